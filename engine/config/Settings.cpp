@@ -1,0 +1,298 @@
+#include "engine/config/Settings.h"
+
+#include <toml++/toml.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+
+std::string_view TypeName(SettingType type) {
+    switch (type) {
+        case SettingType::String: return "a text";
+        case SettingType::Int: return "a whole number";
+        case SettingType::Float: return "a number";
+        case SettingType::Bool: return "true or false";
+    }
+    return "?";
+}
+
+std::string_view Trim(std::string_view s) {
+    constexpr std::string_view space = " \t\r\n";
+    size_t first = s.find_first_not_of(space);
+    if (first == std::string_view::npos) return {};
+    size_t last = s.find_last_not_of(space);
+    return s.substr(first, last - first + 1);
+}
+
+// Whole decimal number with an optional sign; from_chars never looks at the locale.
+std::optional<long long> ParseInt(std::string_view text) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty() || text.front() == '+') return std::nullopt;
+    long long value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, 10);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// A finite number in the "C" form (point as decimal separator, optional exponent).
+std::optional<double> ParseFloat(std::string_view text) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty() || text.front() == '+') return std::nullopt;
+    double value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::optional<bool> ParseBool(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
+    for (std::string_view yes : {"true", "1", "yes", "on"}) {
+        if (lower == yes) return true;
+    }
+    for (std::string_view no : {"false", "0", "no", "off"}) {
+        if (lower == no) return false;
+    }
+    return std::nullopt;
+}
+
+// Shortest text that reads back as the same double.
+std::string FormatFloat(double value) {
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    return ec == std::errc() ? std::string(buf, end) : std::string("0");
+}
+
+// Checks `text` against the type; returns the value as stored (numbers and booleans in their
+// canonical form, which is also valid TOML).
+std::optional<std::string> Normalize(SettingType type, std::string_view text) {
+    switch (type) {
+        case SettingType::String: return std::string(text);
+        case SettingType::Int: {
+            auto value = ParseInt(text);
+            if (!value) return std::nullopt;
+            return std::to_string(*value);
+        }
+        case SettingType::Float: {
+            auto value = ParseFloat(text);
+            if (!value) return std::nullopt;
+            return FormatFloat(*value);
+        }
+        case SettingType::Bool: {
+            auto value = ParseBool(text);
+            if (!value) return std::nullopt;
+            return std::string(*value ? "true" : "false");
+        }
+    }
+    return std::nullopt;
+}
+
+// A TOML basic string literal.
+std::string QuoteToml(std::string_view text) {
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\t': out += "\\t"; break;
+            case '\r': out += "\\r"; break;
+            default:
+                if (c < 0x20 || c == 0x7f) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04X", c);
+                    out += buf;
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+    }
+    out += '"';
+    return out;
+}
+
+std::string Where(const std::filesystem::path& file, const toml::source_region& region) {
+    return file.string() + ":" + std::to_string(region.begin.line) + ":" + std::to_string(region.begin.column);
+}
+
+// The TOML value as setting text, when its TOML type fits the setting's type.
+std::optional<std::string> FromToml(SettingType type, const toml::node& node) {
+    switch (type) {
+        case SettingType::String:
+            if (auto s = node.as_string()) return s->get();
+            return std::nullopt;
+        case SettingType::Int:
+            if (auto i = node.as_integer()) return std::to_string(i->get());
+            return std::nullopt;
+        case SettingType::Float: {
+            if (auto i = node.as_integer()) return std::to_string(i->get());
+            auto f = node.as_floating_point();
+            if (!f || !std::isfinite(f->get())) return std::nullopt;
+            return FormatFloat(f->get());
+        }
+        case SettingType::Bool:
+            if (auto b = node.as_boolean()) return std::string(b->get() ? "true" : "false");
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::filesystem::path XdgFolder(const char* variable, const char* fallbackBelowHome) {
+    const char* xdg = std::getenv(variable);
+    if (xdg != nullptr && std::filesystem::path(xdg).is_absolute()) return xdg;
+    const char* home = std::getenv("HOME");
+    std::filesystem::path base = home != nullptr && home[0] != '\0' ? std::filesystem::path(home) : ".";
+    return base / fallbackBelowHome;
+}
+
+}  // namespace
+
+Settings::Settings() {
+    const auto& table = SettingsTable();
+    values_.reserve(table.size());
+    for (const SettingSpec& spec : table) {
+        auto value = Normalize(spec.type, spec.defaultValue);
+        values_.push_back(value ? *value : std::string(spec.defaultValue));
+    }
+}
+
+size_t Settings::IndexOf(std::string_view name) const {
+    const auto& table = SettingsTable();
+    for (size_t i = 0; i < table.size(); ++i) {
+        if (table[i].name == name) return i;
+    }
+    return table.size();
+}
+
+std::optional<std::string> Settings::Set(std::string_view name, std::string_view value) {
+    const auto& table = SettingsTable();
+    size_t index = IndexOf(name);
+    if (index == table.size()) return "unknown setting '" + std::string(name) + "' (vornik --settings lists them)";
+    const SettingSpec& spec = table[index];
+    auto normalized = Normalize(spec.type, value);
+    if (!normalized) {
+        return "setting '" + std::string(name) + "' must be " + std::string(TypeName(spec.type)) + ", not '" +
+               std::string(value) + "'";
+    }
+    values_[index] = std::move(*normalized);
+    return std::nullopt;
+}
+
+std::optional<std::string> Settings::Override(std::string_view assignment) {
+    size_t eq = assignment.find('=');
+    if (eq == std::string_view::npos) {
+        return "expected NAME=VALUE, got '" + std::string(assignment) + "'";
+    }
+    std::string_view name = Trim(assignment.substr(0, eq));
+    if (name.empty()) return "expected NAME=VALUE, got '" + std::string(assignment) + "'";
+    return Set(name, assignment.substr(eq + 1));
+}
+
+std::optional<std::string> Settings::LoadFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    auto status = std::filesystem::status(file, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return std::nullopt;
+    if (ec) return "cannot read settings file " + file.string() + ": " + ec.message();
+    if (!std::filesystem::is_regular_file(status)) return "settings file " + file.string() + " is not a file";
+
+    toml::table root;
+    try {
+        root = toml::parse_file(file.string());
+    } catch (const toml::parse_error& err) {
+        return Where(file, err.source()) + ": " + std::string(err.description());
+    }
+
+    // Every entry is checked before any is applied: a file with a mistake changes nothing.
+    const auto& table = SettingsTable();
+    std::vector<std::pair<size_t, std::string>> updates;
+    std::vector<std::string> errors;
+    auto visit = [&](auto& self, const toml::table& node, const std::string& prefix) -> void {
+        for (const auto& [key, value] : node) {
+            std::string name = prefix + std::string(key.str());
+            if (const toml::table* inner = value.as_table()) {
+                self(self, *inner, name + ".");
+                continue;
+            }
+            size_t index = IndexOf(name);
+            if (index == table.size()) {
+                errors.push_back(Where(file, value.source()) + ": unknown setting '" + name + "'");
+                continue;
+            }
+            const SettingSpec& spec = table[index];
+            auto text = FromToml(spec.type, value);
+            std::optional<std::string> normalized = text ? Normalize(spec.type, *text) : std::nullopt;
+            if (!normalized) {
+                errors.push_back(Where(file, value.source()) + ": setting '" + name + "' must be " +
+                                 std::string(TypeName(spec.type)));
+                continue;
+            }
+            updates.emplace_back(index, std::move(*normalized));
+        }
+    };
+    visit(visit, root, "");
+    if (!errors.empty()) {
+        std::string message;
+        for (const std::string& e : errors) message += (message.empty() ? "" : "\n") + e;
+        return message;
+    }
+    for (auto& [index, value] : updates) values_[index] = std::move(value);
+    return std::nullopt;
+}
+
+const std::string& Settings::GetString(std::string_view name) const {
+    size_t index = IndexOf(name);
+    if (index == values_.size()) throw std::out_of_range("unknown setting '" + std::string(name) + "'");
+    return values_[index];
+}
+
+long long Settings::GetInt(std::string_view name) const {
+    const std::string& text = GetString(name);
+    auto value = ParseInt(text);
+    if (!value) throw std::logic_error("setting '" + std::string(name) + "' is not a whole number");
+    return *value;
+}
+
+double Settings::GetFloat(std::string_view name) const {
+    const std::string& text = GetString(name);
+    auto value = ParseFloat(text);
+    if (!value) throw std::logic_error("setting '" + std::string(name) + "' is not a number");
+    return *value;
+}
+
+bool Settings::GetBool(std::string_view name) const {
+    const std::string& text = GetString(name);
+    auto value = ParseBool(text);
+    if (!value) throw std::logic_error("setting '" + std::string(name) + "' is not true or false");
+    return *value;
+}
+
+std::string Settings::Describe() const {
+    // Valid TOML: the output can be saved as a config file and edited.
+    const auto& table = SettingsTable();
+    std::string out;
+    for (size_t i = 0; i < table.size(); ++i) {
+        const SettingSpec& spec = table[i];
+        out += spec.name;
+        out += " = ";
+        out += spec.type == SettingType::String ? QuoteToml(values_[i]) : values_[i];
+        out += "  # ";
+        out += spec.description;
+        out += '\n';
+    }
+    return out;
+}
+
+std::filesystem::path Settings::DefaultConfigFile() {
+    return XdgFolder("XDG_CONFIG_HOME", ".config") / "vornik" / "settings.toml";
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// The platform's persistent preference store: text and integer values by key.
+///
+/// Reads are served from memory. Writes land in memory at once and are committed to the
+/// SQLite file (WAL) together by Commit(), which the game loop calls at the end of every frame
+/// and at exit: a crash loses at most the frame it happened in, never half of a frame.
+/// A key holds either a text or an integer; writing one kind replaces the other.
+class PlayerPrefs {
+public:
+    /// Opens (or creates) the store file. A file that cannot be opened or is corrupt is moved
+    /// aside as "<file>.corrupt-<timestamp>" and a fresh store is created; the error naming
+    /// both files is reported through `error()` (and logged by the caller). Throws
+    /// std::runtime_error only when not even a fresh store can be created.
+    static std::unique_ptr<PlayerPrefs> Open(const std::filesystem::path& file);
+    /// A store that lives in memory only (tests, tools).
+    static std::unique_ptr<PlayerPrefs> OpenInMemory();
+
+    ~PlayerPrefs();
+    PlayerPrefs(const PlayerPrefs&) = delete;
+    PlayerPrefs& operator=(const PlayerPrefs&) = delete;
+
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
+    void SetString(std::string_view key, std::string_view value);
+    void SetInt(std::string_view key, int32_t value);
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    /// Kind of the stored value, for tools.
+    enum class Kind { Missing, String, Int };
+    Kind KindOf(std::string_view key) const;
+    /// Every key, sorted.
+    std::vector<std::string> Keys() const;
+
+    /// Writes every change since the last commit in one transaction. Returns false (and
+    /// keeps the changes pending) when the write failed.
+    bool Commit();
+    /// Number of changes waiting for Commit().
+    size_t PendingChanges() const;
+
+    /// Path of the store file (empty for an in-memory store).
+    const std::filesystem::path& file() const;
+    /// What went wrong on opening (file moved aside, ...), empty when nothing did.
+    const std::string& error() const;
+
+private:
+    PlayerPrefs();
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+/// An exclusive advisory lock on "<store file>.lock" (flock). The running game holds it for its
+/// whole life, so that a tool refuses to write the store the game is using. The lock belongs to
+/// the open file, not the process: a second TryAcquire in the same process fails as well.
+class StoreLock {
+public:
+    /// Takes the lock without waiting; nullopt when another holder has it (or the lock file
+    /// cannot be made).
+    static std::optional<StoreLock> TryAcquire(const std::filesystem::path& storeFile);
+    /// As above; on failure `whyNot` says what stopped it (held elsewhere, or the system error).
+    static std::optional<StoreLock> TryAcquire(const std::filesystem::path& storeFile, std::string& whyNot);
+
+    /// The lock file that belongs to a store file.
+    static std::filesystem::path LockFileOf(const std::filesystem::path& storeFile);
+
+    ~StoreLock();
+    StoreLock(StoreLock&& other) noexcept;
+    StoreLock& operator=(StoreLock&& other) noexcept;
+    StoreLock(const StoreLock&) = delete;
+    StoreLock& operator=(const StoreLock&) = delete;
+
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    StoreLock(int fd, std::filesystem::path file);
+    void Release();
+
+    int fd_ = -1;
+    std::filesystem::path file_;
+};
+
+}  // namespace engine

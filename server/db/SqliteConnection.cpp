@@ -1,0 +1,109 @@
+#include "server/db/SqliteConnection.h"
+
+#include <sqlite3.h>
+
+namespace vornik::server {
+
+void SqliteConnection::StatementDeleter::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+void SqliteConnection::DatabaseDeleter::operator()(sqlite3* handle) const { sqlite3_close_v2(handle); }
+
+SqliteConnection::SqliteConnection(const std::string& path, bool synchronousFull) {
+    sqlite3* handle = nullptr;
+    int code = sqlite3_open_v2(path.c_str(), &handle,
+                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    db.reset(handle);
+    if (code != SQLITE_OK) Fail(code, "cannot open SQLite database " + path);
+    sqlite3_busy_timeout(db.get(), 15000);
+    sqlite3_extended_result_codes(db.get(), 1);
+    Run("PRAGMA journal_mode=WAL");
+    Run(synchronousFull ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
+    Run("PRAGMA foreign_keys=ON");
+}
+
+SqliteConnection::~SqliteConnection() {
+    statements.clear();
+    db.reset();
+}
+
+void SqliteConnection::Fail(int code, const std::string& context) {
+    auto kind = DbError::Kind::Other;
+    if (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY)
+        kind = DbError::Kind::UniqueViolation;
+    else if (code == SQLITE_CONSTRAINT_FOREIGNKEY)
+        kind = DbError::Kind::ForeignKeyViolation;
+    else if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED)
+        kind = DbError::Kind::Busy;
+    else if ((code & 0xff) == SQLITE_CANTOPEN || (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB)
+        healthy = false;
+    std::string detail = db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(code);
+    throw DbError(kind, context + ": " + detail);
+}
+
+sqlite3_stmt* SqliteConnection::Prepare(std::string_view sql) {
+    auto found = statements.find(std::string(sql));
+    if (found != statements.end()) return found->second.get();
+    sqlite3_stmt* raw = nullptr;
+    int code = sqlite3_prepare_v3(db.get(), sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                                  &raw, nullptr);
+    Statement statement(raw);
+    if (code != SQLITE_OK) Fail(code, "prepare failed");
+    auto* result = statement.get();
+    statements.emplace(std::string(sql), std::move(statement));
+    return result;
+}
+
+DbResult SqliteConnection::Run(std::string_view sql, std::initializer_list<DbParam> params) {
+    sqlite3_stmt* statement = Prepare(sql);
+    struct Resetter {
+        sqlite3_stmt* s;
+        ~Resetter() {
+            sqlite3_reset(s);
+            sqlite3_clear_bindings(s);
+        }
+    } resetter{statement};
+
+    int index = 1;
+    for (const auto& param : params) {
+        int code = SQLITE_OK;
+        if (std::holds_alternative<std::nullptr_t>(param))
+            code = sqlite3_bind_null(statement, index);
+        else if (auto* number = std::get_if<std::int64_t>(&param))
+            code = sqlite3_bind_int64(statement, index, *number);
+        else {
+            const auto& text = std::get<std::string>(param);
+            code = sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        }
+        if (code != SQLITE_OK) Fail(code, "bind failed");
+        ++index;
+    }
+
+    DbResult result;
+    for (;;) {
+        int code = sqlite3_step(statement);
+        if (code == SQLITE_DONE) break;
+        if (code != SQLITE_ROW) Fail(code, "statement failed");
+        DbRow row;
+        int columns = sqlite3_column_count(statement);
+        row.cells.reserve(columns);
+        for (int c = 0; c < columns; ++c) {
+            if (sqlite3_column_type(statement, c) == SQLITE_NULL) {
+                row.cells.emplace_back(std::nullopt);
+                continue;
+            }
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
+            int size = sqlite3_column_bytes(statement, c);
+            row.cells.emplace_back(std::string(text, static_cast<size_t>(size)));
+        }
+        result.rows.push_back(std::move(row));
+    }
+    result.affected = sqlite3_changes64(db.get());
+    return result;
+}
+
+void SqliteConnection::Begin(bool write) { Run(write ? "BEGIN IMMEDIATE" : "BEGIN"); }
+void SqliteConnection::Commit() { Run("COMMIT"); }
+void SqliteConnection::Rollback() {
+    if (!sqlite3_get_autocommit(db.get())) Run("ROLLBACK");
+}
+
+}  // namespace vornik::server

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "server/db/DbConnection.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace vornik::server {
+
+// A connection to the embedded SQLite database file (WAL mode, foreign keys on, busy waits instead of
+// "database is locked" errors).
+class SqliteConnection : public DbConnection {
+public:
+    // Opens (creating when missing) the database file. `synchronousFull` trades write speed for durability
+    // on power loss. Throws DbError.
+    SqliteConnection(const std::string& path, bool synchronousFull);
+    ~SqliteConnection() override;
+
+    DbDialect Dialect() const override { return DbDialect::Sqlite; }
+    DbResult Run(std::string_view sql, std::initializer_list<DbParam> params = {}) override;
+    void Begin(bool write) override;
+    void Commit() override;
+    void Rollback() override;
+    bool IsHealthy() const override { return healthy; }
+
+private:
+    struct StatementDeleter {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    struct DatabaseDeleter {
+        void operator()(sqlite3* db) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+    sqlite3_stmt* Prepare(std::string_view sql);
+    [[noreturn]] void Fail(int code, const std::string& context);
+
+    std::unique_ptr<sqlite3, DatabaseDeleter> db;
+    std::unordered_map<std::string, Statement> statements;
+    bool healthy = true;
+};
+
+}  // namespace vornik::server
