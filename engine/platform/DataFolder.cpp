@@ -21,11 +21,17 @@ std::filesystem::path HomeFolder() {
 
 }  // namespace
 
-std::filesystem::path DataFolder::PrefsFile() const { return root / "prefs.db"; }
+std::filesystem::path DataFolder::PrefsFile() const {
+    return root / "prefs.db";
+}
 
-std::filesystem::path DataFolder::PersistentDataPath() const { return root / "persistent"; }
+std::filesystem::path DataFolder::PersistentDataPath() const {
+    return root / "persistent";
+}
 
-std::filesystem::path DataFolder::LogFile() const { return root / "log.txt"; }
+std::filesystem::path DataFolder::LogFile() const {
+    return root / "log.txt";
+}
 
 std::filesystem::path DataFolder::Default() {
     // The XDG rules say a relative value is invalid and must be ignored.
