@@ -42,8 +42,8 @@ std::optional<StoreLock> StoreLock::TryAcquire(const std::filesystem::path& stor
         int err = errno;
         ::close(fd);
         if (err == EWOULDBLOCK) {
-            whyNot = "store " + storeFile.string() + " is in use by another process (lock " + lockFile.string() +
-                     ")";
+            whyNot = "store " + storeFile.string() + " is in use by another process (lock " +
+                     lockFile.string() + ")";
         } else {
             whyNot = "cannot lock " + lockFile.string() + ": " + std::strerror(err);
         }
@@ -55,7 +55,9 @@ std::optional<StoreLock> StoreLock::TryAcquire(const std::filesystem::path& stor
 
 StoreLock::StoreLock(int fd, std::filesystem::path file) : fd_(fd), file_(std::move(file)) {}
 
-StoreLock::~StoreLock() { Release(); }
+StoreLock::~StoreLock() {
+    Release();
+}
 
 StoreLock::StoreLock(StoreLock&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)), file_(std::move(other.file_)) {}
