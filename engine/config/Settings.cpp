@@ -16,10 +16,14 @@ namespace {
 
 std::string_view TypeName(SettingType type) {
     switch (type) {
-        case SettingType::String: return "a text";
-        case SettingType::Int: return "a whole number";
-        case SettingType::Float: return "a number";
-        case SettingType::Bool: return "true or false";
+        case SettingType::String:
+            return "a text";
+        case SettingType::Int:
+            return "a whole number";
+        case SettingType::Float:
+            return "a number";
+        case SettingType::Bool:
+            return "true or false";
     }
     return "?";
 }
@@ -32,10 +36,15 @@ std::string_view Trim(std::string_view s) {
     return s.substr(first, last - first + 1);
 }
 
+// from_chars takes a '-' but no '+': drop one '+' that starts a number.
+std::string_view WithoutPlus(std::string_view text) {
+    if (text.size() > 1 && text[0] == '+' && text[1] != '+' && text[1] != '-') text.remove_prefix(1);
+    return text;
+}
+
 // Whole decimal number with an optional sign; from_chars never looks at the locale.
 std::optional<long long> ParseInt(std::string_view text) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty() || text.front() == '+') return std::nullopt;
+    text = WithoutPlus(text);
     long long value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, 10);
     if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
@@ -44,18 +53,19 @@ std::optional<long long> ParseInt(std::string_view text) {
 
 // A finite number in the "C" form (point as decimal separator, optional exponent).
 std::optional<double> ParseFloat(std::string_view text) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty() || text.front() == '+') return std::nullopt;
+    text = WithoutPlus(text);
     double value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    auto [end, ec] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 
 std::optional<bool> ParseBool(std::string_view text) {
     std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) {
+        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    });
     for (std::string_view yes : {"true", "1", "yes", "on"}) {
         if (lower == yes) return true;
     }
@@ -76,7 +86,8 @@ std::string FormatFloat(double value) {
 // canonical form, which is also valid TOML).
 std::optional<std::string> Normalize(SettingType type, std::string_view text) {
     switch (type) {
-        case SettingType::String: return std::string(text);
+        case SettingType::String:
+            return std::string(text);
         case SettingType::Int: {
             auto value = ParseInt(text);
             if (!value) return std::nullopt;
@@ -101,11 +112,21 @@ std::string QuoteToml(std::string_view text) {
     std::string out = "\"";
     for (unsigned char c : text) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\t': out += "\\t"; break;
-            case '\r': out += "\\r"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
             default:
                 if (c < 0x20 || c == 0x7f) {
                     char buf[8];
@@ -121,7 +142,8 @@ std::string QuoteToml(std::string_view text) {
 }
 
 std::string Where(const std::filesystem::path& file, const toml::source_region& region) {
-    return file.string() + ":" + std::to_string(region.begin.line) + ":" + std::to_string(region.begin.column);
+    return file.string() + ":" + std::to_string(region.begin.line) + ":" +
+           std::to_string(region.begin.column);
 }
 
 // The TOML value as setting text, when its TOML type fits the setting's type.
@@ -176,7 +198,8 @@ size_t Settings::IndexOf(std::string_view name) const {
 std::optional<std::string> Settings::Set(std::string_view name, std::string_view value) {
     const auto& table = SettingsTable();
     size_t index = IndexOf(name);
-    if (index == table.size()) return "unknown setting '" + std::string(name) + "' (vornik --settings lists them)";
+    if (index == table.size())
+        return "unknown setting '" + std::string(name) + "' (vornik --settings lists them)";
     const SettingSpec& spec = table[index];
     auto normalized = Normalize(spec.type, value);
     if (!normalized) {
