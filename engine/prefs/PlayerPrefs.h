@@ -54,6 +54,15 @@ public:
     const std::filesystem::path& file() const;
     /// What went wrong on opening (file moved aside, ...), empty when nothing did.
     const std::string& error() const;
+    /// Why the last Commit() failed, empty after one that succeeded.
+    const std::string& commitError() const;
+
+    /// Only Open() and OpenInMemory() can make one; this lets them use std::make_unique.
+    class Token {
+        Token() = default;
+        friend class PlayerPrefs;
+    };
+    explicit PlayerPrefs(Token);
 
 private:
     PlayerPrefs();

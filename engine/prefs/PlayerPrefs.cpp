@@ -1,0 +1,468 @@
+#include "engine/prefs/PlayerPrefs.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <ctime>
+#include <limits>
+#include <stdexcept>
+#include <system_error>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+// Stored values of `kind`; the numbers are part of the file format.
+constexpr int kKindString = 1;
+constexpr int kKindInt = 2;
+
+constexpr const char* kCreateSchema =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL CHECK(kind IN (1, 2)),"
+    " text TEXT, num INTEGER) WITHOUT ROWID";
+
+struct DbCloser {
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Db = std::unique_ptr<sqlite3, DbCloser>;
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+// Hash that looks up std::string keys by std::string_view without building a string.
+struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+};
+
+struct Value {
+    PlayerPrefs::Kind kind = PlayerPrefs::Kind::Missing;
+    int32_t num = 0;
+    std::string text;
+};
+
+std::string SqliteMessage(sqlite3* db) {
+    return db != nullptr ? sqlite3_errmsg(db) : "out of memory";
+}
+
+// What stopped a store file from opening. `corrupt` files are moved aside; anything else
+// (the file is busy, the folder is read-only) is not the file's fault and is thrown.
+struct OpenFailure {
+    bool corrupt = false;
+    std::string reason;
+};
+
+bool IsCorruptionCode(int code) {
+    switch (code & 0xff) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_CANTOPEN:
+        case SQLITE_FORMAT:
+        case SQLITE_SCHEMA:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+        case SQLITE_READONLY:
+        case SQLITE_IOERR:
+        case SQLITE_MISMATCH:
+        case SQLITE_CONSTRAINT:
+            return true;
+        default:
+            return false;
+    }
+}
+
+OpenFailure FailureOf(sqlite3* db, int code, std::string_view what) {
+    return {IsCorruptionCode(code), std::string(what) + ": " + SqliteMessage(db)};
+}
+
+Statement Prepare(sqlite3* db, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+    return Statement(statement);
+}
+
+// Runs a statement that returns no rows of interest.
+int Exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
+
+// Local time stamp for the name of a file moved aside.
+std::string TimeStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
+    return buf;
+}
+
+std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix) {
+    std::filesystem::path out = file;
+    out += std::string(suffix);
+    return out;
+}
+
+}  // namespace
+
+struct PlayerPrefs::Impl {
+    std::filesystem::path file;
+    std::string error;
+    std::string commitError;
+
+    Db db;
+    Statement begin, commit, rollback, upsert, remove, removeAll;
+
+    // Every value, as the file will hold it after the next Commit().
+    std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values;
+    // Keys changed since the last commit: Commit() writes their current value, or deletes them.
+    std::unordered_set<std::string, KeyHash, std::equal_to<>> pending;
+    // DeleteAll() was called since the last commit; written before the pending keys.
+    bool pendingDeleteAll = false;
+
+    std::optional<OpenFailure> OpenFile();
+    // Whether the file holds the prefs table; `empty` when it holds no table at all (new file).
+    std::optional<OpenFailure> CheckSchema(bool& empty);
+    std::optional<OpenFailure> LoadValues();
+    std::string MoveAside();
+    bool WriteChanges();
+
+    void MarkChanged(std::string_view key) {
+        if (pending.find(key) == pending.end()) pending.emplace(key);
+    }
+};
+
+std::optional<OpenFailure> PlayerPrefs::Impl::OpenFile() {
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &raw,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    db.reset(raw);
+    if (rc != SQLITE_OK) return FailureOf(raw, rc, "cannot open");
+    sqlite3_extended_result_codes(raw, 1);
+    // A reader in another process (a tool) may hold the file briefly; wait for it rather than
+    // taking a busy file for a broken one.
+    sqlite3_busy_timeout(raw, 2000);
+
+    // Read-only checks first: a file that turns out not to be ours is moved aside unchanged.
+    // The first statement reads the header, so a file that is not a database fails here.
+    {
+        Statement check = Prepare(raw, "PRAGMA quick_check");
+        if (!check) return FailureOf(raw, sqlite3_errcode(raw), "cannot read");
+        rc = sqlite3_step(check.get());
+        if (rc != SQLITE_ROW) return FailureOf(raw, rc, "cannot check");
+        auto text = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+        std::string verdict = text != nullptr ? text : "";
+        if (verdict != "ok") return OpenFailure{true, "integrity check failed: " + verdict};
+    }
+    bool empty = false;
+    if (auto failure = CheckSchema(empty)) return failure;
+
+    if (rc = Exec(raw, "PRAGMA journal_mode=WAL"); rc != SQLITE_OK)
+        return FailureOf(raw, rc, "cannot set up");
+    // WAL with synchronous=NORMAL: a commit is written to the WAL before COMMIT returns, so a
+    // killed or crashed process never loses a committed frame; only a power cut or kernel crash
+    // can drop the last few commits (never half of one: the WAL checksums every frame). FULL
+    // would close that window too, at the cost of an fsync every frame (~3x slower commits),
+    // which a game that commits 60 times a second cannot afford.
+    if (rc = Exec(raw, "PRAGMA synchronous=NORMAL"); rc != SQLITE_OK)
+        return FailureOf(raw, rc, "cannot set up");
+    if (empty) {
+        if (rc = Exec(raw, kCreateSchema); rc != SQLITE_OK) return FailureOf(raw, rc, "cannot create table");
+    }
+    // Keep the frame-end commit short: give up quickly on a lock and retry next frame.
+    sqlite3_busy_timeout(raw, 100);
+    return LoadValues();
+}
+
+std::optional<OpenFailure> PlayerPrefs::Impl::CheckSchema(bool& empty) {
+    sqlite3* raw = db.get();
+    Statement tables = Prepare(raw, "SELECT count(*) FROM sqlite_schema WHERE type = 'table'");
+    if (!tables || sqlite3_step(tables.get()) != SQLITE_ROW) {
+        return FailureOf(raw, sqlite3_errcode(raw), "cannot read schema");
+    }
+    empty = sqlite3_column_int(tables.get(), 0) == 0;
+    if (empty) return std::nullopt;
+    // The columns this code reads and writes, in order, with their declared types.
+    Statement columns = Prepare(raw, "SELECT name, type, pk FROM pragma_table_info('prefs') ORDER BY cid");
+    if (!columns) return FailureOf(raw, sqlite3_errcode(raw), "cannot read schema");
+    const std::pair<std::string_view, std::string_view> expected[] = {
+        {"key", "TEXT"}, {"kind", "INTEGER"}, {"text", "TEXT"}, {"num", "INTEGER"}};
+    size_t count = 0;
+    while (sqlite3_step(columns.get()) == SQLITE_ROW) {
+        auto name = reinterpret_cast<const char*>(sqlite3_column_text(columns.get(), 0));
+        auto type = reinterpret_cast<const char*>(sqlite3_column_text(columns.get(), 1));
+        bool primary = sqlite3_column_int(columns.get(), 2) != 0;
+        if (count >= std::size(expected) || expected[count].first != (name ? name : "") ||
+            expected[count].second != (type ? type : "") || primary != (count == 0)) {
+            return OpenFailure{true, "not a preference store (unexpected table layout)"};
+        }
+        ++count;
+    }
+    if (count != std::size(expected)) return OpenFailure{true, "not a preference store (no prefs table)"};
+    return std::nullopt;
+}
+
+std::optional<OpenFailure> PlayerPrefs::Impl::LoadValues() {
+    sqlite3* raw = db.get();
+    Statement select = Prepare(raw, "SELECT key, kind, text, num FROM prefs");
+    if (!select) return FailureOf(raw, sqlite3_errcode(raw), "cannot read values");
+    int rc;
+    size_t skipped = 0;
+    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+        std::string key;
+        if (const void* bytes = sqlite3_column_blob(select.get(), 0); bytes != nullptr) {
+            key.assign(static_cast<const char*>(bytes),
+                       static_cast<size_t>(sqlite3_column_bytes(select.get(), 0)));
+        }
+        Value value;
+        int kind = sqlite3_column_int(select.get(), 1);
+        if (kind == kKindString) {
+            value.kind = Kind::String;
+            const void* text = sqlite3_column_blob(select.get(), 2);
+            if (text != nullptr) {
+                value.text.assign(static_cast<const char*>(text),
+                                  static_cast<size_t>(sqlite3_column_bytes(select.get(), 2)));
+            }
+        } else if (sqlite3_int64 num = sqlite3_column_int64(select.get(), 3);
+                   kind == kKindInt && num >= std::numeric_limits<int32_t>::min() &&
+                   num <= std::numeric_limits<int32_t>::max()) {
+            value.kind = Kind::Int;
+            value.num = static_cast<int32_t>(num);
+        } else {
+            ++skipped;  // written by something else; left in the file untouched
+            continue;
+        }
+        values.insert_or_assign(std::move(key), std::move(value));
+    }
+    if (rc != SQLITE_DONE) return FailureOf(raw, rc, "cannot read values");
+    if (skipped > 0) {
+        error = "prefs store " + file.string() + ": ignored " + std::to_string(skipped) +
+                " row(s) with a value of unknown kind";
+    }
+    return std::nullopt;
+}
+
+// Renames the store (and its WAL, which belongs to it) to "<file>.corrupt-<time>" and returns
+// the new name. The shared-memory index is only a cache of the WAL and is removed.
+std::string PlayerPrefs::Impl::MoveAside() {
+    db.reset();
+    std::error_code ec;
+    std::string stamp = TimeStamp();
+    std::filesystem::path aside = WithSuffix(file, ".corrupt-" + stamp);
+    for (int n = 1;
+         std::filesystem::exists(aside, ec) || std::filesystem::exists(WithSuffix(aside, "-wal"), ec); ++n) {
+        aside = WithSuffix(file, ".corrupt-" + stamp + "-" + std::to_string(n));
+    }
+    std::filesystem::rename(file, aside, ec);
+    if (ec) {
+        throw std::runtime_error("prefs store " + file.string() +
+                                 " is unusable and cannot be moved aside to " + aside.string() + ": " +
+                                 ec.message());
+    }
+    if (std::filesystem::exists(WithSuffix(file, "-wal"), ec)) {
+        std::filesystem::rename(WithSuffix(file, "-wal"), WithSuffix(aside, "-wal"), ec);
+        if (ec) {
+            throw std::runtime_error("cannot move aside " + WithSuffix(file, "-wal").string() + ": " +
+                                     ec.message());
+        }
+    }
+    std::filesystem::remove(WithSuffix(file, "-shm"), ec);
+    return aside.string();
+}
+
+bool PlayerPrefs::Impl::WriteChanges() {
+    sqlite3* raw = db.get();
+    auto fail = [&](std::string_view what) {
+        commitError = std::string(what) + ": " + SqliteMessage(raw);
+        if (sqlite3_get_autocommit(raw) == 0) {
+            sqlite3_reset(rollback.get());
+            sqlite3_step(rollback.get());
+            sqlite3_reset(rollback.get());
+        }
+        return false;
+    };
+    auto run = [](sqlite3_stmt* statement) {
+        int rc = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        return rc == SQLITE_DONE;
+    };
+    if (!run(begin.get())) return fail("cannot begin");
+    if (pendingDeleteAll && !run(removeAll.get())) return fail("cannot delete all");
+    for (const std::string& key : pending) {
+        auto it = values.find(key);
+        if (it == values.end()) {
+            sqlite3_bind_text(remove.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+            if (!run(remove.get())) return fail("cannot delete '" + key + "'");
+            continue;
+        }
+        const Value& value = it->second;
+        sqlite3_bind_text(upsert.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (value.kind == Kind::String) {
+            sqlite3_bind_int(upsert.get(), 2, kKindString);
+            sqlite3_bind_text(upsert.get(), 3, value.text.data(), static_cast<int>(value.text.size()),
+                              SQLITE_STATIC);
+            sqlite3_bind_null(upsert.get(), 4);
+        } else {
+            sqlite3_bind_int(upsert.get(), 2, kKindInt);
+            sqlite3_bind_null(upsert.get(), 3);
+            sqlite3_bind_int(upsert.get(), 4, value.num);
+        }
+        if (!run(upsert.get())) return fail("cannot write '" + key + "'");
+    }
+    if (!run(commit.get())) return fail("cannot commit");
+    commitError.clear();
+    return true;
+}
+
+PlayerPrefs::PlayerPrefs() : impl_(std::make_unique<Impl>()) {}
+
+PlayerPrefs::PlayerPrefs(Token) : PlayerPrefs() {}
+
+PlayerPrefs::~PlayerPrefs() = default;
+
+std::unique_ptr<PlayerPrefs> PlayerPrefs::Open(const std::filesystem::path& file) {
+    auto prefs = std::make_unique<PlayerPrefs>(Token{});
+    Impl& impl = *prefs->impl_;
+    impl.file = file;
+    if (file.has_parent_path()) {
+        std::error_code ec;
+        std::filesystem::create_directories(file.parent_path(), ec);
+        if (ec) {
+            throw std::runtime_error("cannot create the folder of prefs store " + file.string() + ": " +
+                                     ec.message());
+        }
+    }
+
+    std::optional<OpenFailure> failure = impl.OpenFile();
+    if (failure && failure->corrupt) {
+        std::string reason = failure->reason;
+        impl.values.clear();
+        std::string aside = impl.MoveAside();
+        impl.error = "prefs store " + file.string() + " was unusable (" + reason + "); moved it aside as " +
+                     aside + " and started a fresh store";
+        failure = impl.OpenFile();
+        if (failure) {
+            throw std::runtime_error(impl.error + ", but the fresh store failed too: " + failure->reason);
+        }
+    } else if (failure) {
+        throw std::runtime_error("cannot open prefs store " + file.string() + ": " + failure->reason);
+    }
+
+    sqlite3* raw = impl.db.get();
+    impl.begin = Prepare(raw, "BEGIN IMMEDIATE");
+    impl.commit = Prepare(raw, "COMMIT");
+    impl.rollback = Prepare(raw, "ROLLBACK");
+    impl.upsert =
+        Prepare(raw,
+                "INSERT INTO prefs(key, kind, text, num) VALUES(?1, ?2, ?3, ?4) ON CONFLICT(key) DO "
+                "UPDATE SET kind = excluded.kind, text = excluded.text, num = excluded.num");
+    impl.remove = Prepare(raw, "DELETE FROM prefs WHERE key = ?1");
+    impl.removeAll = Prepare(raw, "DELETE FROM prefs");
+    if (!impl.begin || !impl.commit || !impl.rollback || !impl.upsert || !impl.remove || !impl.removeAll) {
+        throw std::runtime_error("cannot prepare statements of prefs store " + file.string() + ": " +
+                                 SqliteMessage(raw));
+    }
+    return prefs;
+}
+
+std::unique_ptr<PlayerPrefs> PlayerPrefs::OpenInMemory() {
+    return std::make_unique<PlayerPrefs>(Token{});
+}
+
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) const {
+    auto it = impl_->values.find(key);
+    if (it == impl_->values.end() || it->second.kind != Kind::String) return std::string(defaultValue);
+    return it->second.text;
+}
+
+int32_t PlayerPrefs::GetInt(std::string_view key, int32_t defaultValue) const {
+    auto it = impl_->values.find(key);
+    if (it == impl_->values.end() || it->second.kind != Kind::Int) return defaultValue;
+    return it->second.num;
+}
+
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    auto it = impl_->values.find(key);
+    if (it == impl_->values.end()) {
+        it = impl_->values.emplace(std::string(key), Value{}).first;
+    } else if (it->second.kind == Kind::String && it->second.text == value) {
+        return;  // unchanged: nothing to write
+    }
+    it->second.kind = Kind::String;
+    it->second.num = 0;
+    it->second.text.assign(value);
+    impl_->MarkChanged(key);
+}
+
+void PlayerPrefs::SetInt(std::string_view key, int32_t value) {
+    auto it = impl_->values.find(key);
+    if (it == impl_->values.end()) {
+        it = impl_->values.emplace(std::string(key), Value{}).first;
+    } else if (it->second.kind == Kind::Int && it->second.num == value) {
+        return;  // unchanged: nothing to write
+    }
+    it->second.kind = Kind::Int;
+    it->second.num = value;
+    it->second.text.clear();
+    impl_->MarkChanged(key);
+}
+
+bool PlayerPrefs::HasKey(std::string_view key) const {
+    return impl_->values.find(key) != impl_->values.end();
+}
+
+void PlayerPrefs::DeleteKey(std::string_view key) {
+    auto it = impl_->values.find(key);
+    if (it == impl_->values.end()) return;
+    impl_->values.erase(it);
+    impl_->MarkChanged(key);
+}
+
+void PlayerPrefs::DeleteAll() {
+    impl_->values.clear();
+    impl_->pending.clear();
+    impl_->pendingDeleteAll = true;
+}
+
+PlayerPrefs::Kind PlayerPrefs::KindOf(std::string_view key) const {
+    auto it = impl_->values.find(key);
+    return it == impl_->values.end() ? Kind::Missing : it->second.kind;
+}
+
+std::vector<std::string> PlayerPrefs::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(impl_->values.size());
+    for (const auto& [key, value] : impl_->values) keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+bool PlayerPrefs::Commit() {
+    Impl& impl = *impl_;
+    if (impl.pending.empty() && !impl.pendingDeleteAll) return true;
+    if (impl.db && !impl.WriteChanges()) return false;
+    impl.pending.clear();
+    impl.pendingDeleteAll = false;
+    return true;
+}
+
+size_t PlayerPrefs::PendingChanges() const {
+    return impl_->pending.size() + (impl_->pendingDeleteAll ? 1 : 0);
+}
+
+const std::filesystem::path& PlayerPrefs::file() const {
+    return impl_->file;
+}
+
+const std::string& PlayerPrefs::error() const {
+    return impl_->error;
+}
+
+const std::string& PlayerPrefs::commitError() const {
+    return impl_->commitError;
+}
+
+}  // namespace engine
