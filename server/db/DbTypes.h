@@ -37,8 +37,10 @@ struct DbResult {
 class DbError : public std::runtime_error {
 public:
     enum class Kind { Other, UniqueViolation, ForeignKeyViolation, Busy, Connection };
-    DbError(Kind kind, const std::string& what) : std::runtime_error(what), kind(kind) {}
+    DbError(Kind kind, const std::string& what, std::string code = {})
+        : std::runtime_error(what), kind(kind), code(std::move(code)) {}
     Kind kind;
+    std::string code;  // SQLSTATE or SQLite result code: safe to log (carries no values)
 };
 
 }  // namespace vornik::server

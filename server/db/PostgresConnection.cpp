@@ -42,12 +42,14 @@ std::string ToNumbered(std::string_view sql, int& count) {
         kind = DbError::Kind::Connection;
     std::string message = result ? PQresultErrorMessage(result) : PQerrorMessage(connection);
     while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
-    throw DbError(kind, context + ": " + message);
+    throw DbError(kind, context + ": " + message, state ? state : "connection");
 }
 
 }  // namespace
 
-void PostgresConnection::ConnectionDeleter::operator()(pg_conn* handle) const { PQfinish(handle); }
+void PostgresConnection::ConnectionDeleter::operator()(pg_conn* handle) const {
+    PQfinish(handle);
+}
 
 PostgresConnection::PostgresConnection(const std::string& url) : connection(PQconnectdb(url.c_str())) {
     if (!connection || PQstatus(connection.get()) != CONNECTION_OK) {
@@ -72,7 +74,8 @@ const std::string& PostgresConnection::Prepare(std::string_view sql, int paramCo
     std::string numbered = ToNumbered(sql, count);
     std::string name = "s" + std::to_string(statementNames.size() + 1);
     ResultHolder prepared{PQprepare(connection.get(), name.c_str(), numbered.c_str(), 0, nullptr)};
-    if (PQresultStatus(prepared.result) != PGRES_COMMAND_OK) ThrowFor(prepared.result, connection.get(), "prepare failed");
+    if (PQresultStatus(prepared.result) != PGRES_COMMAND_OK)
+        ThrowFor(prepared.result, connection.get(), "prepare failed");
     return statementNames.emplace(std::string(sql), std::move(name)).first->second;
 }
 
@@ -111,7 +114,8 @@ DbResult PostgresConnection::Run(std::string_view sql, std::initializer_list<DbP
     }
     ResultHolder holder{raw};
     auto status = PQresultStatus(raw);
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) ThrowFor(raw, connection.get(), "statement failed");
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+        ThrowFor(raw, connection.get(), "statement failed");
 
     DbResult result;
     int rows = PQntuples(raw);
@@ -133,8 +137,12 @@ DbResult PostgresConnection::Run(std::string_view sql, std::initializer_list<DbP
     return result;
 }
 
-void PostgresConnection::Begin(bool write) { Run("BEGIN"); }
-void PostgresConnection::Commit() { Run("COMMIT"); }
+void PostgresConnection::Begin(bool write) {
+    Run("BEGIN");
+}
+void PostgresConnection::Commit() {
+    Run("COMMIT");
+}
 void PostgresConnection::Rollback() {
     if (PQtransactionStatus(connection.get()) != PQTRANS_IDLE) Run("ROLLBACK");
 }

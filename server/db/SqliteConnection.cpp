@@ -4,8 +4,12 @@
 
 namespace vornik::server {
 
-void SqliteConnection::StatementDeleter::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-void SqliteConnection::DatabaseDeleter::operator()(sqlite3* handle) const { sqlite3_close_v2(handle); }
+void SqliteConnection::StatementDeleter::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+void SqliteConnection::DatabaseDeleter::operator()(sqlite3* handle) const {
+    sqlite3_close_v2(handle);
+}
 
 SqliteConnection::SqliteConnection(const std::string& path, bool synchronousFull) {
     sqlite3* handle = nullptr;
@@ -33,18 +37,19 @@ void SqliteConnection::Fail(int code, const std::string& context) {
         kind = DbError::Kind::ForeignKeyViolation;
     else if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED)
         kind = DbError::Kind::Busy;
-    else if ((code & 0xff) == SQLITE_CANTOPEN || (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB)
+    else if ((code & 0xff) == SQLITE_CANTOPEN || (code & 0xff) == SQLITE_CORRUPT ||
+             (code & 0xff) == SQLITE_NOTADB)
         healthy = false;
     std::string detail = db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(code);
-    throw DbError(kind, context + ": " + detail);
+    throw DbError(kind, context + ": " + detail, "sqlite " + std::to_string(code));
 }
 
 sqlite3_stmt* SqliteConnection::Prepare(std::string_view sql) {
     auto found = statements.find(std::string(sql));
     if (found != statements.end()) return found->second.get();
     sqlite3_stmt* raw = nullptr;
-    int code = sqlite3_prepare_v3(db.get(), sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
-                                  &raw, nullptr);
+    int code = sqlite3_prepare_v3(db.get(), sql.data(), static_cast<int>(sql.size()),
+                                  SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
     Statement statement(raw);
     if (code != SQLITE_OK) Fail(code, "prepare failed");
     auto* result = statement.get();
@@ -71,7 +76,8 @@ DbResult SqliteConnection::Run(std::string_view sql, std::initializer_list<DbPar
             code = sqlite3_bind_int64(statement, index, *number);
         else {
             const auto& text = std::get<std::string>(param);
-            code = sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+            code = sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT,
+                                       SQLITE_UTF8);
         }
         if (code != SQLITE_OK) Fail(code, "bind failed");
         ++index;
@@ -100,8 +106,12 @@ DbResult SqliteConnection::Run(std::string_view sql, std::initializer_list<DbPar
     return result;
 }
 
-void SqliteConnection::Begin(bool write) { Run(write ? "BEGIN IMMEDIATE" : "BEGIN"); }
-void SqliteConnection::Commit() { Run("COMMIT"); }
+void SqliteConnection::Begin(bool write) {
+    Run(write ? "BEGIN IMMEDIATE" : "BEGIN");
+}
+void SqliteConnection::Commit() {
+    Run("COMMIT");
+}
 void SqliteConnection::Rollback() {
     if (!sqlite3_get_autocommit(db.get())) Run("ROLLBACK");
 }

@@ -1,0 +1,190 @@
+#include "server/http/GameService.h"
+
+#include <nlohmann/json.hpp>
+
+#include <ctime>
+
+#include "server/store/GameStore.h"
+#include "server/text/Messages.h"
+#include "server/text/TextRules.h"
+
+namespace vornik::server {
+namespace {
+
+constexpr std::string_view kGiftDevice = "DWDJDADNWDMANDKADJWODUFF";
+constexpr std::string_view kGiftCode = "POITQFDGWDBQDNDBYCAYSGC";
+constexpr std::string_view kOnlineDevice = "QMNGDYFSBDFF";
+constexpr std::string_view kOnlineMoney = "MJDDGOCBWPPS";
+constexpr size_t kMaxDeviceIdBytes = 128;
+constexpr size_t kMaxGiftCodeBytes = 128;
+constexpr size_t kMaxMoneyTextBytes = 32;
+
+Reply Text(std::string body, int status = 200) {
+    return Reply{status, std::move(body)};
+}
+
+Reply Json(const nlohmann::ordered_json& document) {
+    return Reply{200, document.dump(), "application/json; charset=utf-8"};
+}
+
+Reply GiftReply(const std::string& message) {
+    nlohmann::ordered_json document;
+    document["STATE"] = nlohmann::ordered_json::array({{{"MSG", message}}});
+    return Json(document);
+}
+
+}  // namespace
+
+GameService::GameService(Database& database, PasswordHasher& hasher, CredentialCache& credentials,
+                         LoginThrottle& throttle, Limits limits, Clock clock)
+    : database(database),
+      hasher(hasher),
+      credentials(credentials),
+      throttle(throttle),
+      limits(limits),
+      clock(clock ? std::move(clock) : Clock([] { return static_cast<std::int64_t>(std::time(nullptr)); })) {}
+
+bool GameService::FieldsFit(const FormData& form, std::string_view except) const {
+    for (std::string_view name : {"Username", "Email", "Password", "Dollars"}) {
+        if (name == except) continue;
+        if (form.GetOr(name).size() > static_cast<size_t>(limits.maxFieldBytes)) return false;
+    }
+    return true;
+}
+
+std::variant<std::int64_t, Reply> GameService::Authenticate(DbConnection& db, const FormData& form,
+                                                            std::string_view address) {
+    const auto& messages = Messages::Get();
+    std::string_view name = form.GetOr("Username");
+    std::string_view password = form.GetOr("Password");
+    if (name.empty() || password.empty() || name.size() > 64 || password.size() > 256)
+        return Text(messages.loginFailed, 403);
+    const std::string key = TextRules::UsernameKey(name);
+    if (auto cached = credentials.Find(key, password)) return *cached;
+
+    const std::int64_t now = clock();
+    auto check = throttle.Inspect(db, key, address, now);
+    if (check.blocked) return Text(messages.tooManyAttempts, 429);
+
+    GameStore store(db);
+    auto account = store.FindAccount(key);
+    if (!account) {
+        hasher.VerifyDummy(password);
+        throttle.RecordFailure(db, {}, address, now);
+        return Text(messages.loginFailed, 403);
+    }
+    if (!hasher.Verify(account->passwordHash, password)) {
+        throttle.RecordFailure(db, key, address, now);
+        return Text(messages.loginFailed, 403);
+    }
+    if (check.accountHasFailures) throttle.ClearAccount(db, key);
+    if (hasher.NeedsRehash(account->passwordHash))
+        store.UpdatePasswordHash(account->id, hasher.Hash(password));
+    credentials.Remember(key, password, account->id);
+    return account->id;
+}
+
+Reply GameService::Register(const FormData& form) {
+    const auto& messages = Messages::Get();
+    if (!FieldsFit(form)) return Text(messages.badRequest, 400);
+    std::string_view name = form.GetOr("Username");
+    std::string_view email = form.GetOr("Email");
+    std::string_view password = form.GetOr("Password");
+    if (!TextRules::IsValidUsername(name)) return Text(messages.usernameInvalid);
+    if (!TextRules::IsValidEmail(email)) return Text(messages.emailInvalid);
+    size_t length = TextRules::CodePoints(password);
+    if (length < 6 || length > 64) return Text(messages.passwordInvalid);
+
+    const std::string key = TextRules::UsernameKey(name);
+    auto db = database.Acquire();
+    GameStore store(*db);
+    if (store.FindAccount(key)) return Text(messages.usernameTaken);
+    std::string hash = hasher.Hash(password);
+    if (!store.CreateAccount(name, key, email, hash, clock())) return Text(messages.usernameTaken);
+    return Text(messages.registered);
+}
+
+Reply GameService::Login(const FormData& form, std::string_view address) {
+    auto db = database.Acquire();
+    auto outcome = Authenticate(*db, form, address);
+    if (auto* refusal = std::get_if<Reply>(&outcome)) return std::move(*refusal);
+    return Text("OK");
+}
+
+Reply GameService::LastSave(const FormData& form, std::string_view address) {
+    auto db = database.Acquire();
+    auto outcome = Authenticate(*db, form, address);
+    if (auto* refusal = std::get_if<Reply>(&outcome)) return std::move(*refusal);
+    auto summary = GameStore(*db).LastSave(std::get<std::int64_t>(outcome));
+    if (!summary) return Text("NULL");
+    // Laid out in drawn (visual) order: read right to left it says "15,000 dollars ، date". The date and the
+    // amount stay left-to-right runs; the game appends its label on the right.
+    return Text(TextRules::FormatUtc(summary->savedAt) + " ، " + Messages::Get().dollarsLabel + " " +
+                TextRules::GroupThousands(summary->dollars));
+}
+
+Reply GameService::SaveGame(const FormData& form, std::string_view address) {
+    const auto& messages = Messages::Get();
+    if (!FieldsFit(form)) return Text(messages.badRequest, 400);
+    std::string_view items = form.GetOr("Items");
+    if (items.size() > static_cast<size_t>(limits.maxSaveBytes)) return Text(messages.itemsTooLarge, 413);
+    // A save of 500 characters or fewer could not be told apart from a message when loaded again.
+    if (items.size() <= kMaxMessageLength || !TextRules::IsBase64(items))
+        return Text(messages.itemsInvalid, 422);
+    auto dollars = TextRules::ParseMoney(form.GetOr("Dollars"));
+    if (!dollars) return Text(messages.dollarsInvalid, 422);
+
+    auto db = database.Acquire();
+    auto outcome = Authenticate(*db, form, address);
+    if (auto* refusal = std::get_if<Reply>(&outcome)) return std::move(*refusal);
+    switch (GameStore(*db).StoreSave(std::get<std::int64_t>(outcome), items, *dollars, clock())) {
+        case GameStore::SaveResult::First:
+            return Text("DONE");
+        case GameStore::SaveResult::Replaced:
+            return Text("REPLACED");
+        case GameStore::SaveResult::NoAccount:
+            break;
+    }
+    return Text(messages.loginFailed, 403);
+}
+
+Reply GameService::LoadGame(const FormData& form, std::string_view address) {
+    auto db = database.Acquire();
+    auto outcome = Authenticate(*db, form, address);
+    if (auto* refusal = std::get_if<Reply>(&outcome)) return std::move(*refusal);
+    auto items = GameStore(*db).LoadItems(std::get<std::int64_t>(outcome));
+    if (!items) return Text(Messages::Get().noSave);
+    return Text(std::move(*items));
+}
+
+Reply GameService::Gift(const FormData& form) {
+    std::string_view device = form.GetOr(kGiftDevice);
+    std::string_view code = form.GetOr(kGiftCode);
+    if (device.empty() || code.empty() || device.size() > kMaxDeviceIdBytes ||
+        code.size() > kMaxGiftCodeBytes)
+        return GiftReply("ERROR");
+    auto db = database.Acquire();
+    auto amount = GameStore(*db).RedeemGift(code, device, clock());
+    return GiftReply(amount ? std::to_string(*amount) : "ERROR");
+}
+
+Reply GameService::UserOnline(const FormData& form) {
+    std::string_view device = form.GetOr(kOnlineDevice);
+    std::string_view money = form.GetOr(kOnlineMoney);
+    if (device.empty() || device.size() > kMaxDeviceIdBytes || money.size() > kMaxMoneyTextBytes)
+        return Text(Messages::Get().badRequest, 400);
+    auto db = database.Acquire();
+    GameStore store(*db);
+    store.RecordPresence(device, money.empty() ? "0" : money, clock());
+    auto announcement = store.CurrentAnnouncement();
+    GameStore::Announcement shown = announcement.value_or(GameStore::Announcement{});
+    nlohmann::ordered_json record = {{"MSG", shown.msg},     {"Line1", shown.line1},
+                                     {"Line2", shown.line2}, {"Line3", shown.line3},
+                                     {"Line4", shown.line4}, {"Line5", shown.line5},
+                                     {"KEY", shown.key},     {"ON", announcement ? "1" : "0"}};
+    nlohmann::ordered_json document;
+    document["ECHO"] = nlohmann::ordered_json::array({record});
+    return Json(document);
+}
+
+}  // namespace vornik::server

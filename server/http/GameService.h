@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "server/auth/CredentialCache.h"
+#include "server/auth/LoginThrottle.h"
+#include "server/auth/PasswordHasher.h"
+#include "server/db/Database.h"
+#include "server/http/Reply.h"
+#include "server/text/FormData.h"
+
+namespace vornik::server {
+
+// The seven operations of the game's protocol, independent of HTTP: each takes the decoded form and the
+// client's address and returns the reply the game expects ("OK", "NULL", "DONE", "REPLACED", the two JSON
+// shapes, the stored save, or a message for the player). Database failures escape as DbError.
+class GameService {
+public:
+    struct Limits {
+        std::int64_t maxSaveBytes = 1 << 20;
+        std::int64_t maxFieldBytes = 1024;
+    };
+    using Clock = std::function<std::int64_t()>;  // seconds since the epoch
+
+    GameService(Database& database, PasswordHasher& hasher, CredentialCache& credentials,
+                LoginThrottle& throttle, Limits limits, Clock clock = {});
+
+    Reply Register(const FormData& form);
+    Reply Login(const FormData& form, std::string_view address);
+    Reply LastSave(const FormData& form, std::string_view address);
+    Reply SaveGame(const FormData& form, std::string_view address);
+    Reply LoadGame(const FormData& form, std::string_view address);
+    Reply Gift(const FormData& form);
+    Reply UserOnline(const FormData& form);
+
+    // Longest LoadGame reply that the game still reads as a message rather than a save.
+    static constexpr size_t kMaxMessageLength = 500;
+
+private:
+    // The account id, or the refusal to send.
+    std::variant<std::int64_t, Reply> Authenticate(DbConnection& db, const FormData& form,
+                                                   std::string_view address);
+    bool FieldsFit(const FormData& form, std::string_view except = {}) const;
+
+    Database& database;
+    PasswordHasher& hasher;
+    CredentialCache& credentials;
+    LoginThrottle& throttle;
+    Limits limits;
+    Clock clock;
+};
+
+}  // namespace vornik::server
