@@ -2,6 +2,8 @@
 
 #include <toml++/toml.h>
 
+#include "engine/platform/XdgFolders.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -168,14 +170,6 @@ std::optional<std::string> FromToml(SettingType type, const toml::node& node) {
     return std::nullopt;
 }
 
-std::filesystem::path XdgFolder(const char* variable, const char* fallbackBelowHome) {
-    const char* xdg = std::getenv(variable);
-    if (xdg != nullptr && std::filesystem::path(xdg).is_absolute()) return xdg;
-    const char* home = std::getenv("HOME");
-    std::filesystem::path base = home != nullptr && home[0] != '\0' ? std::filesystem::path(home) : ".";
-    return base / fallbackBelowHome;
-}
-
 }  // namespace
 
 Settings::Settings() {
@@ -271,6 +265,17 @@ std::optional<std::string> Settings::LoadFile(const std::filesystem::path& file)
     return std::nullopt;
 }
 
+const std::string& Settings::Checked(std::string_view name, SettingType a, SettingType b) const {
+    size_t index = IndexOf(name);
+    if (index == values_.size()) throw std::out_of_range("unknown setting '" + std::string(name) + "'");
+    SettingType type = SettingsTable()[index].type;
+    if (type != a && type != b) {
+        throw std::logic_error("setting '" + std::string(name) + "' is " + std::string(TypeName(type)) +
+                               ", not " + std::string(TypeName(a)));
+    }
+    return values_[index];
+}
+
 const std::string& Settings::GetString(std::string_view name) const {
     size_t index = IndexOf(name);
     if (index == values_.size()) throw std::out_of_range("unknown setting '" + std::string(name) + "'");
@@ -278,21 +283,21 @@ const std::string& Settings::GetString(std::string_view name) const {
 }
 
 long long Settings::GetInt(std::string_view name) const {
-    const std::string& text = GetString(name);
+    const std::string& text = Checked(name, SettingType::Int, SettingType::Int);
     auto value = ParseInt(text);
     if (!value) throw std::logic_error("setting '" + std::string(name) + "' is not a whole number");
     return *value;
 }
 
 double Settings::GetFloat(std::string_view name) const {
-    const std::string& text = GetString(name);
+    const std::string& text = Checked(name, SettingType::Float, SettingType::Int);
     auto value = ParseFloat(text);
     if (!value) throw std::logic_error("setting '" + std::string(name) + "' is not a number");
     return *value;
 }
 
 bool Settings::GetBool(std::string_view name) const {
-    const std::string& text = GetString(name);
+    const std::string& text = Checked(name, SettingType::Bool, SettingType::Bool);
     auto value = ParseBool(text);
     if (!value) throw std::logic_error("setting '" + std::string(name) + "' is not true or false");
     return *value;
@@ -315,7 +320,7 @@ std::string Settings::Describe() const {
 }
 
 std::filesystem::path Settings::DefaultConfigFile() {
-    return XdgFolder("XDG_CONFIG_HOME", ".config") / "vornik" / "settings.toml";
+    return XdgBaseFolder("XDG_CONFIG_HOME", ".config") / "vornik" / "settings.toml";
 }
 
 }  // namespace engine

@@ -54,6 +54,9 @@ public:
 private:
     std::vector<std::string> values_;  // indexed like SettingsTable()
     size_t IndexOf(std::string_view name) const;
+    // The stored text of a setting whose type is `a` or `b`; throws for any other (a
+    // programming error, like an unknown name).
+    const std::string& Checked(std::string_view name, SettingType a, SettingType b) const;
 };
 
 }  // namespace engine

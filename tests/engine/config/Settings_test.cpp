@@ -55,6 +55,16 @@ TEST(SettingsTest, StartsAtTheDefaults) {
     EXPECT_THROW(settings.GetString("no_such_setting"), std::out_of_range);
 }
 
+TEST(SettingsTest, ReadingAsAnotherTypeIsAProgrammingError) {
+    Settings settings;
+    EXPECT_THROW(settings.GetInt("server"), std::logic_error);
+    EXPECT_THROW(settings.GetInt("http_stall_timeout"), std::logic_error);
+    EXPECT_THROW(settings.GetBool("build_code"), std::logic_error);
+    EXPECT_THROW(settings.GetFloat("vsync"), std::logic_error);
+    EXPECT_DOUBLE_EQ(settings.GetFloat("window_width"), 1280.0);  // a whole number is a number too
+    EXPECT_EQ(settings.GetString("window_width"), "1280");        // and every value has a text form
+}
+
 struct ValueCase {
     const char* name;
     const char* value;
