@@ -337,6 +337,11 @@ std::unique_ptr<PlayerPrefs> PlayerPrefs::Open(const std::filesystem::path& file
     }
 
     std::optional<OpenFailure> failure = impl.OpenFile();
+    std::error_code ec;
+    if (failure && failure->corrupt && !std::filesystem::exists(file, ec)) {
+        // Nothing there to move aside: the file could not even be created.
+        throw std::runtime_error("cannot create prefs store " + file.string() + ": " + failure->reason);
+    }
     if (failure && failure->corrupt) {
         std::string reason = failure->reason;
         impl.values.clear();

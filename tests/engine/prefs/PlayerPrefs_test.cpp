@@ -295,6 +295,13 @@ TEST_F(PlayerPrefsTest, TwoCorruptionsInOneSecondKeepBothFiles) {
     EXPECT_EQ(contents, (std::vector<std::string>{"first garbage", "second garbage"}));
 }
 
+TEST_F(PlayerPrefsTest, StoreThatCannotBeCreatedThrows) {
+    fs::create_directories(dir);
+    WriteBytes(dir / "plain file", "not a folder");
+    EXPECT_THROW(PlayerPrefs::Open(dir / "plain file" / "prefs.db"), std::runtime_error);
+    EXPECT_EQ(ReadBytes(dir / "plain file"), "not a folder");
+}
+
 TEST(PlayerPrefsInMemoryTest, WorksWithoutAFile) {
     auto prefs = PlayerPrefs::OpenInMemory();
     EXPECT_TRUE(prefs->file().empty());
