@@ -1,0 +1,263 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Template.h"
+#include "engine/core/Time.h"
+#include "engine/device/DeviceServices.h"
+#include "engine/input/Input.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+
+class Log;
+class Settings;
+class PlayerPrefs;
+struct EngineState;
+
+/// The platform the game believes it runs on; the desktop build plays the Android role.
+enum class RuntimePlatform { Android, LinuxPlayer };
+
+/// What an Engine is made with. Every pointer may be null: the engine then keeps its own Log,
+/// has no Settings (settings() must not be called) and no store (nothing to commit).
+struct EngineOptions {
+    Log* log = nullptr;
+    Settings* settings = nullptr;
+    PlayerPrefs* prefs = nullptr;
+    std::unique_ptr<DeviceServices> device;  // null: HeadlessDeviceServices
+    uint32_t seed = 1;
+    std::string version = "0.1.0";
+    RuntimePlatform platform = RuntimePlatform::Android;
+    std::filesystem::path persistentDataPath;
+};
+
+/// The engine context: clocks, random source, input, scenes, objects, routines, systems and the
+/// platform services. No globals: components reach it through engine().
+///
+/// One frame (Tick): time advances; systems' OnFrameBegin; device answers; Start of new
+/// components; fixed steps (FixedUpdate, systems' OnFixedStep, WaitForFixedUpdate routines);
+/// Update; routines; LateUpdate; end-of-frame routines; systems' OnFrameEnd; deferred destroys;
+/// scene change; PlayerPrefs::Commit(); input edges cleared.
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// Runs one frame of deltaSeconds real time (the headless loop passes 1/60).
+    void Tick(float deltaSeconds);
+    /// Runs frames of frameSeconds until `seconds` of unscaled time have passed (at least one).
+    void RunFor(float seconds, float frameSeconds = 1.0f / 60.0f);
+    /// Destroys every object (OnDisable, OnDestroy) and commits the store; the destructor calls it.
+    void Shutdown();
+
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Random& random() { return random_; }
+    Input& input() { return input_; }
+    SceneManager& sceneManager() { return sceneManager_; }
+    Log& log() { return *log_; }
+    /// The build settings; only when the engine was given them.
+    Settings& settings();
+    bool hasSettings() const { return settings_ != nullptr; }
+    PlayerPrefs* prefs() const { return prefs_; }
+    DeviceServices& device() { return *device_; }
+    Screen& screen() { return screen_; }
+    QualitySettings& quality() { return quality_; }
+
+    // ---- Systems ----
+    template <class T, class... Args>
+    T& AddSystem(Args&&... args) {
+        static_assert(std::is_base_of_v<EngineSystem, T>);
+        auto system = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *system;
+        systems_.push_back(std::move(system));
+        return ref;
+    }
+    template <class T>
+    T* GetSystem() const {
+        for (const auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+
+    // ---- Objects ----
+    /// A new active object in the active scene (or under parent).
+    GameObject* CreateGameObject(std::string name, GameObject* parent = nullptr);
+    GameObject* Instantiate(const Template& templ, const glm::vec3& position = glm::vec3(0.0f),
+                            const glm::quat& rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
+                            GameObject* parent = nullptr);
+    /// Templates registered by name (content registers its prefabs at start).
+    const Template& RegisterTemplate(Template templ);
+    const Template* FindTemplate(std::string_view name) const;
+    /// Destroys at the end of this frame, or of the frame in which delaySeconds of game time have
+    /// passed. Destroying objects: OnDisable of the live components of the whole subtree (parents
+    /// first, in hierarchy order), then OnDestroy (children first), then freed. Null is ignored.
+    void Destroy(GameObject* object, float delaySeconds = 0.0f);
+    void Destroy(Component* component, float delaySeconds = 0.0f);
+    /// Keeps the object's root (with its subtree) across scene changes.
+    void DontDestroyOnLoad(GameObject* object);
+
+    /// Runs `build` with lifecycle calls held back, then awakens everything it created in
+    /// hierarchy order (what Instantiate and scene loading do). Nests.
+    template <class F>
+    void BuildHierarchy(F&& build) {
+        BeginBuild();
+        struct End {
+            Engine* e;
+            ~End() { e->EndBuild(); }
+        } end{this};
+        build();
+    }
+
+    // ---- Finding (active objects of the active scene and the survivors) ----
+    /// By name, or by path "Root/Child/Leaf" (path from a root); only active-in-hierarchy objects.
+    GameObject* Find(std::string_view nameOrPath) const;
+    /// Like Find but also inactive objects (automation driver, tools).
+    GameObject* FindIncludingInactive(std::string_view nameOrPath) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        T* found = nullptr;
+        VisitObjects(includeInactive, [&](GameObject& o) {
+            found = o.GetComponent<T>();
+            return found == nullptr;
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> found;
+        VisitObjects(includeInactive, [&](GameObject& o) {
+            for (const auto& c : o.components())
+                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) found.push_back(t);
+            return true;
+        });
+        return found;
+    }
+    /// Calls visit(object) for every object (active ones only unless includeInactive), depth first in
+    /// hierarchy order, scene roots first, then survivors; stops when visit returns false.
+    template <class F>
+    void VisitObjects(bool includeInactive, F&& visit) const {
+        VisitObjectsImpl(includeInactive, ObjectVisitor(visit));
+    }
+
+    Scene& activeScene() { return *activeScene_; }
+    /// The scene of the objects kept by DontDestroyOnLoad.
+    Scene& survivorScene() { return *survivors_; }
+
+    // ---- Routines ----
+    RoutineHandle StartCoroutine(Component& owner, Routine routine);
+    void StopCoroutine(RoutineHandle handle);
+    void StopAllCoroutines(Component& owner);
+    bool IsRunning(RoutineHandle handle) const;
+    size_t runningRoutineCount() const;
+
+    // ---- Guard ----
+    /// Runs f; an exception ends it and is logged as one line naming the component's type, its
+    /// object path, `what` (hook or listener) and the exception text. Returns false then.
+    template <class F>
+    bool Guarded(const Component* context, std::string_view what, F&& f) noexcept {
+        try {
+            f();
+            return true;
+        } catch (const std::exception& e) {
+            ReportException(context, what, e.what());
+        } catch (...) {
+            ReportException(context, what, "unknown exception");
+        }
+        return false;
+    }
+    /// Writes the guard's log line (also for callers with their own try/catch).
+    void ReportException(const Component* context, std::string_view what, std::string_view message) noexcept;
+
+    // ---- Application ----
+    void Quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    const std::string& version() const { return version_; }
+    RuntimePlatform platform() const { return platform_; }
+    /// "Android" or "LinuxPlayer".
+    std::string_view platformName() const;
+    const std::filesystem::path& persistentDataPath() const { return persistentDataPath_; }
+    void OpenURL(std::string_view url) { device_->OpenURL(url); }
+    /// Frame rate the window loop aims at (-1: the platform's default).
+    int targetFrameRate = -1;
+    /// Global audio volume in [0, 1] and pause flag (AudioListener::volume / pause).
+    float audioListenerVolume = 1.0f;
+    bool audioListenerPause = false;
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Scene;
+    friend class SceneManager;
+    friend class Routine;
+    friend void detail::ArmWait(Routine::Handle, RoutineWait);
+
+    // A type-erased, non-owning visitor (no allocation).
+    class ObjectVisitor {
+    public:
+        template <class F>
+        explicit ObjectVisitor(F& f)
+            : object_(&f), call_([](void* o, GameObject& g) { return (*static_cast<F*>(o))(g); }) {}
+        bool operator()(GameObject& g) const { return call_(object_, g); }
+
+    private:
+        void* object_;
+        bool (*call_)(void*, GameObject&);
+    };
+    void VisitObjectsImpl(bool includeInactive, ObjectVisitor visit) const;
+    void BeginBuild();
+    void EndBuild();
+
+    Time time_;
+    Random random_;
+    Input input_;
+    SceneManager sceneManager_;
+    std::unique_ptr<Log> ownLog_;
+    Log* log_;
+    Settings* settings_;
+    PlayerPrefs* prefs_;
+    std::unique_ptr<DeviceServices> device_;
+    std::string version_;
+    RuntimePlatform platform_;
+    std::filesystem::path persistentDataPath_;
+    bool quitRequested_ = false;
+    Screen screen_;
+    QualitySettings quality_;
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::unique_ptr<Scene> activeScene_;
+    std::unique_ptr<Scene> survivors_;
+    std::unique_ptr<EngineState> state_;  // lifecycle lists, routines, pending destroys
+};
+
+template <class T>
+T* Component::FindObjectOfType(bool includeInactive) const {
+    return engine().FindObjectOfType<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> Component::FindObjectsOfType(bool includeInactive) const {
+    return engine().FindObjectsOfType<T>(includeInactive);
+}
+
+}  // namespace engine

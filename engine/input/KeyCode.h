@@ -1,0 +1,85 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace engine {
+
+/// Keyboard keys the game and the frontend know.
+enum class KeyCode {
+    None,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Alpha0,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
+    Space,
+    Return,
+    Escape,
+    Backspace,
+    Tab,
+    Delete,
+    UpArrow,
+    DownArrow,
+    LeftArrow,
+    RightArrow,
+    LeftShift,
+    RightShift,
+    LeftControl,
+    RightControl,
+    LeftAlt,
+    RightAlt,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    Count
+};
+
+/// Key by its lower-case name: "a", "1", "space", "return" / "enter", "escape", "backspace",
+/// "tab", "delete", "up", "down", "left", "right", "left shift", "right shift", "left ctrl",
+/// "right ctrl", "left alt", "right alt", "f1".."f12". Case does not matter.
+std::optional<KeyCode> KeyFromName(std::string_view name);
+/// The canonical name (as KeyFromName takes it).
+std::string_view KeyName(KeyCode key);
+
+}  // namespace engine
