@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include "engine/prefs/WalCheckpointer.h"
+
 #include <algorithm>
 #include <ctime>
 #include <limits>
@@ -114,6 +116,8 @@ struct PlayerPrefs::Impl {
 
     Db db;
     Statement begin, commit, rollback, upsert, remove, removeAll;
+    // Declared after the connection: it is stopped before the connection closes.
+    std::unique_ptr<WalCheckpointer> checkpointer;
 
     // Every value, as the file will hold it after the next Commit().
     std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values;
@@ -168,6 +172,8 @@ std::optional<OpenFailure> PlayerPrefs::Impl::OpenFile() {
     // which a game that commits 60 times a second cannot afford.
     if (rc = Exec(raw, "PRAGMA synchronous=NORMAL"); rc != SQLITE_OK)
         return FailureOf(raw, rc, "cannot set up");
+    // After a burst of writes, give the disk back when the log starts over.
+    Exec(raw, "PRAGMA journal_size_limit=8388608");
     if (empty) {
         if (rc = Exec(raw, kCreateSchema); rc != SQLITE_OK) return FailureOf(raw, rc, "cannot create table");
     }
@@ -370,6 +376,7 @@ std::unique_ptr<PlayerPrefs> PlayerPrefs::Open(const std::filesystem::path& file
         throw std::runtime_error("cannot prepare statements of prefs store " + file.string() + ": " +
                                  SqliteMessage(raw));
     }
+    impl.checkpointer = WalCheckpointer::Start(raw, file);
     return prefs;
 }
 
