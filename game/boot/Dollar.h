@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/reflect/Reflect.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+/// A wallet label: shows the balance "Bank" grouped by thousands ("15,000"), "0" when it is zero
+/// or less. Refreshes when it becomes active; every change of "Bank" calls GetDollar() on the
+/// label the changer holds.
+class Dollar : public engine::Component {
+    VORNIK_COMPONENT(Dollar)
+public:
+    engine::Text* MoneyText = nullptr;
+
+    void GetDollar();
+    void OnEnable() override;
+
+    /// "#,#,#": digits grouped by three from the right with ","; "0" for zero or less.
+    static std::string Format(int32_t balance);
+
+    static void Reflect(engine::TypeBuilder<Dollar>& t) {
+        t.Field("MoneyText", &Dollar::MoneyText).Op("GetDollar", &Dollar::GetDollar);
+    }
+};
+
+}  // namespace game

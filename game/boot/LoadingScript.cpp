@@ -1,0 +1,188 @@
+#include "game/boot/LoadingScript.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/vehicle/VehicleSettings.h"
+#include "game/boot/DATA.h"
+#include "game/boot/GameData.h"
+#include "game/boot/MapBundleLoader.h"
+#include "game/boot/Price.h"
+#include "game/boot/SceneNames.h"
+#include "game/boot/Wallet.h"
+
+namespace game {
+namespace {
+
+const int32_t kStartingMoney = *ParsePrice("15,000");
+
+const std::array<FirstRunValue, 20> kFirstRun = {{
+    {"Graphic", int32_t{2}},
+    {"CameraFar", 250.0f},
+    {"ScreenReso", int32_t{3}},
+    {"ParticleEffects", true},
+    {"SkidMark", false},
+    {"MenuVol", 1.0f},
+    {"EffectVol", 1.0f},
+    {"MusicVol", 1.0f},
+    {"ControlWith", int32_t{2}},
+    {"Gear", int32_t{2}},
+    {"Pedal", int32_t{2}},
+    {"Sensor", 2.0f},
+    {"TrafficMuch", int32_t{5}},
+    {"TrafficState", int32_t{1}},
+    {"TrafficDis", int32_t{100}},
+    {"RaceMode", int32_t{1}},
+    {Wallet::BankKey, kStartingMoney},
+    {"CAR_0", true},
+    {"PenoCharge", 1.0f},
+    {"NosCharge", 1.0f},
+}};
+
+}  // namespace
+
+std::span<const FirstRunValue> LoadingScript::FirstRunDefaults() {
+    return kFirstRun;
+}
+
+void LoadingScript::WriteFirstRunDefaults(DATA& data) {
+    if (data.GetBool("FirstInit")) return;
+    for (const FirstRunValue& v : kFirstRun) {
+        std::visit(
+            [&](auto value) {
+                using V = decltype(value);
+                if constexpr (std::is_same_v<V, int32_t>)
+                    data.SetInt(v.key, value);
+                else if constexpr (std::is_same_v<V, float>)
+                    data.SetFloat(v.key, value);
+                else
+                    data.SetBool(v.key, value);
+            },
+            v.value);
+    }
+    data.SetBool("FirstInit", true);
+}
+
+float LoadingScript::BarValue(float progress) {
+    if (!(progress > 0.0f)) return 0.0f;  // also NaN
+    return std::min(progress / 0.9f, 1.0f);
+}
+
+void LoadingScript::Start() {
+    engine::Log& log = engine().log();
+    engine().device().RequestStoragePermission([&log](bool granted) {
+        log.Write(granted ? "We have permission to access external storage!" : "Permission state: Denied");
+    });
+    DontDestroyOnLoad(gameObject());
+    if (VersionCode) VersionCode->text = "v" + engine().version();
+    LoadLevel(std::string(SceneNames::Garage));
+    WriteFirstRunDefaults(GameData::Of(engine()));
+    CaptureScreenSize();
+    UpdateVol();
+}
+
+void LoadingScript::CaptureScreenSize() {
+    engine::PlayerPrefs& prefs = GameData::Of(engine()).prefs();
+    if (prefs.GetInt("ScreenFirstRun") == 1) return;
+    prefs.SetInt("OriginalX", engine().screen().width);
+    prefs.SetInt("OriginalY", engine().screen().height);
+    prefs.SetInt("ScreenFirstRun", 1);
+}
+
+void LoadingScript::UpdateVol() {
+    if (!Audio) throw std::runtime_error("LoadingScript: Audio is not set");
+    float menu = GameData::Of(engine()).GetFloat("MenuVol");
+    if (std::isnan(menu)) menu = 0.0f;
+    Audio->volume = 0.5f * std::clamp(menu, 0.0f, 1.0f);
+}
+
+engine::VehicleSettings& LoadingScript::vehicleSettings() {
+    if (!vehicleSettings_) vehicleSettings_ = &engine::GetVehicleSettings(engine());
+    return *vehicleSettings_;
+}
+
+void LoadingScript::ShowPanel(bool shown) {
+    if (LoadingPanel) LoadingPanel->SetActive(shown);
+}
+
+void LoadingScript::LoadLevel(std::string levelName) {
+    engine().time().SetTimeScale(1.0f);
+    if (TextDisplay && !Texts.empty())
+        TextDisplay->text = Texts[engine().random().Range(0, static_cast<int>(Texts.size()))];
+    if (!Imgs.empty()) {
+        const std::string& picture = Imgs[engine().random().Range(0, static_cast<int>(Imgs.size()))];
+        if (engine::Image* image = LoadingPanel ? LoadingPanel->GetComponent<engine::Image>() : nullptr)
+            image->sprite = picture;
+    }
+    vehicleSettings().dontUseAnyParticleEffects =
+        levelName == SceneNames::Garage ? false : !GameData::Of(engine()).GetBool("ParticleEffects");
+    if (levelName == SceneNames::MountainMapBundle)
+        StartCoroutine(LoadMapBundle(std::move(levelName)));
+    else
+        StartCoroutine(LoadSceneWithProgress(std::move(levelName)));
+}
+
+engine::Routine LoadingScript::LoadSceneWithProgress(std::string levelName) {
+    auto load = engine().sceneManager().LoadSceneAsync(levelName);
+    sceneLoad = load;
+    while (!load->isDone()) {
+        if (sceneLoad != load) co_return;  // a later LoadLevel took over the panel
+        ShowPanel(true);
+        if (loadingBar) loadingBar->SetValue(BarValue(load->progress()));
+        co_await engine::NextFrame{};
+    }
+    ShowPanel(false);
+}
+
+engine::Routine LoadingScript::LoadMapBundle(std::string bundleName) {
+    auto* loader = engine().GetSystem<MapBundleLoader>();
+    if (!loader) {
+        engine().log().Write("LoadLevel: no map bundle loader is installed, cannot open " + bundleName +
+                             "; staying in " + engine().sceneManager().activeSceneName());
+        co_return;
+    }
+    auto request = loader->LoadFromFileAsync(engine().persistentDataPath() / "AssetData" / bundleName);
+    while (!request->IsDone()) {
+        ShowPanel(true);
+        if (loadingBar) loadingBar->SetValue(BarValue(request->progress()));
+        co_await engine::NextFrame{};
+    }
+    if (request->failed()) {
+        engine().log().Write("LoadLevel: map bundle " + bundleName + " could not be loaded: " +
+                             request->error() + "; staying in " + engine().sceneManager().activeSceneName());
+        ShowPanel(false);
+        co_return;
+    }
+    auto load = engine().sceneManager().LoadSceneAsync(request->bundleName());
+    sceneLoad = load;
+    while (!load->isDone()) {
+        if (sceneLoad != load) co_return;
+        ShowPanel(true);
+        co_await engine::NextFrame{};
+    }
+    loadedBundle = request;
+    request->Unload(false);
+    ShowPanel(false);
+}
+
+void LoadingScript::Reflect(engine::TypeBuilder<LoadingScript>& t) {
+    t.Field("loadingBar", &LoadingScript::loadingBar)
+        .Field("LoadingPanel", &LoadingScript::LoadingPanel)
+        .Field("Audio", &LoadingScript::Audio)
+        .Field("TextDisplay", &LoadingScript::TextDisplay)
+        .Field("Texts", &LoadingScript::Texts)
+        .Field("Imgs", &LoadingScript::Imgs)
+        .Field("VersionCode", &LoadingScript::VersionCode)
+        .Op("LoadLevel", &LoadingScript::LoadLevel)
+        .Op("UpdateVol", &LoadingScript::UpdateVol);
+}
+
+}  // namespace game
