@@ -9,6 +9,8 @@ class Engine;
 
 namespace frontend {
 
+class FrameStats;
+
 /// How the desktop window is opened and driven.
 struct WindowOptions {
     int width = 1280;
@@ -20,6 +22,14 @@ struct WindowOptions {
     /// Called once per frame before the engine ticks; returning false stops the loop.
     std::function<bool(engine::Engine&)> perFrame;
     std::string title = "Vornik";
+    /// Quality level 0..5 for shadows, reflections and particles (-1: medium).
+    int qualityLevel = -1;
+    /// Fraction of the window's pixels the 3D view renders at (0.25..1).
+    float renderScale = 1.0f;
+    /// When set, receives the per-frame timing split (events, simulation, render, UI, present).
+    FrameStats* stats = nullptr;
+    /// Key and gamepad bindings file; empty: $XDG_CONFIG_HOME/vornik/bindings.toml.
+    std::string bindingsPath;
 };
 
 /// Opens the window and runs the game loop on `engine` until the window is closed, the engine asks

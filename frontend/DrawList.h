@@ -1,0 +1,81 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "frontend/PrimitiveMeshes.h"
+
+namespace frontend {
+
+/// One primitive to draw: its world matrix, shape and the colours of its material.
+struct MeshDraw {
+    glm::mat4 model{1.0f};
+    MeshKind kind = MeshKind::Box;
+    glm::vec4 color{1.0f};  // base × diffuse colour; alpha < 1 draws it as transparent
+    float reflection = 0.0f;
+    float viewDepth = 0.0f;  // distance along the view direction, for sorting transparent draws
+    bool castsShadow = true;
+};
+
+/// A point or spot light reduced to what the forward shader uses.
+struct PointLightDraw {
+    glm::vec3 position{0.0f};
+    glm::vec3 color{1.0f};
+    float range = 10.0f;
+};
+
+/// One particle billboard.
+struct ParticleDraw {
+    glm::vec3 position{0.0f};
+    glm::vec4 color{1.0f};
+    float size = 0.2f;  // metres across
+};
+
+/// The camera and the lighting environment of a frame.
+struct ViewSetup {
+    glm::mat4 view{1.0f};
+    glm::mat4 projection{1.0f};
+    glm::vec3 cameraPosition{0.0f};
+    glm::vec4 clearColor{0.19f, 0.30f, 0.47f, 1.0f};
+    float nearClip = 0.3f;
+    float farClip = 1000.0f;
+    glm::vec3 sunDirection{-0.4f, -1.0f, -0.3f};  // direction the light travels
+    glm::vec3 sunColor{1.0f, 0.96f, 0.9f};
+    glm::vec3 ambient{0.35f, 0.38f, 0.45f};
+    bool fog = true;  // fades to the clear colour towards the far clip
+};
+
+/// Everything one frame of the 3D view draws, collected from the scene; cleared (not freed) every frame.
+struct DrawList {
+    ViewSetup view;
+    std::vector<MeshDraw> opaque;
+    std::vector<MeshDraw> transparent;
+    std::vector<PointLightDraw> lights;
+    std::vector<ParticleDraw> particles;
+
+    void Clear() {
+        view = ViewSetup{};
+        opaque.clear();
+        transparent.clear();
+        lights.clear();
+        particles.clear();
+    }
+};
+
+/// What a quality level changes in the 3D view.
+struct RenderQuality {
+    int shadowMapSize = 0;  // 0 = no shadows
+    bool softShadows = false;
+    int reflectionMode = 0;  // 0 none, 1 sky reflection, 2 sky reflection with fresnel and specular
+    float particleFraction = 1.0f;
+    int maxLights = 8;
+
+    /// The game's quality levels: 0 (low), 2 (medium), 5 (high); values between round down.
+    static RenderQuality FromLevel(int level) {
+        if (level >= 5) return {2048, true, 2, 1.0f, 8};
+        if (level >= 2) return {1024, false, 1, 0.5f, 4};
+        return {0, false, 0, 0.25f, 2};
+    }
+};
+
+}  // namespace frontend

@@ -1,0 +1,237 @@
+#include "frontend/Frontend.h"
+
+#include <SDL2/SDL.h>
+#include <imgui.h>
+#include <imgui_impl_opengl3.h>
+#include <imgui_impl_sdl.h>
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "frontend/AudioDevice.h"
+#include "frontend/AudioSync.h"
+#include "frontend/Bindings.h"
+#include "frontend/DebugOverlay.h"
+#include "frontend/FrameStats.h"
+#include "frontend/InputMapper.h"
+#include "frontend/SceneCollector.h"
+#include "frontend/SceneRenderer.h"
+#include "frontend/Screenshot.h"
+#include "frontend/UiFonts.h"
+#include "frontend/UiLayer.h"
+#include "frontend/Window.h"
+
+namespace frontend {
+namespace {
+
+double NowMs() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// ImGui's context and backends for the window's lifetime.
+class ImGuiSession {
+public:
+    ImGuiSession(Window& window, UiFonts& fonts, engine::Log& log) {
+        IMGUI_CHECKVERSION();
+        ImGui::CreateContext();
+        ImGuiIO& io = ImGui::GetIO();
+        io.IniFilename = nullptr;
+        io.LogFilename = nullptr;
+        for (const std::string& problem : fonts.Load(*io.Fonts)) log.Write(problem);
+        io.FontDefault = fonts.small();
+        ImGui::StyleColorsDark();
+        sdl_ = ImGui_ImplSDL2_InitForOpenGL(window.sdl(), window.context());
+        gl_ = ImGui_ImplOpenGL3_Init("#version 330 core");
+    }
+    ~ImGuiSession() {
+        if (gl_) ImGui_ImplOpenGL3_Shutdown();
+        if (sdl_) ImGui_ImplSDL2_Shutdown();
+        ImGui::DestroyContext();
+    }
+    bool ok() const { return sdl_ && gl_; }
+
+private:
+    bool sdl_ = false, gl_ = false;
+};
+
+bool IsFullscreenToggle(const SDL_Event& e) {
+    if (e.type != SDL_KEYDOWN || e.key.repeat) return false;
+    SDL_Keycode k = e.key.keysym.sym;
+    return k == SDLK_F11 || ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT));
+}
+
+}  // namespace
+
+bool DisplayAvailable() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!x11 || !*x11) && (!wayland || !*wayland)) return false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return true;
+}
+
+int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
+    engine::Log& log = engine.log();
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    Window window;
+    if (std::string error =
+            window.Open(options.title, options.width, options.height, options.fullscreen, options.vsync);
+        !error.empty()) {
+        log.Write("frontend: " + error);
+        return 1;
+    }
+    UiFonts fonts;
+    ImGuiSession imgui(window, fonts, log);
+    if (!imgui.ok()) {
+        log.Write("frontend: the ImGui backends did not start");
+        return 1;
+    }
+    SceneRenderer renderer;
+    if (std::string error; !renderer.Create(error)) {
+        log.Write("frontend: the 3D shaders did not build: " + error);
+        return 1;
+    }
+    int quality = options.qualityLevel >= 0 ? options.qualityLevel : 2;
+    RenderQuality renderQuality = RenderQuality::FromLevel(quality);
+    renderer.SetQuality(renderQuality);
+    renderer.SetRenderScale(options.renderScale);
+
+    AudioDevice audio;
+    audio.Open([&](std::string_view line) { log.Write(line); });
+    AudioSync audioSync(audio);
+
+    InputMapper input;
+    {
+        std::vector<std::string> problems;
+        std::filesystem::path path = options.bindingsPath.empty()
+                                         ? Bindings::DefaultPath()
+                                         : std::filesystem::path(options.bindingsPath);
+        input.SetBindings(Bindings::Load(path, problems));
+        for (const std::string& p : problems) log.Write(p);
+    }
+    UiLayer ui(fonts);
+    DebugOverlay overlay;
+    FrameStats ownStats;
+    FrameStats& stats = options.stats ? *options.stats : ownStats;
+    SceneCollector collector;
+    DrawList drawList;
+    SDL_StartTextInput();
+
+    bool running = true;
+    bool screenshotPending = !options.screenshotPath.empty();
+    int exitCode = 0;
+    double last = NowMs();
+    float dt = 1.0f / 60.0f;
+
+    auto drawFrame = [&](FrameTiming& timing, int pixelW, int pixelH) {
+        double t0 = NowMs();
+        collector.Collect(engine, pixelH > 0 ? static_cast<float>(pixelW) / pixelH : 16.0f / 9.0f, dt,
+                          renderQuality, drawList);
+        renderer.Render(drawList, pixelW, pixelH);
+        double t1 = NowMs();
+        ImGui_ImplOpenGL3_NewFrame();
+        ImGui_ImplSDL2_NewFrame();
+        ImGui::NewFrame();
+        ui.Draw(engine, *ImGui::GetBackgroundDrawList());
+        if (overlay.visible()) {
+            overlay.AddLine("draw calls " + std::to_string(renderer.DrawCalls()) + ", particles " +
+                            std::to_string(collector.particleCount()) + ", voices " +
+                            std::to_string(audioSync.activeVoices()) + (audio.Silent() ? " (silent)" : ""));
+            overlay.AddLine("quality " + std::to_string(quality) +
+                            (ui.pointerOverUi() ? ", pointer over UI" : ""));
+        }
+        overlay.Draw(stats);
+        ImGui::Render();
+        ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+        double t2 = NowMs();
+        timing.render = t1 - t0;
+        timing.ui = t2 - t1;
+    };
+
+    while (running) {
+        double frameStart = NowMs();
+        FrameTiming timing;
+        int winW = 0, winH = 0, pixW = 0, pixH = 0;
+        window.Size(winW, winH);
+        window.PixelSize(pixW, pixH);
+        input.SetScreen(winW, winH, pixW, pixH);
+        ui.SetViewport(winW, winH);
+
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            ImGui_ImplSDL2_ProcessEvent(&event);
+            if (event.type == SDL_QUIT ||
+                (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
+                running = false;
+                continue;
+            }
+            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                input.ReleaseAll(engine.input());
+                continue;
+            }
+            if (IsFullscreenToggle(event)) {
+                window.ToggleFullscreen();
+                continue;
+            }
+            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F3 && !event.key.repeat)
+                overlay.Toggle();
+            bool takenByUi = ui.HandleEvent(event, engine);
+            // A click or wheel on a widget does not also reach the game's mouse (orbit cameras).
+            bool pointerEvent = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEWHEEL;
+            if (takenByUi && pointerEvent) continue;
+            input.HandleEvent(event, engine.input(), ui.capturesKeyboard());
+        }
+        input.Apply(engine.input());
+        double afterEvents = NowMs();
+        timing.events = afterEvents - frameStart;
+
+        bool stopAfterThis = false;
+        if (running && options.perFrame && !options.perFrame(engine)) stopAfterThis = true;
+        if (running && !stopAfterThis) {
+            engine.Tick(dt);
+            if (engine.quitRequested()) stopAfterThis = true;
+        }
+        audioSync.Update(engine);
+        timing.simulation = NowMs() - afterEvents;
+        if (!running) stopAfterThis = true;
+
+        drawFrame(timing, pixW, pixH);
+        double beforePresent = NowMs();
+        if (stopAfterThis && screenshotPending) {
+            if (std::string error = SaveScreenshot(options.screenshotPath, pixW, pixH); !error.empty()) {
+                log.Write("frontend: screenshot: " + error);
+                exitCode = 1;
+            } else {
+                log.Write("frontend: screenshot saved to " + options.screenshotPath);
+            }
+            screenshotPending = false;
+        }
+        window.Swap();
+        if (!window.vsync()) {
+            int target = engine.targetFrameRate > 0 ? engine.targetFrameRate : 60;
+            double frameMs = 1000.0 / target;
+            double wait = frameStart + frameMs - NowMs();
+            if (wait > 1.5) SDL_Delay(static_cast<Uint32>(wait - 1.0));
+            while (NowMs() < frameStart + frameMs) {
+            }
+        }
+        double end = NowMs();
+        timing.present = end - beforePresent;
+        timing.total = end - frameStart;
+        stats.Add(timing);
+        dt = static_cast<float>(std::clamp((end - last) / 1000.0, 0.001, 0.25));
+        last = end;
+        if (stopAfterThis) running = false;
+    }
+    SDL_StopTextInput();
+    audioSync.StopAll();
+    return exitCode;
+}
+
+}  // namespace frontend

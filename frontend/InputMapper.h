@@ -1,0 +1,59 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <bitset>
+#include <map>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "frontend/Bindings.h"
+
+namespace frontend {
+
+/// Turns SDL keyboard, mouse, touch and game-controller events into the engine's Input: every key as
+/// itself, the bound driving controls as the named axes "steer" (−1..1), "gas", "brake", "handbrake",
+/// "nitro" (0..1) and "Horizontal"/"Vertical", and the bound actions as named buttons ("horn", "engine",
+/// "lights", "camera", "escape", "handbrake", "nitro"). Positions are in screen pixels, origin bottom-left.
+class InputMapper {
+public:
+    InputMapper();
+    InputMapper(const InputMapper&) = delete;
+    InputMapper& operator=(const InputMapper&) = delete;
+    ~InputMapper();
+
+    void SetBindings(Bindings bindings) { bindings_ = std::move(bindings); }
+    const Bindings& bindings() const { return bindings_; }
+    /// Window size in event coordinates and the framebuffer size the engine's screen pixels use.
+    void SetScreen(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight);
+
+    /// Feeds one event. `uiCapturesKeyboard` skips the driving bindings while a text field has focus.
+    void HandleEvent(const SDL_Event& event, engine::Input& input, bool uiCapturesKeyboard);
+    /// Writes this frame's axes, buttons and touches (call once per frame after the events).
+    void Apply(engine::Input& input);
+    /// Releases everything (the window lost focus).
+    void ReleaseAll(engine::Input& input);
+
+    /// Current value of an action, 0..1, keyboard and gamepads combined.
+    float ActionValue(Action action) const;
+    /// Event position (window coordinates) in engine screen pixels, origin bottom-left.
+    glm::vec2 ToScreen(float x, float y) const;
+    int GamepadCount() const { return static_cast<int>(pads_.size()); }
+
+private:
+    void OpenPad(int deviceIndex);
+    void ClosePad(SDL_JoystickID id);
+
+    Bindings bindings_ = Bindings::Defaults();
+    std::bitset<SDL_NUM_SCANCODES> held_;
+    std::map<SDL_JoystickID, SDL_GameController*> pads_;
+    std::map<int, engine::Touch> touches_;  // by finger id, this frame's phase
+    std::vector<int> endedFingers_;
+    int windowWidth_ = 1280, windowHeight_ = 720, pixelWidth_ = 1280, pixelHeight_ = 720;
+    bool padSubsystem_ = false;
+};
+
+/// The engine key for an SDL scan code (KeyCode::None for keys the engine does not know).
+engine::KeyCode KeyFromScancode(SDL_Scancode code);
+
+}  // namespace frontend

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+
+#include "frontend/DrawList.h"
+#include "frontend/GlProgram.h"
+#include "frontend/PrimitiveMeshes.h"
+
+namespace frontend {
+
+/// Draws a DrawList with OpenGL 3.3: a shadow pass from the sun, opaque primitives, transparent ones back to
+/// front, then particle billboards; optionally into an off-screen target at a fraction of the window size.
+class SceneRenderer {
+public:
+    SceneRenderer() = default;
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+    ~SceneRenderer();
+
+    /// Compiles the shaders and uploads the meshes; false with `error` filled when the driver refuses.
+    bool Create(std::string& error);
+    void SetQuality(const RenderQuality& quality);
+    /// Fraction of the window's pixels the 3D view renders at (0.25..1), stretched to the window.
+    void SetRenderScale(float scale);
+    /// Renders into the currently bound default framebuffer of size width × height.
+    void Render(DrawList& list, int width, int height);
+
+    int DrawCalls() const { return drawCalls_; }
+
+private:
+    void EnsureShadowMap(int size);
+    void EnsureScaledTarget(int width, int height);
+    void RenderShadowPass(const DrawList& list, glm::mat4& lightViewProj);
+    void DrawMeshes(const std::vector<MeshDraw>& draws);
+    void DrawParticles(const DrawList& list);
+
+    PrimitiveMeshes meshes_;
+    GlProgram litProgram_;
+    GlProgram depthProgram_;
+    GlProgram particleProgram_;
+    RenderQuality quality_ = RenderQuality::FromLevel(2);
+    float renderScale_ = 1.0f;
+
+    unsigned shadowFbo_ = 0, shadowTexture_ = 0;
+    int shadowSize_ = 0;
+    unsigned sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
+    int sceneWidth_ = 0, sceneHeight_ = 0;
+    unsigned particleVao_ = 0, particleVbo_ = 0;
+    int particleCapacity_ = 0;
+    int drawCalls_ = 0;
+
+    struct LitUniforms {
+        int model, viewProj, normalMatrix, lightViewProj, color, reflection, cameraPos, sunDir, sunColor,
+            ambient, skyColor, fogFar, fogOn, shadowMap, shadowMode, reflectionMode, lightCount, lightPos,
+            lightColor, lightRange;
+    } lit_{};
+    struct DepthUniforms {
+        int model, viewProj;
+    } depth_{};
+    struct ParticleUniforms {
+        int viewProj, viewportHeight, projScale;
+    } particle_{};
+};
+
+}  // namespace frontend
