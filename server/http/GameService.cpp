@@ -105,6 +105,7 @@ Reply GameService::Register(const FormData& form) {
 }
 
 Reply GameService::Login(const FormData& form, std::string_view address) {
+    if (!FieldsFit(form)) return Text(Messages::Get().badRequest, 400);
     auto db = database.Acquire();
     auto outcome = Authenticate(*db, form, address);
     if (auto* refusal = std::get_if<Reply>(&outcome)) return std::move(*refusal);
@@ -112,6 +113,7 @@ Reply GameService::Login(const FormData& form, std::string_view address) {
 }
 
 Reply GameService::LastSave(const FormData& form, std::string_view address) {
+    if (!FieldsFit(form)) return Text(Messages::Get().badRequest, 400);
     auto db = database.Acquire();
     auto outcome = Authenticate(*db, form, address);
     if (auto* refusal = std::get_if<Reply>(&outcome)) return std::move(*refusal);
@@ -149,6 +151,7 @@ Reply GameService::SaveGame(const FormData& form, std::string_view address) {
 }
 
 Reply GameService::LoadGame(const FormData& form, std::string_view address) {
+    if (!FieldsFit(form)) return Text(Messages::Get().badRequest, 400);
     auto db = database.Acquire();
     auto outcome = Authenticate(*db, form, address);
     if (auto* refusal = std::get_if<Reply>(&outcome)) return std::move(*refusal);

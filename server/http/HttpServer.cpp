@@ -129,14 +129,27 @@ void HttpServer::Routes() {
 
     using Operation = std::function<Reply(const FormData&, const std::string& address)>;
     auto api = [this](const char* pattern, bool saveGame, Operation operation) {
+        // A content-reader handler: the body is read here rather than by httplib, whose own form reading
+        // refuses bodies over 8 KiB (a save is bigger) and decodes every form a second time.
         server->Post(pattern, [this, saveGame, operation](const httplib::Request& request,
-                                                          httplib::Response& response) {
+                                                          httplib::Response& response,
+                                                          const httplib::ContentReader& reader) {
+            std::string body;
+            bool fits = reader([&](const char* data, size_t length) {
+                if (body.size() + length > options.maxBodyBytes) return false;
+                body.append(data, length);
+                return true;
+            });
+            if (!fits) {
+                Send(response, Reply{413, Messages::Get().tooLarge});
+                return;
+            }
             std::string type = request.get_header_value("Content-Type");
             if (!type.empty() && !type.starts_with("application/x-www-form-urlencoded")) {
                 Send(response, Reply{415, Messages::Get().badRequest});
                 return;
             }
-            FormData form = FormData::Parse(request.body, options.formLimits);
+            FormData form = FormData::Parse(body, options.formLimits);
             if (!form.ok()) {
                 bool tooLong = form.error() == FormData::Error::ValueTooLong;
                 if (tooLong && saveGame)
