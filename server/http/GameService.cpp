@@ -53,14 +53,16 @@ bool GameService::FieldsFit(const FormData& form, std::string_view except) const
 }
 
 std::variant<std::int64_t, Reply> GameService::Authenticate(DbConnection& db, const FormData& form,
-                                                            std::string_view address) {
+                                                            std::string_view address, bool useCache) {
     const auto& messages = Messages::Get();
     std::string_view name = form.GetOr("Username");
     std::string_view password = form.GetOr("Password");
     if (name.empty() || password.empty() || name.size() > 64 || password.size() > 256)
         return Text(messages.loginFailed, 403);
     const std::string key = TextRules::UsernameKey(name);
-    if (auto cached = credentials.Find(key, password)) return *cached;
+    if (useCache) {
+        if (auto cached = credentials.Find(key, password)) return *cached;
+    }
 
     const std::int64_t now = clock();
     auto check = throttle.Inspect(db, key, address, now);
@@ -107,7 +109,7 @@ Reply GameService::Register(const FormData& form) {
 Reply GameService::Login(const FormData& form, std::string_view address) {
     if (!FieldsFit(form)) return Text(Messages::Get().badRequest, 400);
     auto db = database.Acquire();
-    auto outcome = Authenticate(*db, form, address);
+    auto outcome = Authenticate(*db, form, address, false);
     if (auto* refusal = std::get_if<Reply>(&outcome)) return std::move(*refusal);
     return Text("OK");
 }

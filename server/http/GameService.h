@@ -42,8 +42,9 @@ public:
 
 private:
     // The account id, or the refusal to send.
+    // `useCache` lets a recently verified pair skip Argon2; Login always verifies in full.
     std::variant<std::int64_t, Reply> Authenticate(DbConnection& db, const FormData& form,
-                                                   std::string_view address);
+                                                   std::string_view address, bool useCache = true);
     bool FieldsFit(const FormData& form, std::string_view except = {}) const;
 
     Database& database;
