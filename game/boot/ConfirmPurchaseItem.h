@@ -6,10 +6,7 @@
 #include <string_view>
 
 #include "engine/reflect/Reflect.h"
-
-namespace engine {
-class Text;
-}
+#include "engine/ui/Text.h"
 
 namespace game {
 

@@ -4,10 +4,7 @@
 #include <string>
 
 #include "engine/reflect/Reflect.h"
-
-namespace engine {
-class Text;
-}
+#include "engine/ui/Text.h"
 
 namespace game {
 

@@ -8,16 +8,16 @@
 #include <variant>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Routine.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
-class AudioSource;
-class Slider;
-class Text;
 struct VehicleSettings;
-}  // namespace engine
+}
 
 namespace game {
 
