@@ -230,6 +230,29 @@ private:
     void BeginBuild();
     void EndBuild();
 
+    // Lifecycle (Engine.cpp).
+    bool building() const;
+    void ObjectCreated(GameObject& object);
+    void ComponentAdded(Component& component);
+    void Awaken(Component& component);
+    void MakeLive(Component& component);
+    void MakeDead(Component& component);
+    void ActiveChanged(GameObject& top);
+    void AwakenHierarchy(GameObject& object);
+    void DestroyObjectNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void RunDeferredDestroys();
+    void RunStarts();
+    void CompactLive();
+    void SwitchScene(const std::string& name, const SceneBuilder& builder);
+    void DestroyAllIn(Scene& scene);
+    // Routines (Routine.cpp).
+    enum class ResumePass { Fixed, AfterUpdate, EndOfFrame };
+    void ResumeRoutines(ResumePass pass);
+    void Resume(RoutineRecord& record);
+    void FinishRoutine(RoutineRecord& record);
+    RoutineRecord* RecordOf(RoutineHandle handle) const;
+
     Time time_;
     Random random_;
     Input input_;

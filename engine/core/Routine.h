@@ -39,7 +39,8 @@ enum class WaitKind : uint8_t {
 struct RoutineWait {
     WaitKind kind = WaitKind::None;
     double until = 0.0;
-    int64_t frame = 0;  // frame in which the wait started: a wait never ends in that frame
+    int64_t frame = 0;   // frame in which the wait started: a wait never ends in that frame
+    uint64_t epoch = 0;  // resume pass in which it started (end-of-frame and fixed-step waits)
     const std::function<bool()>* predicate = nullptr;
     const void* pollObject = nullptr;
     bool (*poll)(const void*) = nullptr;

@@ -1,1 +1,33 @@
 #include "engine/render/ParticleSystem.h"
+
+namespace engine {
+
+void ParticleSystem::Play() {
+    state_ = State::Playing;
+    ++playCount;
+}
+
+void ParticleSystem::Stop() {
+    state_ = State::Stopped;
+}
+
+void ParticleSystem::Pause() {
+    if (state_ == State::Playing) state_ = State::Paused;
+}
+
+void ParticleSystem::OnEnable() {
+    if (playOnAwake && state_ == State::Stopped) Play();
+}
+
+void ParticleSystem::Reflect(TypeBuilder<ParticleSystem>& t) {
+    t.Field("emissionRate", &ParticleSystem::emissionRate)
+        .Field("startColor", &ParticleSystem::startColor)
+        .Field("startSize", &ParticleSystem::startSize)
+        .Field("startSpeed", &ParticleSystem::startSpeed)
+        .Field("loop", &ParticleSystem::loop)
+        .Op("Play", &ParticleSystem::Play)
+        .Op("Stop", &ParticleSystem::Stop)
+        .Op("Pause", &ParticleSystem::Pause);
+}
+
+}  // namespace engine
