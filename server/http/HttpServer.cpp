@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <unordered_map>
 
 #include "server/text/Messages.h"
 
@@ -29,9 +30,11 @@ const std::string& MessageForStatus(int status) {
     }
 }
 
-void Send(httplib::Response& response, const Reply& reply) {
+void Send(httplib::Response& response, Reply&& reply) {
     response.status = reply.status;
-    response.set_content(reply.body, reply.contentType.c_str());
+    // Moved rather than copied: a LoadGame body is a whole save.
+    response.set_header("Content-Type", reply.contentType);
+    response.body = std::move(reply.body);
 }
 
 }  // namespace
@@ -127,72 +130,77 @@ void HttpServer::Routes() {
             response.set_content(Messages::Get().serverError, "text/plain; charset=utf-8");
         });
 
+    // The seven operations, found by name with one route (a regex per path would be matched in turn on every
+    // request).
     using Operation = std::function<Reply(const FormData&, const std::string& address)>;
-    auto api = [this](const char* pattern, bool saveGame, Operation operation) {
-        // A content-reader handler: the body is read here rather than by httplib, whose own form reading
-        // refuses bodies over 8 KiB (a save is bigger) and decodes every form a second time.
-        server->Post(pattern, [this, saveGame, operation](const httplib::Request& request,
-                                                          httplib::Response& response,
-                                                          const httplib::ContentReader& reader) {
-            std::string body;
-            bool fits = reader([&](const char* data, size_t length) {
-                if (body.size() + length > options.maxBodyBytes) return false;
-                body.append(data, length);
-                return true;
-            });
-            if (!fits) {
-                Send(response, Reply{413, Messages::Get().tooLarge});
-                return;
-            }
-            std::string type = request.get_header_value("Content-Type");
-            if (!type.empty() && !type.starts_with("application/x-www-form-urlencoded")) {
-                Send(response, Reply{415, Messages::Get().badRequest});
-                return;
-            }
-            FormData form = FormData::Parse(body, options.formLimits);
-            if (!form.ok()) {
-                bool tooLong = form.error() == FormData::Error::ValueTooLong;
-                if (tooLong && saveGame)
-                    Send(response, Reply{413, Messages::Get().itemsTooLarge});
-                else
-                    Send(response, Reply{tooLong ? 413 : 400,
-                                         tooLong ? Messages::Get().tooLarge : Messages::Get().badRequest});
-                return;
-            }
-            try {
-                Send(response, operation(form, ClientAddress(request)));
-            } catch (const DbError& error) {
-                log.Notice("database error on " + request.path + " (" + error.code + ")");
-                bool transient = error.kind == DbError::Kind::Busy || error.kind == DbError::Kind::Connection;
-                Send(response, Reply{transient ? 503 : 500,
-                                     transient ? Messages::Get().serverBusy : Messages::Get().serverError});
-            } catch (const std::exception&) {
-                log.Notice("request to " + request.path + " failed");
-                Send(response, Reply{500, Messages::Get().serverError});
-            }
-        });
-        server->Get(pattern, [](const httplib::Request&, httplib::Response& response) {
-            response.status = 405;
-            response.set_header("Allow", "POST");
-        });
-    };
     GameService& s = service;
-    api(R"(/api_v1/Register\.php)", false,
-        [&s](const FormData& f, const std::string&) { return s.Register(f); });
-    api(R"(/api_v1/Login\.php)", false,
-        [&s](const FormData& f, const std::string& a) { return s.Login(f, a); });
-    api(R"(/api_v1/LastSave\.php)", false,
-        [&s](const FormData& f, const std::string& a) { return s.LastSave(f, a); });
-    api(R"(/api_v1/SaveGame\.php)", true,
-        [&s](const FormData& f, const std::string& a) { return s.SaveGame(f, a); });
-    api(R"(/api_v1/LoadGame\.php)", false,
-        [&s](const FormData& f, const std::string& a) { return s.LoadGame(f, a); });
-    api(R"(/api_v1/Gift\.php)", false, [&s](const FormData& f, const std::string&) { return s.Gift(f); });
-    api(R"(/api_v1/UserOnline\.php)", false,
-        [&s](const FormData& f, const std::string&) { return s.UserOnline(f); });
+    auto operations = std::make_shared<const std::unordered_map<std::string, Operation>>(
+        std::unordered_map<std::string, Operation>{
+            {"Register", [&s](const FormData& f, const std::string&) { return s.Register(f); }},
+            {"Login", [&s](const FormData& f, const std::string& a) { return s.Login(f, a); }},
+            {"LastSave", [&s](const FormData& f, const std::string& a) { return s.LastSave(f, a); }},
+            {"SaveGame", [&s](const FormData& f, const std::string& a) { return s.SaveGame(f, a); }},
+            {"LoadGame", [&s](const FormData& f, const std::string& a) { return s.LoadGame(f, a); }},
+            {"Gift", [&s](const FormData& f, const std::string&) { return s.Gift(f); }},
+            {"UserOnline", [&s](const FormData& f, const std::string&) { return s.UserOnline(f); }},
+        });
+    const char* apiPattern = R"(/api_v1/([A-Za-z]+)\.php)";
 
     server->Get("/health", [](const httplib::Request&, httplib::Response& response) {
         response.set_content("OK", "text/plain; charset=utf-8");
+    });
+
+    // A content-reader handler: the body is read here rather than by httplib, whose own form reading refuses
+    // bodies over 8 KiB (a save is bigger) and decodes every form a second time.
+    server->Post(apiPattern, [this, operations](const httplib::Request& request, httplib::Response& response,
+                                                const httplib::ContentReader& reader) {
+        const std::string name = request.matches[1].str();
+        auto found = operations->find(name);
+        if (found == operations->end()) {
+            Send(response, Reply{404, Messages::Get().notFound});
+            return;
+        }
+        std::string body;
+        bool fits = reader([&](const char* data, size_t length) {
+            if (body.size() + length > options.maxBodyBytes) return false;
+            body.append(data, length);
+            return true;
+        });
+        if (!fits) {
+            Send(response, Reply{413, Messages::Get().tooLarge});
+            return;
+        }
+        std::string type = request.get_header_value("Content-Type");
+        if (!type.empty() && !type.starts_with("application/x-www-form-urlencoded")) {
+            Send(response, Reply{415, Messages::Get().badRequest});
+            return;
+        }
+        FormData form = FormData::Parse(body, options.formLimits);
+        if (!form.ok()) {
+            bool tooLong = form.error() == FormData::Error::ValueTooLong;
+            if (tooLong && name == "SaveGame")
+                Send(response, Reply{413, Messages::Get().itemsTooLarge});
+            else
+                Send(response, Reply{tooLong ? 413 : 400,
+                                     tooLong ? Messages::Get().tooLarge : Messages::Get().badRequest});
+            return;
+        }
+        try {
+            Send(response, found->second(form, ClientAddress(request)));
+        } catch (const DbError& error) {
+            log.Notice("database error on " + request.path + " (" + error.code + ")");
+            bool transient = error.kind == DbError::Kind::Busy || error.kind == DbError::Kind::Connection;
+            Send(response, Reply{transient ? 503 : 500,
+                                 transient ? Messages::Get().serverBusy : Messages::Get().serverError});
+        } catch (const std::exception&) {
+            log.Notice("request to " + request.path + " failed");
+            Send(response, Reply{500, Messages::Get().serverError});
+        }
+    });
+    server->Get(apiPattern, [operations](const httplib::Request& request, httplib::Response& response) {
+        bool known = operations->count(request.matches[1].str()) > 0;
+        response.status = known ? 405 : 404;
+        if (known) response.set_header("Allow", "POST");
     });
 
     server->Get(R"(/content/(.+))", [this](const httplib::Request& request, httplib::Response& response) {
