@@ -13,14 +13,17 @@ namespace boottest {
 
 /// A headless engine over an in-memory store, its log kept quiet and readable.
 struct BootWorld {
-    explicit BootWorld(std::unique_ptr<engine::PlayerPrefs> store = engine::PlayerPrefs::OpenInMemory())
-        : prefs(std::move(store)), engine(Options(*this)) {}
+    /// Over its own in-memory store, or over `shared` (a later run of the same installation).
+    explicit BootWorld(engine::PlayerPrefs* shared = nullptr)
+        : ownPrefs(shared ? nullptr : engine::PlayerPrefs::OpenInMemory()),
+          prefs(shared ? shared : ownPrefs.get()),
+          engine(Options(*this)) {}
 
     static engine::EngineOptions Options(BootWorld& w) {
         w.log.SetEchoToStderr(false);
         engine::EngineOptions o;
         o.log = &w.log;
-        o.prefs = w.prefs.get();
+        o.prefs = w.prefs;
         auto device = std::make_unique<engine::HeadlessDeviceServices>("test-device");
         w.device = device.get();
         o.device = std::move(device);
@@ -39,7 +42,8 @@ struct BootWorld {
     }
 
     engine::Log log;
-    std::unique_ptr<engine::PlayerPrefs> prefs;
+    std::unique_ptr<engine::PlayerPrefs> ownPrefs;
+    engine::PlayerPrefs* prefs;
     engine::HeadlessDeviceServices* device = nullptr;
     engine::Engine engine;
 };

@@ -98,10 +98,12 @@ TEST_F(PurchaseTest, CarQuestionPutsTheTitleInPlaceOfTheMarker) {
 
 TEST_F(PurchaseTest, KeyTableCoversEverySellerOnce) {
     std::set<std::string_view> keys;
-    std::set<engine::Component * ConfirmPurchaseItem::*> sellers;
+    // Every seller field is named by exactly one key.
+    ConfirmPurchaseItem probe;
+    std::set<engine::Component**> sellers;
     for (const auto& k : ConfirmPurchaseItem::Keys()) {
         keys.insert(k.key);
-        sellers.insert(k.seller);
+        sellers.insert(&(probe.*(k.seller)));
         EXPECT_FALSE(k.title.empty()) << k.key;
         EXPECT_EQ(ConfirmPurchaseItem::FindKey(k.key), &k);
     }

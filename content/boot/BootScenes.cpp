@@ -1,0 +1,110 @@
+#include "content/boot/BootScenes.h"
+
+#include <string>
+
+#include "content/boot/LoadingTips.h"
+#include "content/boot/PistonAnimation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/boot/LoadingScript.h"
+#include "game/boot/PistonAnimController.h"
+#include "game/boot/SceneNames.h"
+
+namespace content {
+namespace {
+
+using engine::GameObject;
+using game::SceneNames;
+
+engine::Text* AddLabel(GameObject& parent, std::string name, std::string text, glm::vec2 anchor,
+                       glm::vec2 position, glm::vec2 size, int fontSize) {
+    GameObject* object = parent.CreateChild(std::move(name));
+    engine::RectTransform::Ensure(*object).Place(anchor, position, size);
+    auto* label = object->AddComponent<engine::Text>();
+    label->text = std::move(text);
+    label->fontSize = fontSize;
+    label->alignment = engine::TextAnchor::MiddleCenter;
+    label->color = engine::Color::White();
+    return label;
+}
+
+void BuildSplash(engine::Scene& scene) {
+    GameObject* camera = scene.CreateGameObject("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->transform()->SetPosition({0.0f, 1.0f, -4.0f});
+    auto* view = camera->AddComponent<engine::Camera>();
+    view->clearFlags = engine::Camera::ClearFlags::SolidColor;
+    view->backgroundColor = engine::Color::Black();
+
+    GameObject* engineBlock = scene.CreateGameObject("PistonEngine");
+    auto* cylinder = engineBlock->AddComponent<engine::MeshRenderer>();
+    cylinder->shape.kind = engine::MeshShape::Kind::Cylinder;
+    cylinder->shape.size = {1.0f, 2.0f, 1.0f};
+    GameObject* piston = engineBlock->CreateChild("Piston");
+    auto* head = piston->AddComponent<engine::MeshRenderer>();
+    head->shape.kind = engine::MeshShape::Kind::Cylinder;
+    head->shape.size = {0.9f, 0.4f, 0.9f};
+    engineBlock->AddComponent<PistonAnimation>();
+    engineBlock->AddComponent<game::PistonAnimController>();
+}
+
+void BuildLoading(engine::Scene& scene) {
+    // One root: the loader, its music and its panel survive every scene change together.
+    GameObject* root = scene.CreateGameObject("LoadingScript");
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->sortOrder = 100;  // over every scene's own interface
+    auto* music = root->AddComponent<engine::AudioSource>();
+    music->clip = engine::AudioClip("music/menu_loop.ogg");
+    music->loop = true;
+
+    GameObject* panel = root->CreateChild("LoadingPanel");
+    engine::RectTransform::Ensure(*panel).Stretch();
+    auto* picture = panel->AddComponent<engine::Image>();
+    picture->color = engine::Color(0.08f, 0.08f, 0.1f, 1.0f);
+
+    GameObject* barObject = panel->CreateChild("LoadingBar");
+    engine::RectTransform::Ensure(*barObject).Place({0.5f, 0.0f}, {0.0f, 60.0f}, {900.0f, 24.0f});
+    barObject->AddComponent<engine::Image>()->color = engine::Color::Gray();
+    auto* bar = barObject->AddComponent<engine::Slider>();
+    bar->interactable = false;
+
+    auto* tip = AddLabel(*panel, "Tip", "", {0.5f, 0.0f}, {0.0f, 120.0f}, {1000.0f, 48.0f}, 28);
+    auto* version = AddLabel(*panel, "Version", "", {1.0f, 0.0f}, {-90.0f, 20.0f}, {160.0f, 28.0f}, 18);
+
+    auto* loader = root->AddComponent<game::LoadingScript>();
+    loader->loadingBar = bar;
+    loader->LoadingPanel = panel;
+    loader->Audio = music;
+    loader->TextDisplay = tip;
+    for (std::string_view t : LoadingTips()) loader->Texts.emplace_back(t);
+    loader->Imgs = {"loading/garage.png", "loading/city.png", "loading/airport.png", "loading/mountain.png"};
+    loader->VersionCode = version;
+}
+
+void BuildPlaceholder(engine::Scene& scene, std::string title) {
+    GameObject* root = scene.CreateGameObject("Canvas");
+    root->AddComponent<engine::Canvas>();
+    AddLabel(*root, "Title", std::move(title), {0.5f, 1.0f}, {0.0f, -60.0f}, {800.0f, 60.0f}, 40);
+}
+
+}  // namespace
+
+void RegisterBootScenes(engine::Engine& engine) {
+    engine::SceneManager& scenes = engine.sceneManager();
+    scenes.Register(std::string(SceneNames::Splash), BuildSplash);
+    scenes.Register(std::string(SceneNames::Loading), BuildLoading);
+    for (std::string_view name : {SceneNames::Garage, SceneNames::City, SceneNames::Airport,
+                                  SceneNames::Parking, SceneNames::CityLocalMulti, SceneNames::SaveAndLoad}) {
+        scenes.Register(std::string(name),
+                        [title = std::string(name)](engine::Scene& s) { BuildPlaceholder(s, title); });
+    }
+}
+
+}  // namespace content

@@ -1,0 +1,48 @@
+#include "game/boot/BootCommands.h"
+
+#include <string>
+
+#include "engine/automation/ScriptDriver.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/boot/DATA.h"
+#include "game/boot/GameData.h"
+#include "game/boot/ValueText.h"
+
+namespace game {
+
+void RegisterBootCommands(engine::ScriptDriver& driver) {
+    driver.AddCommand("pref", "int|float|bool|string KEY", 2, 2, [](engine::ScriptCommand& c) {
+        DATA& data = GameData::Of(c.engine());
+        const std::string& kind = c.arg(1);
+        const std::string& key = c.arg(2);
+        if (kind == "int")
+            c.Print(ValueText::FromInt(data.GetInt(key)));
+        else if (kind == "float")
+            c.Print(ValueText::FromFloat(data.GetFloat(key)));
+        else if (kind == "bool")
+            c.Print(ValueText::FromBool(data.GetBool(key)));
+        else if (kind == "string")
+            c.Print(data.GetString(key));
+        else
+            return engine::CommandResult::Fail("pref: unknown kind '" + kind +
+                                               "' (int, float, bool or string)");
+        return engine::CommandResult::Ok();
+    });
+    driver.AddCommand("plain", "int|string KEY", 2, 2, [](engine::ScriptCommand& c) {
+        engine::PlayerPrefs& prefs = GameData::Of(c.engine()).prefs();
+        const std::string& kind = c.arg(1);
+        if (kind == "int")
+            c.Print(ValueText::FromInt(prefs.GetInt(c.arg(2))));
+        else if (kind == "string")
+            c.Print(prefs.GetString(c.arg(2)));
+        else
+            return engine::CommandResult::Fail("plain: unknown kind '" + kind + "' (int or string)");
+        return engine::CommandResult::Ok();
+    });
+    driver.AddCommand("has", "KEY", 1, 1, [](engine::ScriptCommand& c) {
+        c.Print(GameData::Of(c.engine()).Exist(c.arg(1)) ? "1" : "0");
+        return engine::CommandResult::Ok();
+    });
+}
+
+}  // namespace game
