@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <thread>
+
 namespace vornik::server {
 
 void SqliteConnection::StatementDeleter::operator()(sqlite3_stmt* statement) const {
@@ -19,7 +22,17 @@ SqliteConnection::SqliteConnection(const std::string& path, bool synchronousFull
     if (code != SQLITE_OK) Fail(code, "cannot open SQLite database " + path);
     sqlite3_busy_timeout(db.get(), 15000);
     sqlite3_extended_result_codes(db.get(), 1);
-    Run("PRAGMA journal_mode=WAL");
+    // Switching a new file to WAL needs a lock the busy handler does not wait for: when several servers
+    // open one fresh file at once, retry for a while.
+    for (int attempt = 0;; ++attempt) {
+        try {
+            if (Run("PRAGMA journal_mode").rows.at(0).Text(0) != "wal") Run("PRAGMA journal_mode=WAL");
+            break;
+        } catch (const DbError& error) {
+            if (error.kind != DbError::Kind::Busy || attempt >= 500) throw;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
     Run(synchronousFull ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
     Run("PRAGMA foreign_keys=ON");
 }
