@@ -56,12 +56,10 @@ Result<std::function<void(const Value&)>> TryBindOperation(Component& component,
         fits = KindOf(probe) == argKind && ConvertValue(probe, op->argKind).ok();
     }
     if (!fits)
-        return R::Fail(component.TypeName() + "." + op->name + " takes " +
-                       (op->argKind == ValueKind::None ? std::string("no argument")
-                                                       : "a " + std::string(KindName(op->argKind))) +
-                       ", not " +
-                       (argKind == ValueKind::None ? std::string("no argument")
-                                                   : "a " + std::string(KindName(argKind))));
+        return R::Fail(
+            component.TypeName() + "." + op->name + " takes " +
+            (op->argKind == ValueKind::None ? std::string("no argument") : KindWithArticle(op->argKind)) +
+            ", not " + (argKind == ValueKind::None ? std::string("no argument") : KindWithArticle(argKind)));
     return BindOperationWithValue(component, operation);
 }
 

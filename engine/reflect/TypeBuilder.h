@@ -107,7 +107,7 @@ Result<U*> ToComponent(const Value& value) {
         if (auto* u = (*o)->template GetComponent<U>()) return u;
         return Result<U*>::Fail("object " + (*o)->path() + " has no " + ComponentTypeName<U>());
     }
-    return Result<U*>::Fail(std::string("expected a component, got ") + std::string(KindName(KindOf(value))));
+    return Result<U*>::Fail("expected a component, got " + KindWithArticle(KindOf(value)));
 }
 
 std::string WrongKind(ValueKind expected, const Value& got);

@@ -91,8 +91,7 @@ std::optional<std::string> InvokeOperation(Component& component, std::string_vie
         return component.TypeName() + "." + op->name + " takes no argument (got " +
                std::string(KindName(KindOf(arg))) + ")";
     if (op->argKind != ValueKind::None && op->argKind != ValueKind::Object && !hasArg)
-        return component.TypeName() + "." + op->name + " needs a " + std::string(KindName(op->argKind)) +
-               " argument";
+        return component.TypeName() + "." + op->name + " needs " + KindWithArticle(op->argKind) + " argument";
     if (auto error = op->invoke(component, arg)) return component.TypeName() + "." + *error;
     return std::nullopt;
 }

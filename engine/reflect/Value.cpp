@@ -117,6 +117,12 @@ std::string_view KindName(ValueKind kind) {
     return "?";
 }
 
+std::string KindWithArticle(ValueKind kind) {
+    std::string_view name = KindName(kind);
+    bool vowel = !name.empty() && std::string_view("aeiou").find(name.front()) != std::string_view::npos;
+    return (vowel ? "an " : "a ") + std::string(name);
+}
+
 std::string ValueToText(const Value& value) {
     struct Visitor {
         std::string operator()(std::monostate) const { return "null"; }
@@ -151,7 +157,7 @@ std::string ValueToText(const Value& value) {
 
 Result<Value> ValueFromText(ValueKind kind, std::string_view text) {
     auto fail = [&] {
-        return Result<Value>::Fail("\"" + std::string(text) + "\" is not a " + std::string(KindName(kind)));
+        return Result<Value>::Fail("\"" + std::string(text) + "\" is not " + KindWithArticle(kind));
     };
     switch (kind) {
         case ValueKind::None:
@@ -183,7 +189,7 @@ Result<Value> ValueFromText(ValueKind kind, std::string_view text) {
             if (auto c = Color::ParseHtml(Trim(text))) return Value(*c);
             return fail();
         default:
-            return Result<Value>::Fail("a " + std::string(KindName(kind)) +
+            return Result<Value>::Fail(KindWithArticle(kind) +
                                        " cannot be written as text; look the object up first");
     }
 }
@@ -192,8 +198,7 @@ Result<Value> ConvertValue(const Value& value, ValueKind to) {
     ValueKind from = KindOf(value);
     if (from == to) return value;
     auto fail = [&] {
-        return Result<Value>::Fail("expected a " + std::string(KindName(to)) + ", got a " +
-                                   std::string(KindName(from)));
+        return Result<Value>::Fail("expected " + KindWithArticle(to) + ", got " + KindWithArticle(from));
     };
     double number = 0.0;
     switch (from) {
@@ -234,7 +239,7 @@ Result<Value> ConvertValue(const Value& value, ValueKind to) {
 
 namespace detail {
 std::string WrongKind(ValueKind expected, const Value& got) {
-    return "expected a " + std::string(KindName(expected)) + ", got a " + std::string(KindName(KindOf(got)));
+    return "expected " + KindWithArticle(expected) + ", got " + KindWithArticle(KindOf(got));
 }
 }  // namespace detail
 

@@ -46,6 +46,8 @@ inline ValueKind KindOf(const Value& value) {
 }
 /// "bool", "int", "float", ..., "object", "component", "object list", ...
 std::string_view KindName(ValueKind kind);
+/// "an int", "a float", "an object", ... for messages.
+std::string KindWithArticle(ValueKind kind);
 /// Text for printing: numbers as usual, vectors "(x, y, z)", colours "#RRGGBBAA", objects by path
 /// (or "null"), lists as "[a, b]".
 std::string ValueToText(const Value& value);

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/device/HeadlessDeviceServices.h"
+#include "engine/log/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+
+using engine::GameObject;
+
+namespace {
+
+struct DeviceWorld {
+    engine::Log log;
+    std::unique_ptr<engine::Engine> e;
+    engine::HeadlessDeviceServices* device;
+    DeviceWorld() {
+        log.SetEchoToStderr(false);
+        engine::EngineOptions o;
+        o.log = &log;
+        auto d = std::make_unique<engine::HeadlessDeviceServices>("test-device");
+        device = d.get();
+        o.device = std::move(d);
+        e = std::make_unique<engine::Engine>(std::move(o));
+    }
+};
+
+TEST(Device, PermissionAnswersLaterAndLinksAreRecorded) {
+    DeviceWorld w;
+    std::optional<bool> answer;
+    w.device->SetPermissionAnswer(false);
+    w.e->device().RequestStoragePermission([&](bool granted) { answer = granted; });
+    EXPECT_FALSE(answer.has_value());
+    w.e->Tick(1.0f / 60);
+    EXPECT_EQ(answer, false);
+    EXPECT_FALSE(w.e->device().HasStoragePermission());
+    w.e->OpenURL("https://example.org/channel");
+    w.e->device().ShowToast("done");
+    EXPECT_EQ(w.device->openedUrls, std::vector<std::string>{"https://example.org/channel"});
+    EXPECT_EQ(w.device->toasts, std::vector<std::string>{"done"});
+    EXPECT_EQ(w.e->device().DeviceUniqueIdentifier(), "test-device");
+    EXPECT_FALSE(w.e->device().SaveToGallery("/nonexistent/shot.png"));
+    EXPECT_EQ(w.e->platformName(), "Android");
+}
+
+TEST(Device, PermissionCallbackFailureIsGuarded) {
+    DeviceWorld w;
+    w.e->device().RequestStoragePermission([](bool) { throw std::runtime_error("no folder"); });
+    w.e->Tick(1.0f / 60);
+    int lines = 0;
+    for (const auto& l : w.log.History())
+        lines += l.find("Exception in device services: no folder") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+}
+
+}  // namespace
