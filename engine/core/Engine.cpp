@@ -77,7 +77,8 @@ void Engine::Tick(float deltaSeconds) {
     t.unscaledTime_ += dt;
     ++t.frameCount_;
 
-    for (auto& system : systems_) system->OnFrameBegin(*this);
+    for (auto& system : systems_)
+        Guarded(nullptr, "system OnFrameBegin", [&] { system->OnFrameBegin(*this); });
     Guarded(nullptr, "device services", [this] { device_->Update(); });
     RunStarts();
 
@@ -94,7 +95,9 @@ void Engine::Tick(float deltaSeconds) {
             Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); });
         }
         --s.iterating;
-        for (auto& system : systems_) system->OnFixedStep(*this, static_cast<float>(t.fixedDeltaTime_));
+        for (auto& system : systems_)
+            Guarded(nullptr, "system OnFixedStep",
+                    [&] { system->OnFixedStep(*this, static_cast<float>(t.fixedDeltaTime_)); });
         t.inFixedStep_ = false;
         ResumeRoutines(ResumePass::Fixed);
     }
@@ -119,7 +122,7 @@ void Engine::Tick(float deltaSeconds) {
 
     // End of frame.
     ResumeRoutines(ResumePass::EndOfFrame);
-    for (auto& system : systems_) system->OnFrameEnd(*this);
+    for (auto& system : systems_) Guarded(nullptr, "system OnFrameEnd", [&] { system->OnFrameEnd(*this); });
     RunDeferredDestroys();
     sceneManager_.EndOfFrame();
     if (prefs_ && !prefs_->Commit()) log_->Write("prefs: commit failed; the changes stay pending");
@@ -479,7 +482,8 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
 // ---------------------------------------------------------------- scenes
 
 void Engine::SwitchScene(const std::string& name, const SceneBuilder& builder) {
-    for (auto& system : systems_) system->OnSceneUnloading(*this, *activeScene_);
+    for (auto& system : systems_)
+        Guarded(nullptr, "system OnSceneUnloading", [&] { system->OnSceneUnloading(*this, *activeScene_); });
     DestroyAllIn(*activeScene_);
     activeScene_ = std::make_unique<Scene>(*this, name);
     time_.levelLoadTime_ = time_.time_;
@@ -495,7 +499,8 @@ void Engine::SwitchScene(const std::string& name, const SceneBuilder& builder) {
         // Roots made by the builder are recorded; make sure none is missed (e.g. moved in).
         for (auto& root : scene.roots_) state_->builtObjects.push_back(root.get());
     });
-    for (auto& system : systems_) system->OnSceneLoaded(*this, scene);
+    for (auto& system : systems_)
+        Guarded(nullptr, "system OnSceneLoaded", [&] { system->OnSceneLoaded(*this, scene); });
 }
 
 // ---------------------------------------------------------------- finding

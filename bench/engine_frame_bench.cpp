@@ -1,0 +1,89 @@
+// One frame of the engine core with a busy scene: 2,000 active objects, 1,000 components with a
+// trivial Update, 200 routines re-arming WaitForSeconds. Also counts heap allocations per frame.
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+
+namespace {
+
+std::atomic<long long> gAllocations{0};
+
+class Spinner : public engine::Component {
+public:
+    float angle = 0.0f;
+    void Update() override { angle += engine().time().deltaTime(); }
+};
+
+class Blinker : public engine::Component {
+public:
+    int blinks = 0;
+    engine::Routine Blink(float seconds) {
+        while (true) {
+            co_await engine::WaitForSeconds(seconds);
+            ++blinks;
+        }
+    }
+};
+
+struct BusyScene {
+    engine::Log log;
+    std::unique_ptr<engine::Engine> engine;
+
+    BusyScene() {
+        log.SetEchoToStderr(false);
+        engine::EngineOptions options;
+        options.log = &log;
+        engine = std::make_unique<engine::Engine>(std::move(options));
+        int objects = 0, spinners = 0, blinkers = 0;
+        for (int r = 0; r < 200; ++r) {
+            engine::GameObject* root = engine->CreateGameObject("Root" + std::to_string(r));
+            ++objects;
+            for (int c = 0; c < 9; ++c) {
+                engine::GameObject* child = root->CreateChild("Child" + std::to_string(c));
+                ++objects;
+                if (spinners < 1000 && c < 5) {
+                    child->AddComponent<Spinner>();
+                    ++spinners;
+                }
+            }
+            auto* b = root->AddComponent<Blinker>();
+            b->StartCoroutine(b->Blink(2.0f + static_cast<float>(r % 3)));
+            ++blinkers;
+        }
+        (void)objects;
+        (void)blinkers;
+        for (int i = 0; i < 600; ++i) engine->Tick(1.0f / 60.0f);  // reach the steady state
+    }
+};
+
+void BM_EngineFrame(benchmark::State& state) {
+    BusyScene scene;
+    long long allocationsBefore = gAllocations.load();
+    for (auto _ : state) scene.engine->Tick(1.0f / 60.0f);
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(gAllocations.load() - allocationsBefore) /
+                           static_cast<double>(state.iterations()));
+    state.counters["routines"] = static_cast<double>(scene.engine->runningRoutineCount());
+}
+BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
