@@ -1,6 +1,7 @@
 #include "server/http/HttpServer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <unordered_map>
@@ -81,6 +82,15 @@ std::optional<int> HttpServer::Bind(std::string& error) {
     server->set_write_timeout(30, 0);
     server->set_keep_alive_max_count(static_cast<size_t>(options.keepAliveMax));
     server->set_keep_alive_timeout(5);
+    // SO_REUSEADDR only: httplib's default also sets SO_REUSEPORT, which would let a second server start on a
+    // port already in use and silently take half of its connections. The listening socket is remembered to
+    // enlarge its backlog below.
+    int listenSocket = -1;
+    server->set_socket_options([&listenSocket](socket_t socket) {
+        int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        if (listenSocket < 0) listenSocket = socket;
+    });
     Routes();
 
     int port = options.port;
@@ -94,6 +104,9 @@ std::optional<int> HttpServer::Bind(std::string& error) {
         error = "cannot bind " + options.host + ":" + std::to_string(port);
         return std::nullopt;
     }
+    // httplib listens with a backlog of 5: a burst of players connecting at once would be dropped and
+    // retried.
+    if (listenSocket >= 0) ::listen(listenSocket, SOMAXCONN);
     return port;
 }
 

@@ -60,6 +60,17 @@ TEST(ServerBinary, RefusesBadCommandLines) {
     }
 }
 
+TEST(ServerBinary, ASecondServerCannotTakeAPortInUse) {
+    TempFolder folder;
+    const std::string db = "sqlite:" + (folder.Path() / "x.db").string();
+    ServerProcess first({"--listen", "127.0.0.1:0", "--database", db}, folder.Path());
+    ASSERT_TRUE(first.Started()) << first.ErrorOutput();
+    auto second = RunServerCommand(
+        {"serve", "--listen", "127.0.0.1:" + std::to_string(first.Port()), "--database", db});
+    EXPECT_EQ(second.status, 1);
+    EXPECT_NE(second.err.find("cannot bind"), std::string::npos) << second.err;
+}
+
 using BinaryTest = ServerTest;
 
 TEST_P(BinaryTest, AdminCommandsWorkOnTheServersDatabase) {

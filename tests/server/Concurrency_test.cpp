@@ -50,6 +50,7 @@ TEST_P(ConcurrencyTest, TheLastUseOfAGiftIsGrantedOnce) {
                                             {"POITQFDGWDBQDNDBYCAYSGC", "LAST"}})
                 .second);
     });
+    for (const auto& reply : replies) EXPECT_TRUE(reply == "500" || reply == "ERROR") << reply;
     EXPECT_EQ(std::count(replies.begin(), replies.end(), "500"), 1);
     EXPECT_EQ(std::count(replies.begin(), replies.end(), "ERROR"), 49);
 

@@ -83,7 +83,7 @@ std::pair<int, std::string> TestServer::PostRaw(const std::string& path, const s
                                                 const std::string& type) const {
     auto client = Client();
     auto result = client->Post(path.c_str(), body, type.c_str());
-    if (!result) return {-1, ""};
+    if (!result) return {-1, "request failed: " + httplib::to_string(result.error())};
     return {result->status, result->body};
 }
 
