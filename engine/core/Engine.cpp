@@ -572,6 +572,15 @@ GameObject* Engine::FindIncludingInactive(std::string_view nameOrPath) const {
     return found;
 }
 
+Component* Engine::FindObjectOfTypeName(std::string_view typeName, bool includeInactive) const {
+    Component* found = nullptr;
+    VisitObjects(includeInactive, [&](GameObject& o) {
+        found = o.GetComponent(typeName);
+        return found == nullptr;
+    });
+    return found;
+}
+
 GameObject* Engine::FindWithTag(std::string_view tag) const {
     GameObject* found = nullptr;
     VisitObjects(false, [&](GameObject& o) {

@@ -155,6 +155,9 @@ public:
         });
         return found;
     }
+    /// The first component whose registered type (or a base of it) has this name, on an active object
+    /// (or any object with includeInactive): how scripts address "Type.field".
+    Component* FindObjectOfTypeName(std::string_view typeName, bool includeInactive = false) const;
     /// Calls visit(object) for every object (active ones only unless includeInactive), depth first in
     /// hierarchy order, scene roots first, then survivors; stops when visit returns false.
     template <class F>

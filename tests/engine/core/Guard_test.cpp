@@ -78,4 +78,34 @@ TEST(Guard, TemplateBuildFailureKeepsWhatWasBuilt) {
     EXPECT_EQ(world.LogCount("Exception in template Broken: missing part"), 1);
 }
 
+class FailingSystem : public engine::EngineSystem {
+public:
+    int frames = 0;
+    void OnFrameEnd(engine::Engine&) override {
+        ++frames;
+        throw std::runtime_error("socket closed");
+    }
+};
+
+TEST(Guard, SystemFailuresAreLoggedAndTheLoopGoesOn) {
+    TestWorld world;
+    auto& system = world.e().AddSystem<FailingSystem>();
+    auto* steady = world.e().CreateGameObject("Other")->AddComponent<Steady>();
+    world.Frames(3);
+    EXPECT_EQ(system.frames, 3);
+    EXPECT_EQ(steady->updates, 3);
+    EXPECT_EQ(world.LogCount("Exception in system OnFrameEnd: socket closed"), 3);
+}
+
+TEST(Guard, ComponentsAreFoundByRegisteredTypeName) {
+    TestWorld world;
+    engine::GameObject* o = world.e().CreateGameObject("Shop");
+    auto* faulty = o->AddComponent<Faulty>();
+    EXPECT_EQ(world.e().FindObjectOfTypeName("Faulty"), faulty);
+    EXPECT_EQ(world.e().FindObjectOfTypeName("Steady"), nullptr);
+    o->SetActive(false);
+    EXPECT_EQ(world.e().FindObjectOfTypeName("Faulty"), nullptr);
+    EXPECT_EQ(world.e().FindObjectOfTypeName("Faulty", true), faulty);
+}
+
 }  // namespace
