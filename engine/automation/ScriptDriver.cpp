@@ -392,7 +392,7 @@ Result<GameObject*> ScriptDriver::ResolveFieldReference(std::string_view target)
         Component* c2 = (*cs)[*index];
         object = c2 != nullptr ? c2->gameObject() : nullptr;
     } else {
-        return R::Fail(name + " is a " + std::string(KindName(KindOf(value))) + ", not an object");
+        return R::Fail(name + " holds a " + std::string(KindName(KindOf(value))) + ", not an object");
     }
     if (index && (std::holds_alternative<GameObject*>(value) || std::holds_alternative<Component*>(value))) {
         return R::Fail(name + " is not a list");
