@@ -38,8 +38,8 @@ TEST_P(SecurityTest, PasswordsAreStoredOnlyAsArgon2idHashes) {
     if (db->Kind() == Backend::Sqlite) {
         for (const char* suffix : {"", "-wal", "-shm"}) {
             auto file = db->Folder() / (std::string("server.db") + suffix);
-            if (std::filesystem::exists(file))
-                EXPECT_EQ(ReadFile(file).find(password), std::string::npos) << file;
+            if (!std::filesystem::exists(file)) continue;
+            EXPECT_EQ(ReadFile(file).find(password), std::string::npos) << file;
         }
     }
 }
