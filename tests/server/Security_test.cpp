@@ -2,6 +2,9 @@
 // escapes from the content folder, plain connections to TLS.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -23,7 +26,51 @@ std::string ReadFile(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// Sends `bytes` on a fresh connection and returns what comes back before the server closes or 3 s pass.
+std::string SendRaw(int port, const std::string& bytes) {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    timeval timeout{3, 0};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::string reply;
+    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+        send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        shutdown(fd, SHUT_WR);
+        char buffer[4096];
+        for (ssize_t got; (got = recv(fd, buffer, sizeof buffer, 0)) > 0;) reply.append(buffer, got);
+    }
+    close(fd);
+    return reply;
+}
+
 using SecurityTest = ServerTest;
+
+TEST_P(SecurityTest, BrokenHttpDoesNotHurtTheServer) {
+    Start();
+    const std::string attempts[] = {
+        std::string("\x00\xff\xfe garbage \r\n\r\n", 17),
+        "POST /api_v1/Login.php HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\nUsername=a",
+        "POST /api_v1/Login.php HTTP/1.1\r\nHost: x\r\nContent-Length: -5\r\n\r\n",
+        "POST /api_v1/Login.php HTTP/1.1\r\nHost: x\r\nContent-Length: 99999999999999999999\r\n\r\n",
+        "POST /api_v1/Login.php HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nabc\r\n",
+        "POST /api_v1/SaveGame.php HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\nFFFFFFFFFFFF\r\n",
+        "GET /" + std::string(100000, 'a') + " HTTP/1.1\r\nHost: x\r\n\r\n",
+        "GET /health HTTP/1.1\r\nX: " + std::string(100000, 'b') + "\r\n\r\n",
+        "GET /content/%00 HTTP/1.1\r\nHost: x\r\n\r\n",
+        "GARBAGE\r\n\r\n",
+    };
+    for (const auto& attempt : attempts) {
+        std::string reply = SendRaw(server->Port(), attempt);
+        EXPECT_EQ(reply.find(" 200 "), std::string::npos) << reply.substr(0, 200);
+    }
+    auto client = server->Client();
+    auto health = client->Get("/health");
+    ASSERT_TRUE(health);
+    EXPECT_EQ(health->body, "OK");
+}
 
 TEST_P(SecurityTest, PasswordsAreStoredOnlyAsArgon2idHashes) {
     Start();
