@@ -92,12 +92,11 @@ struct Run {
 };
 
 // The headless loop; returns the exit code.
-int RunHeadless(Run& run, const AppOptions& options, const std::string* script, std::ostream& out,
-                std::ostream& err) {
+int RunHeadless(Run& run, const AppOptions& options, const std::string* script, const StopSignals& signals,
+                std::ostream& out, std::ostream& err) {
     engine::Engine& engine = *run.engine;
     long long fps = run.settings.GetInt("headless_fps");
     float frameDelta = 1.0f / static_cast<float>(fps);
-    StopSignals signals;
     auto start = std::chrono::steady_clock::now();
     int64_t frames = 0;
     auto tick = [&] {
@@ -141,8 +140,8 @@ int RunHeadless(Run& run, const AppOptions& options, const std::string* script, 
 }
 
 #ifdef VORNIK_WINDOWED
-int RunInWindow(Run& run, const AppOptions& options, const std::string* script, std::ostream& out,
-                std::ostream& err) {
+int RunInWindow(Run& run, const AppOptions& options, const std::string* script, const StopSignals& signals,
+                std::ostream& out, std::ostream& err) {
     engine::Engine& engine = *run.engine;
     frontend::WindowOptions window;
     window.width = static_cast<int>(run.settings.GetInt("window_width"));
@@ -153,6 +152,7 @@ int RunInWindow(Run& run, const AppOptions& options, const std::string* script, 
 
     std::optional<engine::ScriptDriver> driver;
     bool failed = false;
+    window.perFrame = [&signals](engine::Engine&) { return !signals.requested(); };
     if (script != nullptr) {
         driver.emplace(engine);
         content::AddScriptCommands(*driver);
@@ -162,6 +162,7 @@ int RunInWindow(Run& run, const AppOptions& options, const std::string* script, 
         driver->Load(*script);
         bool firstFrame = true;
         window.perFrame = [&](engine::Engine&) {
+            if (signals.requested()) return false;
             // The start scene loads during the first frame; the script begins after it.
             if (firstFrame) {
                 firstFrame = false;
@@ -196,6 +197,8 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
         out << Usage();
         return kExitOk;
     }
+    // From here on SIGINT / SIGTERM end the run cleanly (the store is committed).
+    StopSignals signals;
     auto run = std::make_unique<Run>();
 
     // Settings: file, then --set, then --seed / --fps.
@@ -287,10 +290,10 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
     const std::string* script = options.script ? &scriptText : nullptr;
     int code = kExitOk;
 #ifdef VORNIK_WINDOWED
-    code = options.headless ? RunHeadless(*run, options, script, out, err)
-                            : RunInWindow(*run, options, script, out, err);
+    code = options.headless ? RunHeadless(*run, options, script, signals, out, err)
+                            : RunInWindow(*run, options, script, signals, out, err);
 #else
-    code = RunHeadless(*run, options, script, out, err);
+    code = RunHeadless(*run, options, script, signals, out, err);
 #endif
 
     // Exit: every object torn down, the store committed, the log flushed (per line).

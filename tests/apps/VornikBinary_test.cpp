@@ -1,0 +1,212 @@
+// The vornik binary end to end: spawned with a temporary data folder, its output and exit code read back.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/prefs/StoreLock.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class VornikBinaryTest : public ::testing::Test {
+protected:
+    fs::path dir;
+
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("vornik-app-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path DataDir() const { return dir / "data"; }
+
+    fs::path WriteScript(const std::string& text) const {
+        fs::path file = dir / "script.txt";
+        std::ofstream(file) << text;
+        return file;
+    }
+
+    // Starts the binary with stdout/stderr going to files; the config file is one of the test's own.
+    pid_t Spawn(std::vector<std::string> args, bool withDisplayVariables = true) const {
+        std::vector<std::string> argv = {std::string(VORNIK_BIN_DIR) + "/vornik", "--config",
+                                         (dir / "none.toml").string()};
+        argv.insert(argv.end(), args.begin(), args.end());
+        std::string outFile = (dir / "stdout").string();
+        std::string errFile = (dir / "stderr").string();
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(out, 1);
+            ::dup2(err, 2);
+            if (!withDisplayVariables) {
+                ::unsetenv("DISPLAY");
+                ::unsetenv("WAYLAND_DISPLAY");
+            }
+            std::vector<char*> raw;
+            for (std::string& a : argv) raw.push_back(a.data());
+            raw.push_back(nullptr);
+            ::execv(raw[0], raw.data());
+            ::_exit(127);
+        }
+        return pid;
+    }
+
+    // Waits for the process (killing it after a generous bound so that a hang fails instead of blocking).
+    Outcome Wait(pid_t pid) const {
+        Outcome o;
+        int status = 0;
+        for (int i = 0; i < 1200; ++i) {
+            if (::waitpid(pid, &status, WNOHANG) == pid) {
+                o.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        if (o.exitCode == -1) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+        }
+        o.out = ReadAll(dir / "stdout");
+        o.err = ReadAll(dir / "stderr");
+        return o;
+    }
+
+    Outcome RunVornik(std::vector<std::string> args, bool withDisplayVariables = true) const {
+        return Wait(Spawn(std::move(args), withDisplayVariables));
+    }
+};
+
+TEST_F(VornikBinaryTest, AScriptPlaysTheGameAndExitsZero) {
+    fs::path script = WriteScript(
+        "# the stub start scene\n"
+        "scene\n"
+        "text Canvas/Title\n"
+        "click Canvas/StartButton\n"
+        "wait 0.25\n"
+        "text Canvas/Title\n"
+        "active Canvas/StartButton\n");
+    Outcome o = RunVornik({"--headless", "--data-dir", DataDir().string(), "--script", script.string(),
+                           "--seed", "7", "--fps", "30"});
+    EXPECT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_EQ(o.out, "Stub\nVornik\nStarted\n1\n");
+    EXPECT_TRUE(fs::exists(DataDir() / "prefs.db"));
+    EXPECT_TRUE(fs::exists(DataDir() / "log.txt"));
+}
+
+TEST_F(VornikBinaryTest, AFailingLineExitsTwoNamingLineAndCommand) {
+    fs::path script = WriteScript("scene\n\nclick Canvas/Nope\ntext Canvas/Title\n");
+    Outcome o = RunVornik({"--headless", "--data-dir", DataDir().string(), "--script", script.string()});
+    EXPECT_EQ(o.exitCode, 2);
+    EXPECT_EQ(o.out, "Stub\n");  // the line after the failure does not run
+    EXPECT_NE(o.err.find("line 3 (click Canvas/Nope)"), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find("no object at path 'Canvas/Nope'"), std::string::npos) << o.err;
+
+    fs::path broken = WriteScript("scene\ntype Canvas/Name \"unclosed\n");
+    o = RunVornik({"--headless", "--data-dir", DataDir().string(), "--script", broken.string()});
+    EXPECT_EQ(o.exitCode, 2);
+    EXPECT_EQ(o.out, "");  // nothing runs before a syntax error is reported
+    EXPECT_NE(o.err.find("line 2"), std::string::npos) << o.err;
+
+    o = RunVornik(
+        {"--headless", "--data-dir", DataDir().string(), "--script", (dir / "missing.txt").string()});
+    EXPECT_EQ(o.exitCode, 2);
+    EXPECT_NE(o.err.find("missing.txt"), std::string::npos) << o.err;
+}
+
+TEST_F(VornikBinaryTest, SettingsAreListedAndCheckedOnTheCommandLine) {
+    Outcome o = RunVornik({"--settings", "--set", "version=9.9"});
+    EXPECT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_NE(o.out.find("keypad = "), std::string::npos);
+    EXPECT_NE(o.out.find("version = \"9.9\""), std::string::npos);
+
+    o = RunVornik({"--headless", "--data-dir", DataDir().string(), "--set", "warp_speed=9"});
+    EXPECT_EQ(o.exitCode, 2);
+    EXPECT_NE(o.err.find("unknown setting 'warp_speed'"), std::string::npos) << o.err;
+    EXPECT_FALSE(fs::exists(DataDir()));  // nothing was started
+
+    o = RunVornik({"--headless", "--set", "headless_fps=sixty"});
+    EXPECT_EQ(o.exitCode, 2);
+    EXPECT_NE(o.err.find("headless_fps"), std::string::npos) << o.err;
+
+    o = RunVornik({"--headless", "--set", "headless_fps=0"});
+    EXPECT_EQ(o.exitCode, 2);
+    EXPECT_NE(o.err.find("headless_fps"), std::string::npos) << o.err;
+}
+
+TEST_F(VornikBinaryTest, BadCommandLinesShowTheUsage) {
+    Outcome o = RunVornik({"--warp"});
+    EXPECT_EQ(o.exitCode, 2);
+    EXPECT_NE(o.err.find("unknown option '--warp'"), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find("usage: vornik"), std::string::npos) << o.err;
+
+    o = RunVornik({"--help"});
+    EXPECT_EQ(o.exitCode, 0);
+    EXPECT_NE(o.out.find("--script FILE"), std::string::npos);
+}
+
+TEST_F(VornikBinaryTest, WithoutADisplayTheWindowModeExplainsHeadless) {
+    Outcome o = RunVornik({"--data-dir", DataDir().string()}, false);
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_NE(o.err.find("vornik: no display found; run headless with: vornik --headless [--script FILE]"),
+              std::string::npos)
+        << o.err;
+}
+
+TEST_F(VornikBinaryTest, AStoreHeldByAnotherGameIsRefused) {
+    fs::create_directories(DataDir());
+    std::string why;
+    auto lock = engine::StoreLock::TryAcquire(DataDir() / "prefs.db", why);
+    ASSERT_TRUE(lock) << why;
+    fs::path script = WriteScript("scene\n");
+    Outcome o = RunVornik({"--headless", "--data-dir", DataDir().string(), "--script", script.string()});
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_EQ(o.out, "");
+    EXPECT_NE(o.err.find("in use"), std::string::npos) << o.err;
+}
+
+TEST_F(VornikBinaryTest, WithoutAScriptItRunsUntilStopped) {
+    pid_t pid = Spawn({"--headless", "--data-dir", DataDir().string()});
+    // The store lock is taken after the stop handlers are in place; once it exists, SIGTERM is handled.
+    for (int i = 0; i < 600 && !fs::exists(DataDir() / "prefs.db.lock"); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ::kill(pid, SIGTERM);
+    Outcome o = Wait(pid);
+    EXPECT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_NE(ReadAll(DataDir() / "log.txt").find("stopped by signal"), std::string::npos);
+    // The store is free again.
+    std::string why;
+    EXPECT_TRUE(engine::StoreLock::TryAcquire(DataDir() / "prefs.db", why)) << why;
+}
+
+}  // namespace
