@@ -78,6 +78,7 @@ TEST(BootFlow, FreshInstallationEndsInGarageWithEveryFirstRunValue) {
     EXPECT_FALSE(loader->LoadingPanel->activeSelf());
     EXPECT_EQ(loader->VersionCode->text, "v1.2.3");
     EXPECT_FLOAT_EQ(loader->Audio->volume, 0.5f);
+    EXPECT_FALSE(run.Logged("Exception")) << "no hook of the boot failed";
 }
 
 TEST(BootFlow, FirstRunWritesTheTableInOrderWithBankFromThePriceText) {
@@ -90,23 +91,38 @@ TEST(BootFlow, FirstRunWritesTheTableInOrderWithBankFromThePriceText) {
     EXPECT_EQ(std::get<int32_t>(bank->value), 15000);
 }
 
+// Notes, at the end of the frame in which the splash asks for "Loading", whether its animation
+// was off by then.
+struct SplashProbe : engine::EngineSystem {
+    void OnFrameEnd(engine::Engine& e) override {
+        if (loadAskedAt >= 0.0f || !e.sceneManager().loadPending()) return;
+        loadAskedAt = e.time().time();
+        animationOff = animation && !animation->enabled();
+    }
+    engine::Ref<engine::Component> animation;
+    float loadAskedAt = -1.0f;
+    bool animationOff = false;
+};
+
 TEST(BootFlow, SplashSetsRenderSwitchesAndStopsItsAnimationBeforeLoading) {
     BootRun run;
     run.engine.sceneManager().LoadScene(content::FirstScene);
     run.Frames(1);
+    auto& probe = run.engine.AddSystem<SplashProbe>();
     EXPECT_EQ(game::RenderQuality::Of(run.engine).antiAliasing, 0);
     EXPECT_EQ(game::RenderQuality::Of(run.engine).vSyncCount, 0);
     EXPECT_EQ(run.engine.targetFrameRate, 60);
     auto* splash = run.engine.FindObjectOfType<game::PistonAnimController>();
     ASSERT_NE(splash, nullptr);
-    engine::Component* animation = splash->gameObject()->GetComponent("PistonAnimation");
-    ASSERT_NE(animation, nullptr);
-    EXPECT_TRUE(animation->enabled());
+    probe.animation = splash->gameObject()->GetComponent("PistonAnimation");
+    ASSERT_TRUE(probe.animation);
+    EXPECT_TRUE(probe.animation->enabled());
     run.Frames(60 * 3);
     EXPECT_EQ(run.Active(), "Splash");  // 3 s in: still the splash
-    while (!run.engine.sceneManager().loadPending()) run.Frames(1);
-    EXPECT_FALSE(animation->enabled());
-    EXPECT_GE(run.engine.time().time(), game::PistonAnimController::SplashSeconds);
+    run.Frames(60 * 2);
+    EXPECT_EQ(run.Active(), "Garage");  // through "Loading"
+    EXPECT_GE(probe.loadAskedAt, game::PistonAnimController::SplashSeconds);
+    EXPECT_TRUE(probe.animationOff);
 }
 
 TEST(BootFlow, PermissionRefusalIsLoggedAndChangesNothingElse) {
