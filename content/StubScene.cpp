@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/boot/BootCommands.h"
 
 namespace content {
 
@@ -59,6 +60,8 @@ std::string StartScene() {
     return "Stub";
 }
 
-void AddScriptCommands(engine::ScriptDriver&) {}
+void AddScriptCommands(engine::ScriptDriver& driver) {
+    game::RegisterBootCommands(driver);
+}
 
 }  // namespace content

@@ -152,6 +152,7 @@ int RunInWindow(Run& run, const AppOptions& options, const std::string* script, 
 
     std::optional<engine::ScriptDriver> driver;
     bool failed = false;
+    bool firstFrame = true;
     window.perFrame = [&signals](engine::Engine&) { return !signals.requested(); };
     if (script != nullptr) {
         driver.emplace(engine);
@@ -160,7 +161,6 @@ int RunInWindow(Run& run, const AppOptions& options, const std::string* script, 
             return "a screenshot in the middle of a script is not available yet; use --screenshot PATH";
         });
         driver->Load(*script);
-        bool firstFrame = true;
         window.perFrame = [&](engine::Engine&) {
             if (signals.requested()) return false;
             // The start scene loads during the first frame; the script begins after it.

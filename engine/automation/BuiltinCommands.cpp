@@ -385,7 +385,8 @@ CommandResult CmdScreenshot(ScriptCommand& cmd) {
     const auto& handler = cmd.driver().screenshotHandler();
     if (!handler) return CommandResult::Fail("no window");
     if (auto error = handler(cmd.arg(1))) return CommandResult::Fail(*error);
-    return CommandResult::Ok();
+    // A window saves what it shows after the next frame is drawn: let that frame happen.
+    return CommandResult::Frames(1);
 }
 
 CommandResult CmdHelp(ScriptCommand& cmd) {

@@ -113,11 +113,12 @@ TEST_F(VornikBinaryTest, AScriptPlaysTheGameAndExitsZero) {
         "click Canvas/StartButton\n"
         "wait 0.25\n"
         "text Canvas/Title\n"
-        "active Canvas/StartButton\n");
+        "active Canvas/StartButton\n"
+        "has NoSuchKey\n");  // a command the game layer adds
     Outcome o = RunVornik({"--headless", "--data-dir", DataDir().string(), "--script", script.string(),
                            "--seed", "7", "--fps", "30"});
     EXPECT_EQ(o.exitCode, 0) << o.err;
-    EXPECT_EQ(o.out, "Stub\nVornik\nStarted\n1\n");
+    EXPECT_EQ(o.out, "Stub\nVornik\nStarted\n1\n0\n");
     EXPECT_TRUE(fs::exists(DataDir() / "prefs.db"));
     EXPECT_TRUE(fs::exists(DataDir() / "log.txt"));
 }
@@ -199,7 +200,6 @@ TEST_F(VornikBinaryTest, WithoutAScriptItRunsUntilStopped) {
     for (int i = 0; i < 600 && !fs::exists(DataDir() / "prefs.db.lock"); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     ::kill(pid, SIGTERM);
     Outcome o = Wait(pid);
     EXPECT_EQ(o.exitCode, 0) << o.err;
