@@ -12,6 +12,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/Screen.h"
 #include "frontend/AudioDevice.h"
 #include "frontend/AudioSync.h"
 #include "frontend/Bindings.h"
@@ -65,6 +67,27 @@ bool IsFullscreenToggle(const SDL_Event& e) {
     return k == SDLK_F11 || ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT));
 }
 
+// Keeps the engine's Screen equal to the window; a resolution the game asks for becomes the 3D view's render
+// scale (the window keeps its size), and its full-screen flag switches the window.
+void SyncScreen(engine::Engine& engine, Window& window, int pixW, int pixH, int& appliedW, int& appliedH,
+                SceneRenderer& renderer, float baseScale) {
+    engine::Screen& screen = engine.screen();
+    if (screen.requestedWidth > 0 && screen.requestedHeight > 0 &&
+        (screen.requestedWidth != appliedW || screen.requestedHeight != appliedH)) {
+        appliedW = screen.requestedWidth;
+        appliedH = screen.requestedHeight;
+        float scale = std::min(static_cast<float>(appliedW) / std::max(1, pixW),
+                               static_cast<float>(appliedH) / std::max(1, pixH));
+        renderer.SetRenderScale(std::min(baseScale, scale));
+    }
+    if (screen.fullScreen != window.fullscreen()) window.ToggleFullscreen();
+    screen.width = pixW;
+    screen.height = pixH;
+    float ddpi = 0;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window.sdl()), &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
+        screen.dpi = ddpi;
+}
+
 }  // namespace
 
 bool DisplayAvailable() {
@@ -86,6 +109,7 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
         log.Write("frontend: " + error);
         return 1;
     }
+    engine.screen().fullScreen = window.fullscreen();
     UiFonts fonts;
     ImGuiSession imgui(window, fonts, log);
     if (!imgui.ok()) {
@@ -97,10 +121,12 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
         log.Write("frontend: the 3D shaders did not build: " + error);
         return 1;
     }
-    int quality = options.qualityLevel >= 0 ? options.qualityLevel : 2;
+    if (options.qualityLevel >= 0) engine.quality().SetQualityLevel(options.qualityLevel);
+    int quality = engine.quality().GetQualityLevel();
     RenderQuality renderQuality = RenderQuality::FromLevel(quality);
     renderer.SetQuality(renderQuality);
     renderer.SetRenderScale(options.renderScale);
+    int appliedRequestW = 0, appliedRequestH = 0;
 
     AudioDevice audio;
     audio.Open([&](std::string_view line) { log.Write(line); });
@@ -161,7 +187,14 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
         window.Size(winW, winH);
         window.PixelSize(pixW, pixH);
         input.SetScreen(winW, winH, pixW, pixH);
-        ui.SetViewport(winW, winH);
+        ui.SetViewport(winW, winH, pixW, pixH);
+        SyncScreen(engine, window, pixW, pixH, appliedRequestW, appliedRequestH, renderer,
+                   options.renderScale);
+        if (int level = engine.quality().GetQualityLevel(); level != quality) {
+            quality = level;
+            renderQuality = RenderQuality::FromLevel(level);
+            renderer.SetQuality(renderQuality);
+        }
 
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
@@ -177,6 +210,7 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
             }
             if (IsFullscreenToggle(event)) {
                 window.ToggleFullscreen();
+                engine.screen().fullScreen = window.fullscreen();
                 continue;
             }
             if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F3 && !event.key.repeat)

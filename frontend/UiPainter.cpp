@@ -1,0 +1,198 @@
+#include "frontend/UiPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "frontend/UiFonts.h"
+
+namespace frontend {
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+bool NameHas(const std::string& name, std::initializer_list<const char*> words) {
+    for (const char* w : words)
+        if (name.find(w) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
+ImU32 UiPainter::ToImColor(const engine::Color& c) {
+    auto ch = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    return IM_COL32(ch(c.r), ch(c.g), ch(c.b), ch(c.a));
+}
+
+engine::Color UiPainter::StateTint(const engine::Color& c, const WidgetState& s) {
+    if (!s.interactable) {
+        float grey = (c.r + c.g + c.b) / 3.0f;
+        return {0.5f * (c.r + grey) * 0.8f, 0.5f * (c.g + grey) * 0.8f, 0.5f * (c.b + grey) * 0.8f,
+                c.a * 0.5f};
+    }
+    if (s.pressed) return {c.r * 0.78f, c.g * 0.78f, c.b * 0.78f, c.a};
+    if (s.hovered) return {c.r + (1 - c.r) * 0.12f, c.g + (1 - c.g) * 0.12f, c.b + (1 - c.b) * 0.12f, c.a};
+    return c;
+}
+
+void UiPainter::DrawFrame(const engine::Rect& rect, const engine::Color& fill, const engine::Color& border) {
+    float rounding = 4.0f * scale_;
+    dl_->AddRectFilled(Min(rect), Max(rect), ToImColor(fill), rounding);
+    dl_->AddRect(Min(rect), Max(rect), ToImColor(border), rounding, 0, std::max(1.0f, scale_));
+}
+
+void UiPainter::DrawImage(const engine::Image& image, const engine::Rect& rect, const WidgetState* state) {
+    engine::Color color = state ? StateTint(image.color, *state) : image.color;
+    if (color.a <= 0.0f) return;
+    ImVec2 a = Min(rect), b = Max(rect);
+    ImU32 col = ToImColor(color);
+    const std::string& sprite = image.sprite;
+    // Sprites have no image files yet: a named sprite is drawn as a generated shape that suggests it.
+    float rounding = sprite.empty() ? 0.0f : 6.0f * scale_;
+    bool round = NameHas(sprite, {"Knob", "knob", "Circle", "circle", "Round", "round"});
+
+    float fill = image.fillAmount();
+    switch (image.fillMethod) {
+        case engine::FillMethod::None:
+            break;
+        case engine::FillMethod::Horizontal:
+            b.x = a.x + (b.x - a.x) * fill;
+            break;
+        case engine::FillMethod::Vertical:
+            a.y = b.y - (b.y - a.y) * fill;
+            break;
+        case engine::FillMethod::Radial90:
+        case engine::FillMethod::Radial180:
+        case engine::FillMethod::Radial360: {
+            if (fill <= 0.0f) return;
+            float sweep = image.fillMethod == engine::FillMethod::Radial90    ? kPi * 0.5f
+                          : image.fillMethod == engine::FillMethod::Radial180 ? kPi
+                                                                              : 2 * kPi;
+            ImVec2 centre = image.fillMethod == engine::FillMethod::Radial90 ? ImVec2(a.x, b.y)
+                            : image.fillMethod == engine::FillMethod::Radial180
+                                ? ImVec2((a.x + b.x) * 0.5f, b.y)
+                                : ImVec2((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f);
+            float radius = image.fillMethod == engine::FillMethod::Radial360
+                               ? std::min(b.x - a.x, b.y - a.y) * 0.5f
+                               : std::min(b.x - a.x, b.y - a.y);
+            float start = image.fillMethod == engine::FillMethod::Radial360 ? -kPi * 0.5f : -kPi;
+            dl_->PushClipRect(a, b, true);
+            dl_->PathLineTo(centre);
+            dl_->PathArcTo(centre, radius * 1.5f, start, start + sweep * fill, 48);
+            dl_->PathFillConvex(col);
+            dl_->PopClipRect();
+            return;
+        }
+    }
+    if (b.x <= a.x || b.y <= a.y) return;
+    if (round) {
+        dl_->AddCircleFilled({(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f}, std::min(b.x - a.x, b.y - a.y) * 0.5f,
+                             col, 32);
+        return;
+    }
+    dl_->AddRectFilled(a, b, col, rounding);
+    if (!sprite.empty() && rounding > 0.0f) {
+        // A soft top highlight, so sprite panels read as buttons rather than flat boxes.
+        engine::Color light{1, 1, 1, 0.10f * color.a};
+        dl_->AddRectFilled(a, {b.x, a.y + (b.y - a.y) * 0.45f}, ToImColor(light), rounding,
+                           ImDrawFlags_RoundCornersTop);
+    }
+}
+
+void UiPainter::DrawLabel(std::string_view text, const engine::Rect& rect, float fontSize,
+                          const engine::Color& color, int align) {
+    if (text.empty() || color.a <= 0.0f) return;
+    float size = std::max(1.0f, fontSize * scale_);
+    ImFont* font = fonts_->Pick(size);
+    ImVec2 a = Min(rect), b = Max(rect);
+    ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0.0f, text.data(), text.data() + text.size());
+    float x = align == 0 ? a.x + 4 * scale_ : (a.x + b.x - extent.x) * 0.5f;
+    float y = (a.y + b.y - extent.y) * 0.5f;
+    dl_->AddText(font, size, {x, y}, ToImColor(color), text.data(), text.data() + text.size());
+}
+
+void UiPainter::DrawText(const engine::Text& text, const engine::Rect& rect) {
+    const std::string& s = text.text;
+    if (s.empty() || text.color.a <= 0.0f) return;
+    float size = std::max(1.0f, static_cast<float>(text.fontSize) * scale_);
+    ImFont* font = fonts_->Pick(size);
+    ImVec2 a = Min(rect), b = Max(rect);
+    float width = std::max(1.0f, b.x - a.x);
+    int anchor = static_cast<int>(text.alignment);
+    int column = anchor % 3;  // 0 left, 1 centre, 2 right
+    int row = anchor / 3;     // 0 upper, 1 middle, 2 lower
+
+    // Lines: the stored line breaks, then word wrap at the rect's width. Each line is drawn as stored.
+    struct Line {
+        const char* begin;
+        const char* end;
+        float width;
+    };
+    Line lines[64];
+    int count = 0;
+    const char* p = s.data();
+    const char* end = s.data() + s.size();
+    while (p <= end && count < 64) {
+        const char* lineEnd = static_cast<const char*>(memchr(p, '\n', static_cast<std::size_t>(end - p)));
+        if (!lineEnd) lineEnd = end;
+        const char* q = p;
+        do {
+            const char* wrap = font->CalcWordWrapPositionA(size / font->FontSize, q, lineEnd, width);
+            if (wrap == q) wrap = lineEnd;  // a word longer than the rect stays on its line
+            float w = font->CalcTextSizeA(size, FLT_MAX, 0.0f, q, wrap).x;
+            lines[count++] = {q, wrap, w};
+            q = wrap;
+            while (q < lineEnd && *q == ' ') ++q;
+        } while (q < lineEnd && count < 64);
+        p = lineEnd + 1;
+    }
+    float lineHeight = size;
+    float total = lineHeight * count;
+    float y = row == 0 ? a.y : row == 1 ? (a.y + b.y - total) * 0.5f : b.y - total;
+    ImU32 col = ToImColor(text.color);
+    for (int i = 0; i < count; ++i) {
+        float x = column == 0   ? a.x
+                  : column == 1 ? (a.x + b.x - lines[i].width) * 0.5f
+                                : b.x - lines[i].width;
+        dl_->AddText(font, size, {x, y + lineHeight * i}, col, lines[i].begin, lines[i].end);
+    }
+}
+
+void UiPainter::DrawSlider(const engine::Slider& slider, const engine::Rect& rect, const WidgetState& state) {
+    ImVec2 a = Min(rect), b = Max(rect);
+    float midY = (a.y + b.y) * 0.5f;
+    float track = std::max(4.0f * scale_, (b.y - a.y) * 0.25f);
+    float t = slider.normalizedValue();
+    float knobX = a.x + (b.x - a.x) * t;
+    engine::Color trackColor = StateTint({0.25f, 0.25f, 0.28f, 0.9f}, state);
+    engine::Color fillColor = StateTint({0.30f, 0.62f, 0.95f, 1.0f}, state);
+    engine::Color knobColor = StateTint({0.95f, 0.95f, 0.95f, 1.0f}, state);
+    dl_->AddRectFilled({a.x, midY - track * 0.5f}, {b.x, midY + track * 0.5f}, ToImColor(trackColor),
+                       track * 0.5f);
+    dl_->AddRectFilled({a.x, midY - track * 0.5f}, {knobX, midY + track * 0.5f}, ToImColor(fillColor),
+                       track * 0.5f);
+    dl_->AddCircleFilled({knobX, midY}, std::max(track, (b.y - a.y) * 0.45f), ToImColor(knobColor), 24);
+}
+
+void UiPainter::DrawToggle(const engine::Toggle& toggle, const engine::Rect& rect, const WidgetState& state) {
+    ImVec2 a = Min(rect), b = Max(rect);
+    float box = std::min(b.y - a.y, 28.0f * scale_);
+    ImVec2 boxMin{a.x, (a.y + b.y - box) * 0.5f};
+    ImVec2 boxMax{a.x + box, boxMin.y + box};
+    dl_->AddRectFilled(boxMin, boxMax, ToImColor(StateTint({1, 1, 1, 1}, state)), 3 * scale_);
+    dl_->AddRect(boxMin, boxMax, ToImColor(StateTint({0.2f, 0.2f, 0.2f, 1}, state)), 3 * scale_, 0,
+                 std::max(1.0f, scale_));
+    if (toggle.isOn()) {
+        ImVec2 p1{boxMin.x + box * 0.2f, boxMin.y + box * 0.52f};
+        ImVec2 p2{boxMin.x + box * 0.42f, boxMin.y + box * 0.75f};
+        ImVec2 p3{boxMin.x + box * 0.8f, boxMin.y + box * 0.25f};
+        ImU32 mark = ToImColor(StateTint({0.1f, 0.55f, 0.2f, 1}, state));
+        dl_->AddLine(p1, p2, mark, std::max(2.0f, box * 0.14f));
+        dl_->AddLine(p2, p3, mark, std::max(2.0f, box * 0.14f));
+    }
+}
+
+}  // namespace frontend

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include "frontend/UiFonts.h"
+
+namespace frontend {
+namespace {
+
+// The atlas is built on the CPU: no window needed.
+class UiFontsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ImGui::CreateContext();
+        problems = fonts.Load(*ImGui::GetIO().Fonts);
+        unsigned char* pixels = nullptr;
+        int w = 0, h = 0;
+        ImGui::GetIO().Fonts->GetTexDataAsAlpha8(&pixels, &w, &h);
+    }
+    void TearDown() override { ImGui::DestroyContext(); }
+    UiFonts fonts;
+    std::vector<std::string> problems;
+};
+
+TEST_F(UiFontsTest, PersianTextsOfTheGameHaveEveryGlyph) {
+    ASSERT_TRUE(problems.empty()) << problems.front();
+    // Shaped, visual-order texts as stored: presentation forms A and B, Arabic digits, the Persian question
+    // mark.
+    for (const char* text : {"\xEF\xBB\xA6\xEF\xAF\xBF\xEF\xBA\xB7\xEF\xBA\x8E\xEF\xBB\xA3",
+                             "\xEF\xBA\x8D\xEF\xBB\xA0\xEF\xBB\xA4\xEF\xBB\xA0\xEF\xBA\x91 12,500$",
+                             "\xD8\x9F \xDB\xB1\xDB\xB2", "Vornik 1.0"})
+        EXPECT_TRUE(fonts.MissingGlyphs(text).empty()) << text;
+}
+
+TEST_F(UiFontsTest, CodePointsOutsideTheRangesAreReportedMissing) {
+    EXPECT_EQ(fonts.MissingGlyphs("\xE4\xB8\x80x\xE4\xB8\x81"), (std::vector<unsigned>{0x4E00, 0x4E01}));
+}
+
+TEST(DecodeUtf8, TurnsBytesIntoCodePointsAndMalformedBytesIntoReplacements) {
+    struct Case {
+        std::string bytes;
+        std::vector<unsigned> points;
+    };
+    for (const Case& c : {Case{"A\xC3\xA9", {0x41, 0xE9}}, Case{"\xEF\xBB\xA6", {0xFEE6}},
+                          Case{"\xF0\x9F\x98\x80", {0x1F600}}, Case{"\xC3", {0xFFFD}},
+                          Case{"\x80z", {0xFFFD, 'z'}}, Case{"\xE4\x41\x41", {0xFFFD, 'A', 'A'}}})
+        EXPECT_EQ(DecodeUtf8(c.bytes), c.points) << c.bytes;
+}
+
+}  // namespace
+}  // namespace frontend

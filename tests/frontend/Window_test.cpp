@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+#include <dlfcn.h>
+#include <stb_image.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "frontend/Frontend.h"
+
+namespace frontend {
+namespace {
+
+// Keeps Mesa's software driver loaded until the process ends, so that the leak checker can name what the
+// driver leaves behind (lsan.supp matches it by module) instead of reporting frames of an unloaded library.
+const bool kDriverPinned = [] {
+    for (const char* path : {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "swrast_dri.so"})
+        if (dlopen(path, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE)) return true;
+    return false;
+}();
+
+// "ﻦﯿﺷﺎﻣ" as the game stores it: presentation forms in visual order.
+const char* const kPersian = "\xEF\xBB\xA6\xEF\xAF\xBF\xEF\xBA\xB7\xEF\xBA\x8E\xEF\xBB\xA3";
+// Five code points no loaded font has (CJK ideographs): ImGui draws its fallback glyph for each.
+const char* const kMissing = "\xE4\xB8\x80\xE4\xB8\x81\xE4\xB8\x82\xE4\xB8\x83\xE4\xB8\x84";
+
+struct Pixel {
+    int r, g, b;
+};
+
+struct Screenshot {
+    int width = 0, height = 0;
+    std::unique_ptr<unsigned char, void (*)(void*)> data{nullptr, stbi_image_free};
+    Pixel At(int x, int y) const {
+        const unsigned char* p = data.get() + (static_cast<std::size_t>(y) * width + x) * 3;
+        return {p[0], p[1], p[2]};
+    }
+};
+
+Screenshot Load(const std::string& path) {
+    Screenshot s;
+    int channels = 0;
+    s.data.reset(stbi_load(path.c_str(), &s.width, &s.height, &channels, 3));
+    return s;
+}
+
+// A box in front of the camera, a button in the lower-left and a Persian title, on a 1280×720 canvas.
+class WindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!DisplayAvailable()) GTEST_SKIP() << "no display (the test runs under xvfb-run from CTest)";
+        dir = std::filesystem::path(testing::TempDir()) / ("vornik_frontend_" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir);
+
+        engine::GameObject* cameraObject = engine.CreateGameObject("Main Camera");
+        cameraObject->SetTag("MainCamera");
+        auto* camera = cameraObject->AddComponent<engine::Camera>();
+        camera->backgroundColor = engine::Color(0.1f, 0.1f, 0.1f, 1);
+        cameraObject->transform()->SetPosition({0, 0, -6});
+        cameraObject->transform()->LookAt(glm::vec3(0));
+
+        engine::GameObject* sun = engine.CreateGameObject("Sun");
+        sun->AddComponent<engine::Light>()->type = engine::LightType::Directional;
+        sun->transform()->LookAt(glm::vec3(0.3f, -0.5f, 1.0f));
+
+        engine::GameObject* box = engine.CreateGameObject("Box");
+        auto* mesh = box->AddComponent<engine::MeshRenderer>();
+        mesh->shape.kind = engine::MeshShape::Kind::Cube;
+        mesh->shape.size = glm::vec3(2.0f);
+        engine::Material red;
+        red.SetColor("_BaseColor", engine::Color::Red());
+        mesh->SetMaterial(red);
+
+        engine::GameObject* canvas = engine.CreateGameObject("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        engine::RectTransform::Ensure(*canvas);
+
+        engine::GameObject* buy = canvas->CreateChild("Buy");
+        engine::RectTransform::Ensure(*buy).Place({0, 0}, {100, 100}, {200, 80});  // x 100..300, y 100..180
+        buy->AddComponent<engine::Image>()->color = engine::Color(0.1f, 0.3f, 0.9f, 1);
+        button = buy->AddComponent<engine::Button>();
+        button->onClick.AddListener([this] { ++clicks; });
+
+        engine::GameObject* title = canvas->CreateChild("Title");
+        engine::RectTransform::Ensure(*title).Place({0, 0}, {760, 540},
+                                                    {400, 120});  // x 760..1160, y 540..660
+        text = title->AddComponent<engine::Text>();
+        text->text = kPersian;
+        text->fontSize = 64;
+        text->color = engine::Color::White();
+        text->alignment = engine::TextAnchor::MiddleCenter;
+    }
+    void TearDown() override {
+        if (!dir.empty()) std::filesystem::remove_all(dir);
+    }
+
+    // Runs the window for `frames` frames (perFrame may add events) and loads the screenshot.
+    Screenshot Run(int frames, std::function<void(int)> each = {}) {
+        WindowOptions options;
+        options.vsync = false;
+        options.screenshotPath = (dir / "shot.png").string();
+        options.bindingsPath = (dir / "bindings.toml").string();
+        int frame = 0;
+        options.perFrame = [&](engine::Engine&) {
+            if (each) each(frame);
+            return ++frame < frames;
+        };
+        EXPECT_EQ(RunWindowed(engine, options), 0);
+        return Load(options.screenshotPath);
+    }
+
+    engine::Engine engine;
+    engine::Button* button = nullptr;
+    engine::Text* text = nullptr;
+    int clicks = 0;
+    std::filesystem::path dir;
+};
+
+// Window coordinates of a point in canvas reference pixels (canvas scale 1 at 1280×720).
+SDL_Point WindowPoint(float x, float y) {
+    return {static_cast<int>(x), static_cast<int>(720 - y)};
+}
+
+// Pixels in a window-coordinate box brighter than `level` on every channel.
+int BrightPixels(const Screenshot& s, int x0, int y0, int x1, int y1, int level) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            Pixel p = s.At(x, y);
+            if (p.r > level && p.g > level && p.b > level) ++n;
+        }
+    return n;
+}
+
+TEST_F(WindowTest, DrawsTheSceneAndTheWidgetsWhereTheModelSays) {
+    Screenshot shot = Run(3);
+    ASSERT_TRUE(shot.data) << "no screenshot";
+    ASSERT_EQ(shot.width, 1280);
+    ASSERT_EQ(shot.height, 720);
+
+    // Not blank: the corners show the camera's background, the centre the red box.
+    Pixel corner = shot.At(5, 5);
+    EXPECT_NEAR(corner.r, 26, 12);
+    EXPECT_NEAR(corner.b, 26, 12);
+    Pixel centre = shot.At(640, 360);
+    EXPECT_GT(centre.r, 150);
+    EXPECT_LT(centre.g, 60);
+    EXPECT_LT(centre.b, 60);
+
+    // The button's Image colour fills the button's rect (sampled inside, away from the rounded edge).
+    SDL_Point inButton = WindowPoint(200, 140);
+    Pixel b = shot.At(inButton.x, inButton.y);
+    EXPECT_NEAR(b.r, 26, 6);
+    EXPECT_NEAR(b.g, 77, 6);
+    EXPECT_NEAR(b.b, 230, 6);
+    Pixel outside = shot.At(WindowPoint(320, 140).x, WindowPoint(320, 140).y);
+    EXPECT_LT(outside.b, 60);
+
+    // The Persian title is drawn inside its rect.
+    EXPECT_GT(BrightPixels(shot, 760, 720 - 660, 1160, 720 - 540, 200), 300);
+    EXPECT_EQ(BrightPixels(shot, 0, 720 - 500, 700, 720 - 200, 200), 0);
+}
+
+TEST_F(WindowTest, PersianGlyphsAreNotTheMissingGlyph) {
+    Screenshot persian = Run(2);
+    text->text = kMissing;
+    Screenshot missing = Run(2);
+    ASSERT_TRUE(persian.data && missing.data);
+    // Same number of characters: the fallback draws the same glyph five times, the Persian text five
+    // different letters; the two pictures of the title's rect differ.
+    int differing = 0;
+    for (int y = 720 - 660; y < 720 - 540; ++y)
+        for (int x = 760; x < 1160; ++x) {
+            Pixel a = persian.At(x, y), c = missing.At(x, y);
+            if (std::abs(a.r - c.r) + std::abs(a.g - c.g) + std::abs(a.b - c.b) > 150) ++differing;
+        }
+    EXPECT_GT(differing, 200);
+}
+
+TEST_F(WindowTest, AMouseClickOnTheButtonRunsItsListener) {
+    SDL_Point at = WindowPoint(200, 140);
+    Run(5, [&](int frame) {
+        if (frame != 2) return;
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = at.x;
+        e.motion.y = at.y;
+        SDL_PushEvent(&e);
+        e = SDL_Event{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = SDL_PRESSED;
+        e.button.clicks = 1;
+        e.button.x = at.x;
+        e.button.y = at.y;
+        SDL_PushEvent(&e);
+        e.type = SDL_MOUSEBUTTONUP;
+        e.button.state = SDL_RELEASED;
+        SDL_PushEvent(&e);
+    });
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(button->isHeld());
+}
+
+TEST_F(WindowTest, AClickBesideTheButtonDoesNothingAndADisabledButtonRefuses) {
+    auto click = [&](SDL_Point at) {
+        Run(4, [&](int frame) {
+            if (frame != 1) return;
+            SDL_Event e{};
+            e.type = SDL_MOUSEBUTTONDOWN;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = at.x;
+            e.button.y = at.y;
+            SDL_PushEvent(&e);
+            e.type = SDL_MOUSEBUTTONUP;
+            SDL_PushEvent(&e);
+        });
+    };
+    click(WindowPoint(320, 140));
+    EXPECT_EQ(clicks, 0);
+    button->interactable = false;
+    click(WindowPoint(200, 140));
+    EXPECT_EQ(clicks, 0);
+}
+
+}  // namespace
+}  // namespace frontend
