@@ -428,23 +428,108 @@ void PhysicsWorld::CollectEvents(std::vector<PhysicsEvent>& events) {
 }
 
 namespace {
-struct ClosestSolidRay : btCollisionWorld::ClosestRayResultCallback {
-    ClosestSolidRay(const btVector3& from, const btVector3& to, bool triggers)
-        : ClosestRayResultCallback(from, to), hitTriggers(triggers) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
+
+// Slab test of the segment from + t (to - from), t in [0, 1], against a box; false when it misses or
+// starts inside.
+bool RayBox(const btVector3& half, const btTransform& pose, const btVector3& from, const btVector3& to,
+            btScalar& fraction, btVector3& normal) {
+    btTransform inv = pose.inverse();
+    btVector3 o = inv * from;
+    btVector3 d = inv.getBasis() * (to - from);
+    btScalar enter = 0.0f, leave = 1.0f;
+    int axis = -1;
+    btScalar sign = 0.0f;
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(d[i]) < 1e-12f) {
+            if (o[i] < -half[i] || o[i] > half[i]) return false;
+            continue;
+        }
+        btScalar t1 = (-half[i] - o[i]) / d[i];
+        btScalar t2 = (half[i] - o[i]) / d[i];
+        btScalar s = -1.0f;
+        if (t1 > t2) std::swap(t1, t2), s = 1.0f;
+        if (t1 > enter) enter = t1, axis = i, sign = s;
+        leave = std::min(leave, t2);
+        if (enter > leave) return false;
+    }
+    if (axis < 0) return false;
+    btVector3 n(0, 0, 0);
+    n[axis] = sign;
+    fraction = enter;
+    normal = pose.getBasis() * n;
+    return true;
+}
+
+struct ExactRay : btBroadphaseRayCallback {
+    ExactRay(const btVector3& from, const btVector3& to, const btCollisionObject* ignore, bool triggers)
+        : from(from), to(to), ignore(ignore), triggers(triggers) {
+        btVector3 dir = (to - from).normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
+        }
+        m_lambda_max = dir.dot(to - from);
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (!hitTriggers && (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE))
-            return false;
-        return ClosestRayResultCallback::needsCollision(proxy);
+        if (o == ignore || !o->getUserPointer()) return true;
+        if (!triggers && (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE)) return true;
+        TestShape(*o, o->getCollisionShape(), o->getWorldTransform(), -1);
+        return true;
     }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-        childIndex = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
-        return ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
+    void Offer(const btCollisionObject& o, int child, btScalar fraction, const btVector3& normal) {
+        if (fraction >= best.fraction && best.object) return;
+        best.object = &o;
+        best.childIndex = child;
+        best.fraction = fraction;
+        best.normal = normal;
     }
-    bool hitTriggers;
-    int childIndex = -1;
+    void TestShape(const btCollisionObject& o, const btCollisionShape* shape, const btTransform& pose,
+                   int child) {
+        btScalar fraction;
+        btVector3 normal;
+        switch (shape->getShapeType()) {
+            case BOX_SHAPE_PROXYTYPE:
+                if (RayBox(static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin(), pose, from, to,
+                           fraction, normal))
+                    Offer(o, child, fraction, normal);
+                return;
+            case COMPOUND_SHAPE_PROXYTYPE: {
+                auto* compound = static_cast<const btCompoundShape*>(shape);
+                for (int i = 0; i < compound->getNumChildShapes(); ++i)
+                    TestShape(o, compound->getChildShape(i), pose * compound->getChildTransform(i), i);
+                return;
+            }
+            case EMPTY_SHAPE_PROXYTYPE:
+                return;
+            default: {
+                btCollisionWorld::ClosestRayResultCallback single(from, to);
+                btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                                btTransform(btQuaternion::getIdentity(), to),
+                                                const_cast<btCollisionObject*>(&o), shape, pose, single);
+                if (single.hasHit()) Offer(o, child, single.m_closestHitFraction, single.m_hitNormalWorld);
+                return;
+            }
+        }
+    }
+    btVector3 from, to;
+    const btCollisionObject* ignore;
+    bool triggers;
+    RayHitInternal best;
 };
+
 }  // namespace
+
+bool PhysicsWorld::CastRay(const btVector3& from, const btVector3& to, const btCollisionObject* ignore,
+                           bool hitTriggers, RayHitInternal& hit) const {
+    if ((to - from).length2() <= 0.0f) return false;
+    ExactRay ray(from, to, ignore, hitTriggers);
+    broadphase_->rayTest(from, to, ray);
+    if (!ray.best.object) return false;
+    hit = ray.best;
+    hit.normal = hit.normal.length2() > 0.0f ? hit.normal.normalized() : btVector3(0, 1, 0);
+    return true;
+}
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction,
                                                 float maxDistance, bool hitTriggers) const {
@@ -453,16 +538,14 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
     glm::vec3 dir = direction / len;
     float dist = std::isfinite(maxDistance) ? maxDistance : 1e5f;
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * dist);
-    ClosestSolidRay ray(from, to, hitTriggers);
-    world_->rayTest(from, to, ray);
-    if (!ray.hasHit()) return std::nullopt;
-    auto* body = static_cast<PhysicsBody*>(ray.m_collisionObject->getUserPointer());
-    if (!body) return std::nullopt;
+    RayHitInternal found;
+    if (!CastRay(from, to, nullptr, hitTriggers, found)) return std::nullopt;
+    auto* body = static_cast<PhysicsBody*>(found.object->getUserPointer());
     RaycastHit hit;
-    hit.point = ToGlm(ray.m_hitPointWorld);
-    hit.normal = glm::normalize(ToGlm(ray.m_hitNormalWorld));
-    hit.distance = ray.m_closestHitFraction * dist;
-    hit.collider = body->ColliderAt(ray.childIndex);
+    hit.point = ToGlm(from.lerp(to, found.fraction));
+    hit.normal = ToGlm(found.normal);
+    hit.distance = found.fraction * dist;
+    hit.collider = body->ColliderAt(found.childIndex);
     hit.rigidbody = body->rigidbody;
     return hit;
 }

@@ -66,6 +66,14 @@ struct PhysicsBody {
 /// The built Bullet body of a live Rigidbody (pending bodies are built first), or null.
 PhysicsBody* InternalBody(const Rigidbody& rigidbody);
 
+/// The closest hit of CastRay.
+struct RayHitInternal {
+    const btCollisionObject* object = nullptr;
+    int childIndex = -1;  // compound child, or -1
+    btScalar fraction = 1.0f;
+    btVector3 normal{0, 1, 0};
+};
+
 /// One trigger or collision event found after a step, for both sides.
 struct PhysicsEvent {
     enum class Type { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter };
@@ -111,6 +119,11 @@ public:
 
     std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                       bool hitTriggers) const;
+    /// The closest object on the segment, skipping `ignore` and (unless hitTriggers) triggers. Boxes
+    /// are hit exactly (Bullet's own ray test is iterative on convex shapes and misses or is off by
+    /// centimetres on large boxes such as a ground made of one box).
+    bool CastRay(const btVector3& from, const btVector3& to, const btCollisionObject* ignore,
+                 bool hitTriggers, RayHitInternal& hit) const;
 
     /// Object pose to the body's world transform and back (centre of mass offset).
     static btTransform BodyTransform(const glm::vec3& position, const glm::quat& rotation,

@@ -21,7 +21,7 @@ struct BehaviorPreset {
     float rearGrip = 1.0f;          ///< rear tyre friction slip multiplier
     float torqueMultiplier = 1.0f;  ///< engine torque multiplier (power oversteer)
     float steerAngleMultiplier = 1.0f;
-    float counterSteerFactor = 0.0f;  ///< how strongly steering is helped against the slide (0..1)
+    float counterSteerFactor = 0.1f;  ///< how strongly steering is helped against the slide (0..1)
     float steeringHelper = 0.1f;      ///< velocity pulled toward the heading per second (0..1)
     float tractionHelper = 0.1f;      ///< yaw-rate damping while sliding (0..1)
     float angularDamping = 0.05f;
@@ -42,8 +42,8 @@ struct VehicleSettings {
     bool useSkidmarks = true;
 
     BehaviorPreset simulationPreset{};
-    BehaviorPreset driftPreset{.frontGrip = 1.05f,
-                               .rearGrip = 0.55f,
+    BehaviorPreset driftPreset{.frontGrip = 1.0f,
+                               .rearGrip = 0.75f,
                                .torqueMultiplier = 1.35f,
                                .steerAngleMultiplier = 1.15f,
                                .counterSteerFactor = 0.6f,
@@ -67,6 +67,9 @@ struct VehicleSettings {
     std::vector<std::function<void(CarController&)>> carUpdateHooks;
     /// Called when on-screen driving controls start in a scene.
     std::vector<std::function<void(DrivingControls&)>> controlsStartHooks;
+    /// Called every frame by the driving controls after they read the inputs and before they hand
+    /// them to the car (the game may change DrivingControls::inputs here, e.g. for nitro).
+    std::vector<std::function<void(DrivingControls&)>> controlsUpdateHooks;
 };
 
 /// The Engine's vehicle settings (created with the Engine's vehicle system on first use).
