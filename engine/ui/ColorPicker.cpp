@@ -43,13 +43,13 @@ void ColorPicker::SetColor(const Color& color) {
 
 void ColorPicker::SetHue(float hue) {
     hue_ = Unit(hue);
-    ApplyHsv(true);
+    ApplyHsv();
 }
 
 void ColorPicker::SetSaturationValue(float saturation, float value) {
     saturation_ = Unit(saturation);
     value_ = Unit(value);
-    ApplyHsv(true);
+    ApplyHsv();
 }
 
 bool ColorPicker::PickAt(glm::vec2 point) {
@@ -70,13 +70,13 @@ bool ColorPicker::PickAt(glm::vec2 point) {
     return false;
 }
 
-void ColorPicker::ApplyHsv(bool notify) {
+void ColorPicker::ApplyHsv() {
     Color before = color_;
     Color c = Color::FromHSV(hue_, saturation_, value_);
     c.a = color_.a;
     color_ = c;
     ShowImages();
-    if (notify && color_ != before) onColorChanged.Invoke(color_);
+    if (color_ != before) onColorChanged.Invoke(color_);
 }
 
 void ColorPicker::ShowImages() {

@@ -53,7 +53,8 @@ public:
     }
 
 private:
-    void ApplyHsv(bool notify);
+    // The colour from hue, saturation and value (alpha kept); notifies on change.
+    void ApplyHsv();
     void ShowImages();
 
     Color color_ = Color::White();
