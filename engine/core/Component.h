@@ -34,7 +34,9 @@ struct Collision;
 ///  - FixedUpdate per fixed step, Update and LateUpdate per frame, while live.
 ///  - OnDestroy once, at the end of the frame it was destroyed in (after OnDisable).
 /// Do not call the base class's FixedUpdate/Update/LateUpdate: the engine uses them to learn
-/// that a class does not override a hook.
+/// that a class does not override a hook. A constructor runs before the component is attached:
+/// reach the object and the engine from Awake on, not from the constructor.
+/// Update order: the order in which components became live.
 class Component : public Trackable {
 public:
     Component() = default;

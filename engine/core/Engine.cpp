@@ -496,8 +496,11 @@ void Engine::SwitchScene(const std::string& name, const SceneBuilder& builder) {
         } catch (...) {
             ReportException(nullptr, "scene " + name, "unknown exception");
         }
-        // Roots made by the builder are recorded; make sure none is missed (e.g. moved in).
-        for (auto& root : scene.roots_) state_->builtObjects.push_back(root.get());
+        // Awaken in the scene's root order first, whatever order the builder made things in.
+        std::vector<GameObject*> roots;
+        for (auto& root : scene.roots_) roots.push_back(root.get());
+        auto& built = state_->builtObjects;
+        built.insert(built.begin(), roots.begin(), roots.end());
     });
     for (auto& system : systems_)
         Guarded(nullptr, "system OnSceneLoaded", [&] { system->OnSceneLoaded(*this, scene); });

@@ -42,6 +42,22 @@ TEST(Scenes, LoadTakesEffectAtTheEndOfTheFrame) {
     EXPECT_EQ(s.world.e().Find("GarageRoot"), nullptr);
 }
 
+TEST(Scenes, BuiltSceneAwakensInRootOrder) {
+    Scenes s;
+    auto& sm = s.world.e().sceneManager();
+    sm.Register("Ordered", [&s](engine::Scene& scene) {
+        GameObject* second = scene.CreateGameObject("Second");
+        second->AddComponent<Recorder>(&s.events);
+        GameObject* first = scene.CreateGameObject("First");
+        first->AddComponent<Recorder>(&s.events);
+        first->SetSiblingIndex(0);
+        EXPECT_TRUE(s.events.empty());  // nothing awakes while the scene is built
+    });
+    sm.LoadScene("Ordered");
+    s.world.Frames(1);
+    EXPECT_EQ(s.events, (Events{"First.Awake", "First.OnEnable", "Second.Awake", "Second.OnEnable"}));
+}
+
 TEST(Scenes, SurvivorsOutliveSceneChangesAndAreFound) {
     Scenes s;
     auto& sm = s.world.e().sceneManager();
