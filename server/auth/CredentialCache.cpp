@@ -28,13 +28,10 @@ CredentialCache::Tag CredentialCache::MakeTag(std::string_view nameKey, std::str
 std::optional<std::int64_t> CredentialCache::Find(std::string_view nameKey, std::string_view password) {
     if (lifetime.count() <= 0) return std::nullopt;
     Tag tag = MakeTag(nameKey, password);
-    std::lock_guard lock(mutex);
+    std::shared_lock lock(mutex);
     auto found = entries.find(std::string(nameKey));
     if (found == entries.end()) return std::nullopt;
-    if (found->second.expires <= std::chrono::steady_clock::now()) {
-        entries.erase(found);
-        return std::nullopt;
-    }
+    if (found->second.expires <= std::chrono::steady_clock::now()) return std::nullopt;  // purged by Remember
     if (sodium_memcmp(found->second.tag.data(), tag.data(), tag.size()) != 0) return std::nullopt;
     return found->second.accountId;
 }
@@ -43,7 +40,7 @@ void CredentialCache::Remember(std::string_view nameKey, std::string_view passwo
     if (lifetime.count() <= 0) return;
     Tag tag = MakeTag(nameKey, password);
     auto now = std::chrono::steady_clock::now();
-    std::lock_guard lock(mutex);
+    std::unique_lock lock(mutex);
     if (entries.size() >= maxEntries) {
         std::erase_if(entries, [&](const auto& item) { return item.second.expires <= now; });
         if (entries.size() >= maxEntries) entries.clear();
@@ -52,7 +49,7 @@ void CredentialCache::Remember(std::string_view nameKey, std::string_view passwo
 }
 
 void CredentialCache::Forget(std::string_view nameKey) {
-    std::lock_guard lock(mutex);
+    std::unique_lock lock(mutex);
     entries.erase(std::string(nameKey));
 }
 

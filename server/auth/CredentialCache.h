@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <mutex>
 #include <optional>
+#include <shared_mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -37,7 +38,7 @@ private:
     std::chrono::seconds lifetime;
     size_t maxEntries;
     std::array<unsigned char, 32> key;
-    std::mutex mutex;
+    std::shared_mutex mutex;  // readers (every request) share it; Remember and Forget write
     std::unordered_map<std::string, Entry> entries;
 };
 

@@ -14,7 +14,22 @@ void SqliteConnection::DatabaseDeleter::operator()(sqlite3* handle) const {
     sqlite3_close_v2(handle);
 }
 
+namespace {
+
+// Process-wide SQLite settings, applied once before the library starts: no memory statistics, whose global
+// mutex every allocation of every connection would otherwise take.
+void ConfigureSqliteOnce() {
+    static const bool configured = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return sqlite3_initialize() == SQLITE_OK;
+    }();
+    (void)configured;
+}
+
+}  // namespace
+
 SqliteConnection::SqliteConnection(const std::string& path, bool synchronousFull) {
+    ConfigureSqliteOnce();
     sqlite3* handle = nullptr;
     int code = sqlite3_open_v2(path.c_str(), &handle,
                                SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
