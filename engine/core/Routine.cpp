@@ -58,6 +58,19 @@ void Routine::promise_type::PollWait::await_suspend(Handle h) {
     detail::ArmWait(h, w);
 }
 
+void Routine::promise_type::WaitForRoutineEnd::await_suspend(Handle h) {
+    engine = h.promise().engine;
+    RoutineWait w;
+    w.kind = WaitKind::Poll;
+    w.pollObject = this;
+    w.poll = [](const void* p) { return static_cast<const WaitForRoutineEnd*>(p)->IsDone(); };
+    detail::ArmWait(h, w);
+}
+
+bool Routine::promise_type::WaitForRoutineEnd::IsDone() const {
+    return !engine || !engine->IsRunning(handle);
+}
+
 // ---------------------------------------------------------------- waits
 
 void detail::ArmWait(Routine::Handle h, RoutineWait wait) {

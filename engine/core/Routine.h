@@ -83,11 +83,14 @@ public:
         void return_void() {}
         void unhandled_exception();
 
-        // Any object with IsDone() becomes a poll wait; engine waits pass through.
+        // Any object with IsDone() becomes a poll wait; a RoutineHandle waits for that routine to
+        // end; engine waits pass through.
         template <class A>
         decltype(auto) await_transform(A&& awaitable) {
             using Plain = std::remove_cvref_t<A>;
-            if constexpr (Pollable<Plain> && !requires(Plain & a) { a.await_ready(); }) {
+            if constexpr (std::is_same_v<Plain, RoutineHandle>) {
+                return WaitForRoutineEnd{awaitable};
+            } else if constexpr (Pollable<Plain> && !requires(Plain & a) { a.await_ready(); }) {
                 return PollWait{&awaitable, [](const void* p) {
                                     return static_cast<bool>(static_cast<const Plain*>(p)->IsDone());
                                 }};
@@ -95,6 +98,16 @@ public:
                 return std::forward<A>(awaitable);
             }
         }
+
+        // Waits until another started routine has ended (`co_await StartCoroutine(Other());`).
+        struct WaitForRoutineEnd {
+            RoutineHandle handle;
+            Engine* engine = nullptr;
+            bool await_ready() const { return !handle.valid(); }
+            void await_suspend(Handle h);
+            void await_resume() const {}
+            bool IsDone() const;
+        };
 
         // The suspension of a poll wait on any Pollable.
         struct PollWait {

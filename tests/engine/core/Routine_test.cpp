@@ -66,6 +66,10 @@ public:
         co_await Throws();
         events.push_back("must not run");
     }
+    Routine WaitsForAnother() {
+        co_await StartCoroutine(Inner(7));
+        events.push_back("other ended");
+    }
     Routine EndOfFrame() {
         co_await engine::WaitForEndOfFrame();
         events.push_back("end of frame " + std::to_string(engine().time().frameCount()));
@@ -160,6 +164,14 @@ TEST(Routine, NestedRoutinesRunToTheirEndInOrder) {
     EXPECT_EQ(f.w->events, (Events{"outer start", "inner 1 start", "inner 1 end", "inner 2 start",
                                    "inner 2 end", "outer end"}));
     EXPECT_EQ(f.world.e().runningRoutineCount(), 0u);
+}
+
+TEST(Routine, AwaitingAStartedRoutineWaitsForItsEnd) {
+    Fixture f;
+    f.w->StartCoroutine(f.w->WaitsForAnother());
+    f.world.Frames(3);
+    std::erase_if(f.w->events, [](const std::string& e) { return e.starts_with("late"); });
+    EXPECT_EQ(f.w->events, (Events{"inner 7 start", "inner 7 end", "other ended"}));
 }
 
 TEST(Routine, EndOfFrameAndFixedUpdateWaits) {
