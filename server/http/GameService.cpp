@@ -44,9 +44,8 @@ GameService::GameService(Database& database, PasswordHasher& hasher, CredentialC
       limits(limits),
       clock(clock ? std::move(clock) : Clock([] { return static_cast<std::int64_t>(std::time(nullptr)); })) {}
 
-bool GameService::FieldsFit(const FormData& form, std::string_view except) const {
+bool GameService::FieldsFit(const FormData& form) const {
     for (std::string_view name : {"Username", "Email", "Password", "Dollars"}) {
-        if (name == except) continue;
         if (form.GetOr(name).size() > static_cast<size_t>(limits.maxFieldBytes)) return false;
     }
     return true;

@@ -45,7 +45,8 @@ private:
     // `useCache` lets a recently verified pair skip Argon2; Login always verifies in full.
     std::variant<std::int64_t, Reply> Authenticate(DbConnection& db, const FormData& form,
                                                    std::string_view address, bool useCache = true);
-    bool FieldsFit(const FormData& form, std::string_view except = {}) const;
+    // The account fields are within --max-field-bytes.
+    bool FieldsFit(const FormData& form) const;
 
     Database& database;
     PasswordHasher& hasher;
