@@ -13,8 +13,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/boot/GameData.h"
 #include "game/boot/LoadingScript.h"
 #include "game/boot/PistonAnimController.h"
+#include "game/boot/RenderQuality.h"
 #include "game/boot/SceneNames.h"
 
 namespace content {
@@ -97,6 +99,9 @@ void BuildPlaceholder(engine::Scene& scene, std::string title) {
 }  // namespace
 
 void RegisterBootScenes(engine::Engine& engine) {
+    // Made now rather than from inside a frame: the store and the render switches the boot uses.
+    game::GameData::Of(engine);
+    game::RenderQuality::Of(engine);
     engine::SceneManager& scenes = engine.sceneManager();
     scenes.Register(std::string(SceneNames::Splash), BuildSplash);
     scenes.Register(std::string(SceneNames::Loading), BuildLoading);

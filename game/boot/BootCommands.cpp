@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/automation/ScriptDriver.h"
+#include "engine/core/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/boot/DATA.h"
 #include "game/boot/GameData.h"
@@ -42,6 +43,20 @@ void RegisterBootCommands(engine::ScriptDriver& driver) {
     driver.AddCommand("has", "KEY", 1, 1, [](engine::ScriptCommand& c) {
         c.Print(GameData::Of(c.engine()).Exist(c.arg(1)) ? "1" : "0");
         return engine::CommandResult::Ok();
+    });
+    driver.AddCommand("waitscene", "NAME [SECONDS]", 1, 2, [](engine::ScriptCommand& c) {
+        double timeout = c.driver().untilTimeout;
+        if (c.argCount() > 2) {
+            auto seconds = c.Number(2);
+            if (!seconds) return engine::CommandResult::Fail(seconds.error());
+            if (*seconds <= 0) return engine::CommandResult::Fail("waitscene: SECONDS must be positive");
+            timeout = *seconds;
+        }
+        engine::SceneManager& scenes = c.engine().sceneManager();
+        std::string name = c.arg(1);
+        return engine::CommandResult::Until(
+            [&scenes, name] { return scenes.activeSceneName() == name && !scenes.loadPending(); }, timeout,
+            "scene " + name);
     });
 }
 

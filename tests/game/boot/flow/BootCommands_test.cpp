@@ -49,9 +49,9 @@ TEST(BootCommands, FreshDataFolderBootsToGarageWithEveryFirstRunValueReadable) {
     w.engine.sceneManager().LoadScene(content::FirstScene);
 
     std::string script =
-        "wait 5\nscene\nhas FirstInit\npref bool FirstInit\nplain int ScreenFirstRun\n"
-        "plain int OriginalX\n";
-    std::string expected = "Garage\n1\nTrue\n1\n1280\n";
+        "waitscene Garage\nscene\nhas FirstInit\npref bool FirstInit\nplain int ScreenFirstRun\n"
+        "plain int OriginalX\nframes 2\nactive LoadingScript.LoadingPanel\ntext LoadingScript.VersionCode\n";
+    std::string expected = "Garage\n1\nTrue\n1\n1280\n0\nv1.2.3\n";
     for (const game::FirstRunValue& v : game::LoadingScript::FirstRunDefaults()) {
         if (auto* i = std::get_if<int32_t>(&v.value)) {
             script += "pref int " + std::string(v.key) + "\n";
@@ -91,7 +91,8 @@ TEST(BootCommands, WrongKindOrArgumentCountFailsTheRun) {
     boottest::BootWorld w;
     engine::ScriptDriver driver(w.engine);
     game::RegisterBootCommands(driver);
-    for (const char* line : {"pref long Bank", "plain float X", "has", "pref int"}) {
+    for (const char* line : {"pref long Bank", "plain float X", "has", "pref int", "waitscene Nowhere 0.5",
+                             "waitscene Garage -1"}) {
         engine::ScriptRunResult result;
         RunScript(driver, line, &result);
         EXPECT_FALSE(result.ok) << line;
