@@ -139,6 +139,7 @@ engine::Routine LoadingScript::LoadSceneWithProgress(std::string levelName) {
         if (loadingBar) loadingBar->SetValue(BarValue(load->progress()));
         co_await engine::NextFrame{};
     }
+    if (sceneLoad != load) co_return;
     ShowPanel(false);
 }
 
@@ -168,6 +169,7 @@ engine::Routine LoadingScript::LoadMapBundle(std::string bundleName) {
         ShowPanel(true);
         co_await engine::NextFrame{};
     }
+    if (sceneLoad != load) co_return;
     loadedBundle = request;
     request->Unload(false);
     ShowPanel(false);

@@ -245,6 +245,32 @@ TEST(BootFlow, LoadingBarIsFullOnceTheLoadReportsNinetyPercent) {
     EXPECT_NE(run.loader(), nullptr);
 }
 
+TEST(BootFlow, ALaterLoadLevelTakesOverThePanel) {
+    BootRun run;
+    run.BootFromLoading();
+    LoadingScript* loader = run.loader();
+    loader->LoadLevel("City");
+    run.Frames(1);
+    loader->LoadLevel("Parking");
+    for (int i = 0; i < 60 && run.Active() != "Parking"; ++i) {
+        run.Frames(1);
+        if (run.Active() != "Parking") EXPECT_TRUE(loader->LoadingPanel->activeSelf()) << "frame " << i;
+    }
+    run.Frames(2);
+    EXPECT_EQ(run.Active(), "Parking");
+    EXPECT_FALSE(loader->LoadingPanel->activeSelf());
+}
+
+TEST(BootFlow, AnUnknownLevelClosesThePanelAndStays) {
+    BootRun run;
+    run.BootFromLoading();
+    run.loader()->LoadLevel("Nowhere");
+    run.Frames(3);
+    EXPECT_EQ(run.Active(), "Garage");
+    EXPECT_FALSE(run.loader()->LoadingPanel->activeSelf());
+    EXPECT_TRUE(run.Logged("Nowhere"));
+}
+
 TEST(BootFlow, LoadLevelEndsPauseAndDrawsTipAndPictureFromTheLists) {
     BootRun run;
     run.BootFromLoading();
