@@ -13,8 +13,8 @@ namespace {
 
 std::string PassPhraseOf(engine::Engine& engine) {
     if (engine.hasSettings()) return engine.settings().GetString("keypad");
-    for (const auto& spec : engine::SettingsTable())
-        if (spec.name == "keypad") return std::string(spec.defaultValue);
+    for (const auto& setting : engine::SettingsTable())
+        if (setting.name == "keypad") return std::string(setting.defaultValue);
     return {};
 }
 
