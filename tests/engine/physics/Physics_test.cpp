@@ -273,5 +273,27 @@ TEST_F(PhysicsTest, EngineFixedStepsDriveTheWorld) {
     EXPECT_NEAR(o->transform()->position().y, 10.0f - 0.5f * 9.81f, 0.3f);
 }
 
+TEST_F(PhysicsTest, EachSceneHasItsOwnWorldAndSurvivorsMoveIntoTheNext) {
+    engine.sceneManager().Register("A", [this](Scene&) { Ground(); });
+    engine.sceneManager().Register("B", [this](Scene&) {
+        GameObject* g = engine.CreateGameObject("LowGround");
+        g->transform()->SetPosition({0, -10.5f, 0});
+        g->AddComponent<BoxCollider>()->size = {50, 1, 50};
+    });
+    engine.sceneManager().LoadScene("A");
+    engine.Tick(1.0f / 60.0f);
+    GameObject* keeper = Body({0, 3, 0});
+    engine.DontDestroyOnLoad(keeper);
+    for (int i = 0; i < 120; ++i) engine.Tick(1.0f / 60.0f);
+    EXPECT_NEAR(keeper->transform()->position().y, 0.5f, 0.05f);  // on A's ground
+    engine.sceneManager().LoadScene("B");
+    for (int i = 0; i < 180; ++i) engine.Tick(1.0f / 60.0f);
+    EXPECT_EQ(engine.sceneManager().activeSceneName(), "B");
+    EXPECT_NEAR(keeper->transform()->position().y, -9.5f, 0.05f);  // A's ground went with A
+    auto hit = physics.Raycast({20, 5, 0}, {0, -1, 0});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->gameObject()->name(), "LowGround");
+}
+
 }  // namespace
 }  // namespace engine

@@ -203,5 +203,23 @@ TEST_F(VehiclePackageTest, AIDriverFollowsItsRouteAndChasesATarget) {
     EXPECT_FALSE(car->externalController);
 }
 
+TEST_F(VehiclePackageTest, ACarKeptAcrossASceneChangeDrivesOnInTheNextScene) {
+    engine.sceneManager().Register("Next", [](Scene&) {});
+    CarController* car =
+        players.SpawnVehicle(carTemplate, {0, 0.3f, 0}, glm::quat(1, 0, 0, 0), true, true, true);
+    engine.DontDestroyOnLoad(car->gameObject());
+    Run(1.0f);
+    engine.sceneManager().LoadScene("Next");
+    Run(0.1f);
+    // The ground stayed behind: the car falls, then lands on a new one.
+    EXPECT_FALSE(car->RearLeftWheelCollider()->isGrounded);
+    testcar::MakeGround(engine);
+    car->gasInput = 1.0f;
+    Run(4.0f);
+    EXPECT_TRUE(car->RearLeftWheelCollider()->isGrounded);
+    EXPECT_GT(car->speed, 20.0f);
+    EXPECT_EQ(players.activePlayerVehicle(), car);
+}
+
 }  // namespace
 }  // namespace engine
