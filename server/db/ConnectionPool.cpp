@@ -32,6 +32,16 @@ PooledConnection ConnectionPool::Acquire() {
     }
 }
 
+void ConnectionPool::DropIdle() {
+    std::vector<std::unique_ptr<DbConnection>> dropped;
+    {
+        std::lock_guard lock(mutex);
+        open -= idle.size();
+        dropped.swap(idle);
+        available.notify_all();
+    }
+}
+
 void ConnectionPool::Release(std::unique_ptr<DbConnection> connection) {
     std::lock_guard lock(mutex);
     if (connection->IsHealthy())

@@ -38,6 +38,8 @@ public:
     // Throws DbError when a new connection cannot be opened.
     PooledConnection Acquire();
     DbDialect Dialect() const { return dialect; }
+    // Closes the idle connections (after one was found broken, the others likely are too: a restart).
+    void DropIdle();
 
 private:
     friend class PooledConnection;

@@ -33,6 +33,7 @@ public:
 
     PooledConnection Acquire() { return pool->Acquire(); }
     DbDialect Dialect() const { return pool->Dialect(); }
+    void DropIdleConnections() { pool->DropIdle(); }
 
 private:
     std::unique_ptr<ConnectionPool> pool;

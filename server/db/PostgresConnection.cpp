@@ -32,14 +32,15 @@ std::string ToNumbered(std::string_view sql, int& count) {
 [[noreturn]] void ThrowFor(PGresult* result, PGconn* connection, const std::string& context) {
     const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
     auto kind = DbError::Kind::Other;
-    if (state && std::strcmp(state, "23505") == 0)
+    if (PQstatus(connection) != CONNECTION_OK ||
+        (state && (std::strncmp(state, "08", 2) == 0 || std::strncmp(state, "57P0", 4) == 0)))
+        kind = DbError::Kind::Connection;  // lost, or the server is shutting down or restarting
+    else if (state && std::strcmp(state, "23505") == 0)
         kind = DbError::Kind::UniqueViolation;
     else if (state && std::strcmp(state, "23503") == 0)
         kind = DbError::Kind::ForeignKeyViolation;
     else if (state && (std::strcmp(state, "40001") == 0 || std::strcmp(state, "40P01") == 0))
         kind = DbError::Kind::Busy;
-    else if (PQstatus(connection) != CONNECTION_OK)
-        kind = DbError::Kind::Connection;
     std::string message = result ? PQresultErrorMessage(result) : PQerrorMessage(connection);
     while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
     throw DbError(kind, context + ": " + message, state ? state : "connection");

@@ -36,6 +36,8 @@ public:
     Reply LoadGame(const FormData& form, std::string_view address);
     Reply Gift(const FormData& form);
     Reply UserOnline(const FormData& form);
+    // After a lost database connection: the pooled ones are closed so that a retry connects afresh.
+    void ConnectionLost() { database.DropIdleConnections(); }
 
     // Longest LoadGame reply that the game still reads as a message rather than a save.
     static constexpr size_t kMaxMessageLength = 500;

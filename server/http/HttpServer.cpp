@@ -199,7 +199,17 @@ void HttpServer::Routes() {
             return;
         }
         try {
-            Send(response, found->second(form, ClientAddress(request)));
+            try {
+                Send(response, found->second(form, ClientAddress(request)));
+            } catch (const DbError& error) {
+                if (error.kind != DbError::Kind::Connection) throw;
+                // The database restarted or a connection died: once more on a fresh connection. Every
+                // operation is safe to repeat (its writes are single transactions that either happened or
+                // not).
+                log.Notice("database connection lost on " + request.path + "; retrying");
+                service.ConnectionLost();
+                Send(response, found->second(form, ClientAddress(request)));
+            }
         } catch (const DbError& error) {
             log.Notice("database error on " + request.path + " (" + error.code + ")");
             bool transient = error.kind == DbError::Kind::Busy || error.kind == DbError::Kind::Connection;

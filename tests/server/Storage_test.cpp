@@ -68,6 +68,30 @@ TEST_P(StorageTest, AFailedTransactionLeavesNothingBehind) {
 
 VORNIK_ON_BOTH_DATABASES(StorageTest);
 
+using ReconnectTest = ServerTest;
+
+TEST_P(ReconnectTest, RequestsSurviveTheDatabaseDroppingItsConnections) {
+    Start();
+    Register("Rostam", "secret12");
+    ASSERT_EQ(server->Post("/api_v1/LastSave.php", Credentials("Rostam", "secret12")).second, "NULL");
+    // What a PostgreSQL restart does to every pooled connection.
+    auto killed = OpenDb(db->Url());
+    auto connection = killed->Acquire();
+    auto result = (*connection)
+                      .Run(
+                          "SELECT COUNT(pg_terminate_backend(pid)) FROM pg_stat_activity "
+                          "WHERE datname = current_database() AND pid <> pg_backend_pid()");
+    ASSERT_GE(result.rows.at(0).Int(0), 1);
+    for (const char* path : {"/api_v1/LastSave.php", "/api_v1/LoadGame.php", "/api_v1/Login.php"}) {
+        auto [status, body] = server->Post(path, Credentials("Rostam", "secret12"));
+        EXPECT_NE(status, 503) << path;
+        EXPECT_NE(status, 500) << path;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, ReconnectTest, ::testing::Values(Backend::Postgres),
+                         [](const auto& info) { return BackendName(info.param); });
+
 TEST(DatabaseLocation, ParsesTheSupportedUrls) {
     EXPECT_EQ(DatabaseLocation::Parse("sqlite:/var/lib/x.db")->target, "/var/lib/x.db");
     EXPECT_EQ(DatabaseLocation::Parse("sqlite:///var/lib/x.db")->target, "/var/lib/x.db");
