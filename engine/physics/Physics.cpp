@@ -176,6 +176,9 @@ std::optional<RaycastHit> Physics::Raycast(const glm::vec3& origin, const glm::v
 }
 
 void Physics::Simulate(float dt) {
+    // A moved centre of mass rebuilds the body around it.
+    for (Rigidbody* rb : rigidbodies_)
+        if (rb->body_ && rb->centerOfMass != rb->body_->centerOfMass) AddUnique(pendingRigidbodies_, rb);
     Flush();
     for (size_t i = 0; i < listeners_.size(); ++i)
         if (PhysicsStepListener* l = listeners_[i]) l->PrePhysicsStep(dt);

@@ -46,7 +46,7 @@ public:
     bool isKinematic = false;
     /// RigidbodyConstraints flags.
     int constraints = kConstraintsNone;
-    /// Centre of mass in the object's local space.
+    /// Centre of mass in the object's local space (a change rebuilds the body at the next step).
     glm::vec3 centerOfMass{0.0f};
 
     glm::vec3 velocity() const;

@@ -81,6 +81,7 @@ struct CarController::Vehicle {
 
     PhysicsWorld* world;
     btRigidBody* chassis;
+    glm::vec3 centerOfMass{0.0f};
     btRaycastVehicle::btVehicleTuning tuning;
     std::unique_ptr<Raycaster> raycaster;
     std::unique_ptr<RaycastVehicle> vehicle;
@@ -150,6 +151,7 @@ bool CarController::EnsureVehicle() {
     PhysicsBody* body = InternalBody(*rigid_);
     if (!body || !body->rigid) return false;
     vehicle_ = std::make_unique<Vehicle>(physics_->world(), *body->rigid);
+    vehicle_->centerOfMass = body->centerOfMass;
     const Transform* root = transform();
     for (WheelCollider* w : wheels_) {
         glm::vec3 local = root->InverseTransformPoint(w->transform()->position()) - body->centerOfMass;
@@ -189,6 +191,8 @@ void CarController::SyncWheelSetup() {
 }
 
 void CarController::PrePhysicsStep(float dt) {
+    // The wheels hang from points relative to the centre of mass: a new one needs a new vehicle.
+    if (vehicle_ && rigid_ && rigid_->centerOfMass != vehicle_->centerOfMass) DropVehicle();
     if (!isActiveAndEnabled() || !EnsureVehicle()) return;
     btRigidBody& chassis = *vehicle_->chassis;
     if (chassis.getActivationState() != DISABLE_DEACTIVATION)

@@ -163,6 +163,16 @@ TEST_F(CarTest, SuspensionDistanceAndCamberChangeAtRunTime) {
     }
 }
 
+TEST_F(CarTest, MovingTheCentreOfMassAtRunTimeKeepsTheCarOnItsWheels) {
+    CarController* car = Spawn();
+    car->rigid()->centerOfMass = {0.0f, 0.1f, 0.3f};
+    car->gasInput = 1.0f;
+    Run(3.0f);
+    for (WheelCollider* w : car->wheels()) EXPECT_TRUE(w->isGrounded);
+    EXPECT_GT(car->speed, 30.0f);
+    EXPECT_GT(car->transform()->up().y, 0.99f);
+}
+
 TEST_F(CarTest, HandbrakeTurnSlidesOnTheDriftPresetWhileAGentleTurnGrips) {
     struct Case {
         const char* what;
