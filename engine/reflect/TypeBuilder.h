@@ -288,12 +288,28 @@ private:
 };
 
 namespace detail {
-// Makes and registers the TypeInfo of T, calling T::Reflect when T declares one for itself.
+template <class F>
+struct ReflectTarget {
+    using type = void;
+};
+template <class B>
+struct ReflectTarget<void (*)(TypeBuilder<B>&)> {
+    using type = B;
+};
+
+// Makes and registers the TypeInfo of T, calling T::Reflect when T declares one for itself; a class
+// without its own Reflect inherits the fields and operations of the nearest reflected base.
 template <class T>
 const TypeInfo& BuildType(const char* name) {
     auto info = std::make_unique<TypeInfo>(name);
     TypeBuilder<T> builder(*info);
-    if constexpr (requires(TypeBuilder<T> & b) { T::Reflect(b); }) T::Reflect(builder);
+    if constexpr (requires(TypeBuilder<T> & b) { T::Reflect(b); }) {
+        T::Reflect(builder);
+    } else if constexpr (requires { &T::Reflect; }) {
+        using B = typename ReflectTarget<decltype(&T::Reflect)>::type;
+        if constexpr (!std::is_void_v<B> && !std::is_same_v<B, T> && std::is_base_of_v<B, T>)
+            builder.template Base<B>();
+    }
     return TypeRegistry::Register(std::move(info));
 }
 }  // namespace detail

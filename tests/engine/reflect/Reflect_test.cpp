@@ -81,6 +81,11 @@ public:
     }
 };
 
+// No Reflect of its own: inherits the base's description.
+class PlainGarage : public Garage {
+    VORNIK_COMPONENT(PlainGarage)
+};
+
 struct World {
     engine::Log log;
     std::unique_ptr<engine::Engine> engine;
@@ -233,6 +238,15 @@ TEST(Reflect, DerivedTypesInheritAndOverride) {
     EXPECT_EQ(tuned->nextCalls, 10);
     EXPECT_TRUE(tuned->Type().IsA("Garage"));
     EXPECT_EQ(tuned->gameObject()->GetComponent("Garage"), tuned);
+}
+
+TEST(Reflect, DerivedTypeWithoutReflectInheritsTheBase) {
+    World w;
+    auto* plain = w.engine->CreateGameObject("Plain")->AddComponent<PlainGarage>();
+    EXPECT_EQ(plain->Type().name(), "PlainGarage");
+    EXPECT_TRUE(plain->Type().IsA("Garage"));
+    EXPECT_EQ(engine::InvokeOperation(*plain, "SetQuality", Value(2)), std::nullopt);
+    EXPECT_EQ(plain->quality, 2);
 }
 
 TEST(Reflect, BoundListenersCallByNameAndWatchTheirComponent) {
