@@ -200,7 +200,7 @@ void CarController::PrePhysicsStep(float dt) {
     if (static_cast<int>(gearRatios_.size()) != std::clamp(totalGears, 1, 12))
         gearRatios_ = Drivetrain::GearRatios(totalGears);
     currentGear = std::clamp(currentGear, 0, static_cast<int>(gearRatios_.size()) - 1);
-    automaticGear = externalController || settings_->useAutomaticGear;
+    automaticGear = !externalGearbox && (externalController || settings_->useAutomaticGear);
     const BehaviorPreset& preset = settings_->ActivePreset();
 
     bool driven = canControl || externalController;
@@ -230,7 +230,7 @@ void CarController::PrePhysicsStep(float dt) {
     float throttle = direction == 1 ? gas : brake;
     float braking = direction == 1 ? brake : gas;
     if (automaticGear) UpdateAutomaticGearbox(dt, throttle, braking);
-    if (changingGear && (shiftTimer_ -= dt) <= 0.0f) {
+    if (changingGear && !externalGearbox && (shiftTimer_ -= dt) <= 0.0f) {
         currentGear = std::clamp(targetGear_, 0, static_cast<int>(gearRatios_.size()) - 1);
         changingGear = false;
     }
@@ -634,7 +634,9 @@ void CarController::Reflect(TypeBuilder<CarController>& t) {
         .Field("idleInput", &C::idleInput)
         .Field("fuelInput", &C::fuelInput);
     t.Field("canControl", &C::canControl).Field("externalController", &C::externalController);
-    t.Field("runEngineAtAwake", &C::runEngineAtAwake).Field("engineRunning", &C::engineRunning);
+    t.Field("externalGearbox", &C::externalGearbox)
+        .Field("runEngineAtAwake", &C::runEngineAtAwake)
+        .Field("engineRunning", &C::engineRunning);
     t.Field("engineTorque", &C::engineTorque).Field("minEngineRPM", &C::minEngineRPM);
     t.Field("maxEngineRPM", &C::maxEngineRPM).Field("engineInertia", &C::engineInertia);
     t.Field("engineRPM", &C::engineRPM).Field("useRevLimiter", &C::useRevLimiter);

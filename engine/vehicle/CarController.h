@@ -55,6 +55,9 @@ public:
     bool canControl = true;
     /// Driven by an AI driver or the network: inputs are used as given, canControl aside.
     bool externalController = false;
+    /// Gear, direction and gear change come from outside (a remote car fed by the network): the car
+    /// neither shifts nor reverses by itself.
+    bool externalGearbox = false;
     /// Starts with the engine running.
     bool runEngineAtAwake = true;
 

@@ -277,6 +277,18 @@ TEST_F(CarTest, WithoutControlTheCarIgnoresItsDriverUnlessExternallyControlled) 
     EXPECT_GT(car->speed, 10.0f);
 }
 
+TEST_F(CarTest, ARemoteCarKeepsTheGearItIsGiven) {
+    CarController* car = Spawn();
+    car->externalController = true;
+    car->externalGearbox = true;
+    car->currentGear = 2;
+    car->gasInput = 1.0f;
+    Run(3.0f);
+    EXPECT_EQ(car->currentGear, 2);
+    EXPECT_FALSE(car->automaticGear);
+    EXPECT_GT(car->speed, 5.0f);  // third gear pulls, slowly
+}
+
 TEST_F(CarTest, ManualGearboxShiftsOnlyWhenAsked) {
     settings.useAutomaticGear = false;
     CarController* car = Spawn();
