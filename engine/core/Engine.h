@@ -111,7 +111,8 @@ public:
     const Template* FindTemplate(std::string_view name) const;
     /// Destroys at the end of this frame, or of the frame in which delaySeconds of game time have
     /// passed. Destroying objects: OnDisable of the live components of the whole subtree (parents
-    /// first, in hierarchy order), then OnDestroy (children first), then freed. Null is ignored.
+    /// first, in hierarchy order), then OnDestroy (children first), then freed. Until it is freed
+    /// it is still found by Find* (destroyScheduled() tells). Null is ignored.
     void Destroy(GameObject* object, float delaySeconds = 0.0f);
     void Destroy(Component* component, float delaySeconds = 0.0f);
     /// Keeps the object's root (with its subtree) across scene changes.
@@ -178,7 +179,9 @@ public:
 
     // ---- Guard ----
     /// Runs f; an exception ends it and is logged as one line naming the component's type, its
-    /// object path, `what` (hook or listener) and the exception text. Returns false then.
+    /// object path, `what` (hook or listener) and the exception text. Returns false then. The
+    /// engine calls every hook, routine step and system hook through it; UI widgets call their
+    /// listeners through it too (context: the widget's component, what: e.g. "onClick").
     template <class F>
     bool Guarded(const Component* context, std::string_view what, F&& f) noexcept {
         try {
