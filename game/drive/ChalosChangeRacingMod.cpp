@@ -1,0 +1,17 @@
+#include "game/drive/ChalosChangeRacingMod.h"
+
+#include "engine/core/Engine.h"
+#include "game/boot/DATA.h"
+#include "game/boot/GameData.h"
+#include "game/drive/ChalosRacingMod.h"
+
+namespace game {
+
+void ChalosChangeRacingMod::Start() {
+    settings_ = &engine::GetVehicleSettings(engine());
+    settings_->behaviorType = GameData::Of(engine()).GetInt(ChalosRacingMod::Key) != 0
+                                  ? engine::BehaviorType::Drift
+                                  : engine::BehaviorType::Simulation;
+}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#include "game/drive/PDD.h"
+
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "game/boot/GameData.h"
+#include "game/boot/Price.h"
+#include "game/boot/Wallet.h"
+
+namespace game {
+
+bool PDD::PayAmount() {
+    std::optional<int32_t> amount = ParsePrice(LevelNameParser);
+    if (!amount) {
+        engine().log().Write("PDD: '" + LevelNameParser + "' is not an amount; nothing paid");
+        return false;
+    }
+    Wallet(GameData::Of(engine()), &engine().log()).PayIn(*amount);
+    return true;
+}
+
+}  // namespace game
