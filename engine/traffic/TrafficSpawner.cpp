@@ -106,10 +106,12 @@ bool TrafficSpawner::SpawnOne(const glm::vec3& centre, const std::vector<std::ve
         size_t lane, point;
     };
     std::vector<Candidate> candidates;
+    // A short maximum distance also shortens the minimum, so that some traffic still appears.
+    float nearest = std::min(minimumSpawnDistance, maximumSpawnDistance * 0.5f);
     for (size_t l = 0; l < lanes.size(); ++l)
         for (size_t p = 0; p < lanes[l].size(); ++p) {
             float d = FlatDistance(lanes[l][p], centre);
-            if (d >= minimumSpawnDistance && d <= maximumSpawnDistance) candidates.push_back({l, p});
+            if (d >= nearest && d <= maximumSpawnDistance) candidates.push_back({l, p});
         }
     auto others = cars();
     while (!candidates.empty()) {
