@@ -107,18 +107,17 @@ protected:
 
 TEST_F(VornikBinaryTest, AScriptPlaysTheGameAndExitsZero) {
     fs::path script = WriteScript(
-        "# the stub start scene\n"
+        "# the boot: splash, loading, garage with the first-run values\n"
+        "scene\n"
+        "waitscene Garage 10\n"
         "scene\n"
         "text Canvas/Title\n"
-        "click Canvas/StartButton\n"
-        "wait 0.25\n"
-        "text Canvas/Title\n"
-        "active Canvas/StartButton\n"
-        "has NoSuchKey\n");  // a command the game layer adds
+        "pref int Bank\n"
+        "has NoSuchKey\n");  // commands the game layer adds
     Outcome o = RunVornik({"--headless", "--data-dir", DataDir().string(), "--script", script.string(),
                            "--seed", "7", "--fps", "30"});
     EXPECT_EQ(o.exitCode, 0) << o.err;
-    EXPECT_EQ(o.out, "Stub\nVornik\nStarted\n1\n0\n");
+    EXPECT_EQ(o.out, "Splash\nGarage\nGarage\n15000\n0\n");
     EXPECT_TRUE(fs::exists(DataDir() / "prefs.db"));
     EXPECT_TRUE(fs::exists(DataDir() / "log.txt"));
 }
@@ -127,7 +126,7 @@ TEST_F(VornikBinaryTest, AFailingLineExitsTwoNamingLineAndCommand) {
     fs::path script = WriteScript("scene\n\nclick Canvas/Nope\ntext Canvas/Title\n");
     Outcome o = RunVornik({"--headless", "--data-dir", DataDir().string(), "--script", script.string()});
     EXPECT_EQ(o.exitCode, 2);
-    EXPECT_EQ(o.out, "Stub\n");  // the line after the failure does not run
+    EXPECT_EQ(o.out, "Splash\n");  // the line after the failure does not run
     EXPECT_NE(o.err.find("line 3 (click Canvas/Nope)"), std::string::npos) << o.err;
     EXPECT_NE(o.err.find("no object at path 'Canvas/Nope'"), std::string::npos) << o.err;
 
