@@ -231,19 +231,24 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
             engine.Tick(dt);
             if (engine.quitRequested()) stopAfterThis = true;
         }
+        std::string requested = options.screenshotRequest ? options.screenshotRequest() : std::string();
         audioSync.Update(engine);
         timing.simulation = NowMs() - afterEvents;
         if (!running) stopAfterThis = true;
 
         drawFrame(timing, pixW, pixH);
         double beforePresent = NowMs();
-        if (stopAfterThis && screenshotPending) {
-            if (std::string error = SaveScreenshot(options.screenshotPath, pixW, pixH); !error.empty()) {
+        auto save = [&](const std::string& path) {
+            if (std::string error = SaveScreenshot(path, pixW, pixH); !error.empty()) {
                 log.Write("frontend: screenshot: " + error);
-                exitCode = 1;
-            } else {
-                log.Write("frontend: screenshot saved to " + options.screenshotPath);
+                return false;
             }
+            log.Write("frontend: screenshot saved to " + path);
+            return true;
+        };
+        if (!requested.empty()) save(requested);
+        if (stopAfterThis && screenshotPending) {
+            if (!save(options.screenshotPath)) exitCode = 1;
             screenshotPending = false;
         }
         window.Swap();

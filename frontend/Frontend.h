@@ -22,6 +22,9 @@ struct WindowOptions {
     /// Called once per frame before the engine ticks; returning false stops the loop.
     std::function<bool(engine::Engine&)> perFrame;
     std::string title = "Vornik";
+    /// Polled once per frame after perFrame: a non-empty path is saved (PNG) once that frame is drawn
+    /// (a script's screenshot in the middle of a run).
+    std::function<std::string()> screenshotRequest;
     /// Quality level 0..5 for shadows, reflections and particles (-1: medium).
     int qualityLevel = -1;
     /// Fraction of the window's pixels the 3D view renders at (0.25..1).

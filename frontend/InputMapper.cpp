@@ -196,16 +196,31 @@ void InputMapper::Apply(engine::Input& input) {
     float steer = std::clamp(ActionValue(Action::SteerRight) - ActionValue(Action::SteerLeft), -1.0f, 1.0f);
     float gas = ActionValue(Action::Gas);
     float brake = ActionValue(Action::Brake);
-    input.SetAxis("steer", steer);
-    input.SetAxis("gas", gas);
-    input.SetAxis("brake", brake);
-    input.SetAxis("handbrake", ActionValue(Action::Handbrake));
-    input.SetAxis("nitro", ActionValue(Action::Nitro));
-    input.SetAxis("Horizontal", steer);
-    input.SetAxis("Vertical", std::clamp(gas - brake, -1.0f, 1.0f));
-    static constexpr Action kButtons[] = {Action::Handbrake, Action::Nitro,  Action::Horn,  Action::Engine,
-                                          Action::Lights,    Action::Camera, Action::Escape};
-    for (Action a : kButtons) input.SetButton(ActionName(a), ActionValue(a) > 0.5f);
+    const float values[kAxes] = {steer,
+                                 gas,
+                                 brake,
+                                 ActionValue(Action::Handbrake),
+                                 ActionValue(Action::Nitro),
+                                 steer,
+                                 std::clamp(gas - brake, -1.0f, 1.0f)};
+    static constexpr const char* kAxisNames[kAxes] = {"steer", "gas",        "brake",   "handbrake",
+                                                      "nitro", "Horizontal", "Vertical"};
+    // Only changes are written, so that values set by someone else (an automation script's "drive") stay
+    // until the player touches that control.
+    for (int i = 0; i < kAxes; ++i) {
+        if (values[i] == axes_[i]) continue;
+        axes_[i] = values[i];
+        input.SetAxis(kAxisNames[i], values[i]);
+    }
+    static constexpr Action kButtons[kButtonCount] = {Action::Handbrake, Action::Nitro,  Action::Horn,
+                                                      Action::Engine,    Action::Lights, Action::Camera,
+                                                      Action::Escape};
+    for (int i = 0; i < kButtonCount; ++i) {
+        bool held = ActionValue(kButtons[i]) > 0.5f;
+        if (held == buttons_[i]) continue;
+        buttons_[i] = held;
+        input.SetButton(ActionName(kButtons[i]), held);
+    }
 
     // Touches: ended fingers are reported for one frame, untouched ones read as stationary.
     for (int finger : endedFingers_) touches_.erase(finger);
@@ -225,6 +240,8 @@ void InputMapper::Apply(engine::Input& input) {
 
 void InputMapper::ReleaseAll(engine::Input& input) {
     held_.reset();
+    axes_.fill(0.0f);
+    buttons_.fill(false);
     touches_.clear();
     endedFingers_.clear();
     input.Clear();

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <array>
 #include <bitset>
 #include <map>
 #include <vector>
@@ -29,7 +30,8 @@ public:
 
     /// Feeds one event. `uiCapturesKeyboard` skips the driving bindings while a text field has focus.
     void HandleEvent(const SDL_Event& event, engine::Input& input, bool uiCapturesKeyboard);
-    /// Writes this frame's axes, buttons and touches (call once per frame after the events).
+    /// Writes this frame's axes, buttons and touches (call once per frame after the events). Axes and buttons
+    /// are written when the player's controls change them, so values set by scripts are kept meanwhile.
     void Apply(engine::Input& input);
     /// Releases everything (the window lost focus).
     void ReleaseAll(engine::Input& input);
@@ -44,7 +46,11 @@ private:
     void OpenPad(int deviceIndex);
     void ClosePad(SDL_JoystickID id);
 
+    static constexpr int kAxes = 7;
+    static constexpr int kButtonCount = 7;
     Bindings bindings_ = Bindings::Defaults();
+    std::array<float, kAxes> axes_{};  // last values written
+    std::array<bool, kButtonCount> buttons_{};
     std::bitset<SDL_NUM_SCANCODES> held_;
     std::map<SDL_JoystickID, SDL_GameController*> pads_;
     std::map<int, engine::Touch> touches_;  // by finger id, this frame's phase

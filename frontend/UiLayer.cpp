@@ -92,6 +92,7 @@ void UiLayer::DragSlider(glm::vec2 screen) {
 }
 
 void UiLayer::PointerDown(engine::Engine& engine, glm::vec2 screen) {
+    lastPointer_ = screen;
     if (int index = 0; DropdownOptionAt(screen, index)) {
         engine::UI::ChooseDropdown(*openDropdown_.get(), index);
         openDropdown_ = nullptr;
@@ -124,6 +125,7 @@ void UiLayer::PointerDown(engine::Engine& engine, glm::vec2 screen) {
 }
 
 void UiLayer::PointerMove(engine::Engine& engine, glm::vec2 screen) {
+    lastPointer_ = screen;
     engine::WidgetHit hit = engine::UI::WidgetAt(engine, screen);
     int option = 0;
     pointerOverUi_ = static_cast<bool>(hit) || DropdownOptionAt(screen, option);
@@ -145,6 +147,7 @@ void UiLayer::PointerMove(engine::Engine& engine, glm::vec2 screen) {
 }
 
 void UiLayer::PointerUp(engine::Engine& engine, glm::vec2 screen) {
+    lastPointer_ = screen;
     engine::WidgetHit hit = engine::UI::WidgetAt(engine, screen);
     if (engine::Button* button = pressed_.get()) {
         bool over = hit.selectable == button;
@@ -233,11 +236,8 @@ bool UiLayer::HandleEvent(const SDL_Event& event, engine::Engine& engine) {
                         ToScreen({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}));
             return false;
         case SDL_MOUSEWHEEL: {
-            int x = 0, y = 0;
-            SDL_GetMouseState(&x, &y);
             float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-            Scroll(engine, ToScreen({static_cast<float>(x), static_cast<float>(y)}),
-                   event.wheel.preciseY * flip);
+            Scroll(engine, lastPointer_, event.wheel.preciseY * flip);
             return pointerOverUi_;
         }
         case SDL_TEXTINPUT:

@@ -69,6 +69,7 @@ private:
     float fbScaleX_ = 1.0f, fbScaleY_ = 1.0f;
     float pixelHeight_ = 720.0f;
     bool pointerOverUi_ = false;
+    glm::vec2 lastPointer_{0.0f};  // screen pixels
     engine::Ref<engine::Selectable> hovered_;
     engine::Ref<engine::Button> pressed_;
     engine::Ref<engine::Toggle> pressedToggle_;

@@ -61,6 +61,21 @@ TEST(InputMapper, KeysReachTheEngineAsThemselvesAndActionsAsButtons) {
     EXPECT_TRUE(input.GetButton("escape"));
 }
 
+TEST(InputMapper, AxesSetByAScriptStayUntilThePlayerUsesThatControl) {
+    InputMapper mapper;
+    engine::Input input;
+    input.SetAxis("gas", 0.7f);  // e.g. "drive gas 0.7" in window mode
+    mapper.Apply(input);
+    mapper.Apply(input);
+    EXPECT_FLOAT_EQ(input.GetAxis("gas"), 0.7f);
+    mapper.HandleEvent(Key(SDL_SCANCODE_W, true), input, false);
+    mapper.Apply(input);
+    EXPECT_FLOAT_EQ(input.GetAxis("gas"), 1.0f);
+    mapper.HandleEvent(Key(SDL_SCANCODE_W, false), input, false);
+    mapper.Apply(input);
+    EXPECT_FLOAT_EQ(input.GetAxis("gas"), 0.0f);
+}
+
 TEST(InputMapper, TypingIntoAFieldDoesNotDrive) {
     InputMapper mapper;
     engine::Input input;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
-#include <dlfcn.h>
 #include <stb_image.h>
 
 #include <filesystem>
@@ -21,14 +20,6 @@
 
 namespace frontend {
 namespace {
-
-// Keeps Mesa's software driver loaded until the process ends, so that the leak checker can name what the
-// driver leaves behind (lsan.supp matches it by module) instead of reporting frames of an unloaded library.
-const bool kDriverPinned = [] {
-    for (const char* path : {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "swrast_dri.so"})
-        if (dlopen(path, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE)) return true;
-    return false;
-}();
 
 // "ﻦﯿﺷﺎﻣ" as the game stores it: presentation forms in visual order.
 const char* const kPersian = "\xEF\xBB\xA6\xEF\xAF\xBF\xEF\xBA\xB7\xEF\xBA\x8E\xEF\xBB\xA3";
