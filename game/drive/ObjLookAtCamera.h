@@ -2,10 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
-
-namespace engine {
-class Camera;
-}
+#include "engine/render/Camera.h"
 
 namespace game {
 

@@ -23,6 +23,7 @@ void PlayerCarSpawn::Awake() {
     if (!car) throw std::runtime_error("PlayerCarSpawn: no car templates are registered");
     spawned_ = engine::GetPlayerVehicleManager(engine()).SpawnVehicle(
         *car, StartPos->transform()->position(), StartPos->transform()->rotation(), true, true, true);
+    if (spawned_) spawned_->gameObject()->SetTag("Player");
 }
 
 }  // namespace game

@@ -12,8 +12,9 @@ namespace game {
 
 /// Puts the chosen car ("CAR_Selected") on the map when the scene awakens: the car template of
 /// that catalogue index (registered under its decimal index), spawned at `StartPos` through the
-/// vehicle package's player-vehicle manager as the player's car, controllable, engine running.
-/// A stored index without a template falls back to car 0 (logged), so the map is never carless.
+/// vehicle package's player-vehicle manager as the player's car, controllable, engine running, its root
+/// tagged "Player". A stored index without a template falls back to car 0 (logged), so the map is never
+/// carless.
 class PlayerCarSpawn : public engine::Component {
     VORNIK_COMPONENT(PlayerCarSpawn)
 public:

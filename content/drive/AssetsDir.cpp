@@ -1,0 +1,9 @@
+#include "content/drive/AssetsDir.h"
+
+namespace content {
+
+std::filesystem::path AssetsDir() {
+    return VORNIK_ASSETS_DIR;
+}
+
+}  // namespace content

@@ -1,0 +1,176 @@
+#include "content/drive/CarSpec.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "content/drive/AssetsDir.h"
+
+namespace content {
+namespace {
+
+using nlohmann::json;
+
+// Thrown inside this file only: one bad value ends the parse with its message.
+struct BadEntry {
+    std::string message;
+};
+
+std::string Number(double v) {
+    std::ostringstream s;
+    s << v;
+    return s.str();
+}
+
+float Float(const json& entry, const char* key, double lo, double hi) {
+    auto it = entry.find(key);
+    if (it == entry.end()) throw BadEntry{std::string(key) + " is missing"};
+    if (!it->is_number()) throw BadEntry{std::string(key) + " is not a number"};
+    const double v = it->get<double>();
+    if (!std::isfinite(v) || v < lo || v > hi)
+        throw BadEntry{std::string(key) + " " + Number(v) + " is outside " + Number(lo) + ".." + Number(hi)};
+    return static_cast<float>(v);
+}
+
+int Int(const json& entry, const char* key, int lo, int hi) {
+    auto it = entry.find(key);
+    if (it == entry.end()) throw BadEntry{std::string(key) + " is missing"};
+    if (!it->is_number_integer()) throw BadEntry{std::string(key) + " is not a whole number"};
+    const long long v = it->get<long long>();
+    if (v < lo || v > hi)
+        throw BadEntry{std::string(key) + " " + std::to_string(v) + " is outside " + std::to_string(lo) +
+                       ".." + std::to_string(hi)};
+    return static_cast<int>(v);
+}
+
+glm::vec3 Vec3(const json& entry, const char* key, double lo, double hi) {
+    auto it = entry.find(key);
+    if (it == entry.end()) throw BadEntry{std::string(key) + " is missing"};
+    if (!it->is_array() || it->size() != 3)
+        throw BadEntry{std::string(key) + " is not a list of three numbers"};
+    glm::vec3 v;
+    for (int i = 0; i < 3; ++i) {
+        const json& n = (*it)[static_cast<size_t>(i)];
+        if (!n.is_number()) throw BadEntry{std::string(key) + " is not a list of three numbers"};
+        const double d = n.get<double>();
+        if (!std::isfinite(d) || d < lo || d > hi)
+            throw BadEntry{std::string(key) + " has " + Number(d) + ", outside " + Number(lo) + ".." +
+                           Number(hi)};
+        v[i] = static_cast<float>(d);
+    }
+    return v;
+}
+
+const json& Object(const json& entry, const char* key) {
+    auto it = entry.find(key);
+    if (it == entry.end() || !it->is_object())
+        throw BadEntry{std::string(key) + " is missing or not an object"};
+    return *it;
+}
+
+CarSpec ParseCar(const json& entry) {
+    if (!entry.is_object()) throw BadEntry{"is not an object"};
+    CarSpec car;
+    auto name = entry.find("name");
+    if (name == entry.end() || !name->is_string() || name->get<std::string>().empty())
+        throw BadEntry{"name is missing or empty"};
+    car.name = name->get<std::string>();
+    car.index = Int(entry, "index", -1, 999);
+    car.mass = Float(entry, "mass", 100, 20000);
+    car.engineTorque = Float(entry, "engineTorque", 1, 20000);
+    car.maxSpeed = Float(entry, "maxSpeed", 20, 500);
+    car.brakeTorque = Float(entry, "brakeTorque", 0, 20000);
+    car.gears = Int(entry, "gears", 1, 12);
+    auto drive = entry.find("drive");
+    const std::string driveText = drive != entry.end() && drive->is_string() ? drive->get<std::string>() : "";
+    if (driveText == "FWD")
+        car.drive = 0;
+    else if (driveText == "RWD")
+        car.drive = 1;
+    else if (driveText == "AWD")
+        car.drive = 2;
+    else
+        throw BadEntry{"drive must be \"FWD\", \"RWD\" or \"AWD\""};
+    const json& wheels = Object(entry, "wheels");
+    car.wheelRadius = Float(wheels, "radius", 0.1, 1.5);
+    car.halfTrack = Float(wheels, "halfTrack", 0.3, 2.0);
+    car.frontAxleZ = Float(wheels, "frontZ", -5, 5);
+    car.rearAxleZ = Float(wheels, "rearZ", -5, 5);
+    car.wheelHeight = Float(wheels, "height", 0, 2);
+    if (car.frontAxleZ <= car.rearAxleZ) throw BadEntry{"wheels.frontZ must be ahead of wheels.rearZ"};
+    const json& body = Object(entry, "body");
+    car.bodySize = Vec3(body, "size", 0.2, 20);
+    car.bodyCenter = Vec3(body, "center", -10, 10);
+    car.hoodCamera = Vec3(entry, "hoodCamera", -10, 10);
+    return car;
+}
+
+std::string Label(std::string_view file, const std::string& where, const json& entry) {
+    std::string label = std::string(file) + ": " + where;
+    if (entry.is_object())
+        if (auto name = entry.find("name"); name != entry.end() && name->is_string())
+            label += " \"" + name->get<std::string>() + "\"";
+    return label;
+}
+
+}  // namespace
+
+engine::Result<CarSpecs> ParseCarSpecs(std::string_view text, std::string_view fileLabel) {
+    json doc = json::parse(text, nullptr, false);
+    if (doc.is_discarded())
+        return engine::Result<CarSpecs>::Fail(std::string(fileLabel) + ": not valid JSON");
+    if (!doc.is_object())
+        return engine::Result<CarSpecs>::Fail(std::string(fileLabel) + ": not a JSON object");
+    CarSpecs specs;
+    std::string where;
+    const json* entry = &doc;
+    try {
+        where = "cars";
+        auto cars = doc.find("cars");
+        if (cars == doc.end() || !cars->is_array() || cars->empty()) throw BadEntry{"is missing or empty"};
+        for (size_t i = 0; i < cars->size(); ++i) {
+            where = "cars[" + std::to_string(i) + "]";
+            entry = &(*cars)[i];
+            CarSpec car = ParseCar(*entry);
+            if (car.index != static_cast<int>(i))
+                throw BadEntry{"index " + std::to_string(car.index) + " should be " + std::to_string(i) +
+                               " (catalogue cars are listed in index order)"};
+            specs.cars.push_back(std::move(car));
+        }
+        where = "police";
+        entry = &doc;
+        auto police = doc.find("police");
+        if (police == doc.end()) throw BadEntry{"is missing"};
+        entry = &*police;
+        specs.police = ParseCar(*entry);
+        where = "traffic";
+        entry = &doc;
+        auto traffic = doc.find("traffic");
+        if (traffic == doc.end() || !traffic->is_array() || traffic->empty())
+            throw BadEntry{"is missing or empty"};
+        for (size_t i = 0; i < traffic->size(); ++i) {
+            where = "traffic[" + std::to_string(i) + "]";
+            entry = &(*traffic)[i];
+            specs.traffic.push_back(ParseCar(*entry));
+        }
+    } catch (const BadEntry& bad) {
+        return engine::Result<CarSpecs>::Fail(Label(fileLabel, where, *entry) + ": " + bad.message);
+    }
+    return specs;
+}
+
+engine::Result<CarSpecs> LoadCarSpecs(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return engine::Result<CarSpecs>::Fail(file.string() + ": cannot be opened");
+    std::stringstream text;
+    text << in.rdbuf();
+    return ParseCarSpecs(text.str(), file.string());
+}
+
+std::filesystem::path CarsFile() {
+    return AssetsDir() / "cars.json";
+}
+
+}  // namespace content

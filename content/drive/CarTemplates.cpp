@@ -1,0 +1,101 @@
+#include "content/drive/CarTemplates.h"
+
+#include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/vehicle/CarController.h"
+#include "engine/vehicle/WheelCollider.h"
+#include "game/drive/PlayerCarSpawn.h"
+#include "game/drive/TrafficContract.h"
+
+namespace content {
+namespace {
+
+using engine::GameObject;
+
+constexpr const char* kGroups[] = {"Spoilers",    "Hoods",      "Roofs",     "Egzozs",
+                                   "BokselBands", "Covers",     "AvizAyneh", "PolicyLightParent",
+                                   "CargoBars",   "PelakFront", "PelakRear"};
+
+GameObject* Child(GameObject& parent, const char* name, glm::vec3 at = glm::vec3(0.0f)) {
+    GameObject* child = parent.CreateChild(name);
+    child->transform()->SetLocalPosition(at);
+    return child;
+}
+
+void BuildCar(GameObject& root, const CarSpec& spec, bool playerBody) {
+    auto* body = root.AddComponent<engine::Rigidbody>();
+    body->mass = spec.mass;
+    body->centerOfMass = {0.0f, spec.bodyCenter.y * 0.5f, 0.0f};
+
+    GameObject* chassis = Child(root, "Chassis", spec.bodyCenter);
+    auto* drawn = chassis->AddComponent<engine::MeshRenderer>();
+    drawn->shape.kind = engine::MeshShape::Kind::Cube;
+    drawn->shape.size = spec.bodySize;
+
+    GameObject* collider = Child(root, "BodyCollider");
+    if (playerBody) collider->SetTag("BodyCollider");
+    auto* box = collider->AddComponent<engine::BoxCollider>();
+    box->size = spec.bodySize;
+    box->center = spec.bodyCenter;
+
+    const struct {
+        const char* name;
+        const char* model;
+        const char* tyre;
+        float x, z;
+    } wheels[] = {{"FL", "Default_FL", "FL_Tire", spec.halfTrack, spec.frontAxleZ},
+                  {"FR", "Default_FR", "FR_Tire", -spec.halfTrack, spec.frontAxleZ},
+                  {"RL", "Default_RL", "RL_Tire", spec.halfTrack, spec.rearAxleZ},
+                  {"RR", "Default_RR", "RR_Tire", -spec.halfTrack, spec.rearAxleZ}};
+    for (const auto& w : wheels) {
+        const glm::vec3 at{w.x, spec.wheelHeight, w.z};
+        GameObject* model = Child(root, w.model, at);
+        auto* rim = model->AddComponent<engine::MeshRenderer>();
+        rim->shape.kind = engine::MeshShape::Kind::Cylinder;
+        rim->shape.size = {spec.wheelRadius * 2.0f, 0.25f, spec.wheelRadius * 2.0f};
+        GameObject* tyre = Child(root, w.tyre, at);
+        tyre->CreateChild("Rings");
+        tyre->SetActive(false);
+        auto* wheel = Child(root, w.name, at)->AddComponent<engine::WheelCollider>();
+        wheel->radius = spec.wheelRadius;
+        wheel->wheelModel = model;
+    }
+
+    Child(root, "HoodCamera", spec.hoodCamera);
+    for (const char* group : kGroups) root.CreateChild(group);
+    Child(root, "Default_Exhust", {0.4f, 0.3f, spec.rearAxleZ - 0.8f});
+    Child(root, "HeadLight1", {0.6f, 0.6f, spec.bodySize.z * 0.5f});
+    Child(root, "HeadLight2", {-0.6f, 0.6f, spec.bodySize.z * 0.5f});
+    Child(root, "NeonLight", {0.0f, 0.1f, 0.0f});
+
+    auto* car = root.AddComponent<engine::CarController>();
+    car->engineTorque = spec.engineTorque;
+    car->maxspeed = spec.maxSpeed;
+    car->brakeTorque = spec.brakeTorque;
+    car->totalGears = spec.gears;
+    car->wheelTypeChoise = spec.drive;
+    if (playerBody) root.AddComponent<game::TrafficContract>();
+}
+
+}  // namespace
+
+std::string TrafficCarTemplate(size_t index) {
+    return "Traffic" + std::to_string(index);
+}
+
+engine::Template MakeCarTemplate(const CarSpec& spec, std::string templateName, bool playerBody) {
+    return engine::Template{std::move(templateName),
+                            [spec, playerBody](GameObject& root) { BuildCar(root, spec, playerBody); }};
+}
+
+void RegisterCarTemplates(engine::Engine& engine, const CarSpecs& specs) {
+    for (const CarSpec& car : specs.cars)
+        engine.RegisterTemplate(MakeCarTemplate(car, game::PlayerCarSpawn::TemplateName(car.index), true));
+    engine.RegisterTemplate(MakeCarTemplate(specs.police, PoliceCarTemplate, false));
+    for (size_t i = 0; i < specs.traffic.size(); ++i)
+        engine.RegisterTemplate(MakeCarTemplate(specs.traffic[i], TrafficCarTemplate(i), false));
+}
+
+}  // namespace content

@@ -1,0 +1,28 @@
+#include "content/drive/DriveScenes.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "content/drive/CarSpec.h"
+#include "content/drive/CarTemplates.h"
+#include "content/drive/CityMap.h"
+#include "content/drive/OpenMaps.h"
+#include "engine/core/Engine.h"
+#include "game/boot/SceneNames.h"
+
+namespace content {
+
+void RegisterDriveScenes(engine::Engine& engine) {
+    engine::Result<CarSpecs> cars = LoadCarSpecs(CarsFile());
+    if (!cars) throw std::runtime_error("cars: " + cars.error());
+    RegisterCarTemplates(engine, *cars);
+    engine::SceneManager& scenes = engine.sceneManager();
+    using game::SceneNames;
+    scenes.Register(std::string(SceneNames::City), [](engine::Scene& s) { CityMap::Build(s, false); });
+    scenes.Register(std::string(SceneNames::CityLocalMulti),
+                    [](engine::Scene& s) { CityMap::Build(s, true); });
+    scenes.Register(std::string(SceneNames::Airport), AirportMap::Build);
+    scenes.Register(std::string(SceneNames::Parking), ParkingMap::Build);
+}
+
+}  // namespace content

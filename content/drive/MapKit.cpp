@@ -1,0 +1,187 @@
+#include "content/drive/MapKit.h"
+
+#include <utility>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/vehicle/DrivingControls.h"
+#include "game/drive/ChangeRacingMod.h"
+#include "game/drive/ChaseCamera.h"
+#include "game/drive/OutMapReset.h"
+#include "game/drive/PlayerCarSpawn.h"
+#include "game/drive/RealTimeObjectActivator.h"
+#include "game/drive/StopGame.h"
+#include "game/drive/TrafficController.h"
+
+namespace content::mapkit {
+namespace {
+
+using engine::GameObject;
+
+void Paint(GameObject& object, engine::MeshShape::Kind kind, glm::vec3 size, engine::Color color) {
+    auto* renderer = object.AddComponent<engine::MeshRenderer>();
+    renderer->shape.kind = kind;
+    renderer->shape.size = size;
+    renderer->material()->SetColor(color);
+}
+
+engine::Button* AddButton(GameObject& parent, std::string name, std::string label, glm::vec2 anchor,
+                          glm::vec2 position, glm::vec2 size) {
+    GameObject* object = parent.CreateChild(std::move(name));
+    engine::RectTransform::Ensure(*object).Place(anchor, position, size);
+    object->AddComponent<engine::Image>()->color = engine::Color(0.15f, 0.15f, 0.18f, 0.8f);
+    auto* button = object->AddComponent<engine::Button>();
+    GameObject* text = object->CreateChild("Label");
+    engine::RectTransform::Ensure(*text).Stretch();
+    auto* caption = text->AddComponent<engine::Text>();
+    caption->text = std::move(label);
+    caption->fontSize = 24;
+    caption->alignment = engine::TextAnchor::MiddleCenter;
+    caption->color = engine::Color::White();
+    caption->raycastTarget = false;
+    return button;
+}
+
+}  // namespace
+
+GameObject* AddBlock(engine::Scene& scene, GameObject* parent, std::string name, glm::vec3 centre,
+                     glm::vec3 size, engine::Color color) {
+    GameObject* block =
+        parent ? parent->CreateChild(std::move(name)) : scene.CreateGameObject(std::move(name));
+    block->transform()->SetPosition(centre);
+    block->AddComponent<engine::BoxCollider>()->size = size;
+    Paint(*block, engine::MeshShape::Kind::Cube, size, color);
+    return block;
+}
+
+GameObject* AddStrip(GameObject& parent, std::string name, glm::vec3 centre, glm::vec3 size,
+                     engine::Color color) {
+    GameObject* strip = parent.CreateChild(std::move(name));
+    strip->transform()->SetPosition(centre);
+    Paint(*strip, engine::MeshShape::Kind::Cube, size, color);
+    return strip;
+}
+
+GameObject* AddGround(engine::Scene& scene, glm::vec3 centre, float sizeX, float sizeZ) {
+    GameObject* ground = AddBlock(scene, nullptr, "Ground", centre + glm::vec3(0.0f, -0.5f, 0.0f),
+                                  {sizeX, 1.0f, sizeZ}, engine::Color(0.32f, 0.42f, 0.28f, 1.0f));
+    ground->SetTag("Ground");
+    return ground;
+}
+
+GameObject* AddPlayerStart(engine::Scene& scene, glm::vec3 position, float yawDegrees) {
+    GameObject* start = scene.CreateGameObject("StartPos");
+    start->transform()->SetPosition(position);
+    start->transform()->SetEulerAngles({0.0f, yawDegrees, 0.0f});
+    GameObject* spawner = scene.CreateGameObject("PlayerCarSpawn");
+    spawner->SetAsFirstSibling();
+    start->SetAsFirstSibling();
+    spawner->AddComponent<game::PlayerCarSpawn>()->StartPos = start;
+    return start;
+}
+
+GameObject* AddCameraRig(engine::Scene& scene) {
+    GameObject* rig = scene.CreateGameObject("Main Camera");
+    rig->SetTag("MainCamera");
+    rig->AddComponent<engine::Camera>();
+    rig->AddComponent<game::ChaseCamera>();
+    return rig;
+}
+
+void AddLighting(engine::Scene& scene) {
+    GameObject* sun = scene.CreateGameObject("Sun");
+    sun->transform()->SetEulerAngles({50.0f, -30.0f, 0.0f});
+    sun->AddComponent<engine::Light>()->type = engine::LightType::Directional;
+    GameObject* realTime = scene.CreateGameObject("RealTimeSun");
+    realTime->transform()->SetEulerAngles({50.0f, -30.0f, 0.0f});
+    auto* light = realTime->AddComponent<engine::Light>();
+    light->type = engine::LightType::Directional;
+    light->intensity = 1.2f;
+    realTime->SetActive(false);
+    scene.CreateGameObject("RealTimeLighting")->AddComponent<game::RealTimeObjectActivator>()->Sun = realTime;
+}
+
+GameObject* AddPauseMenu(engine::Scene& scene) {
+    GameObject* root = scene.CreateGameObject("StopGameCanvas");
+    root->AddComponent<engine::Canvas>()->sortOrder = 10;
+    auto* menu = root->AddComponent<game::StopGame>();
+    menu->StopGameButton =
+        AddButton(*root, "StopGameButton", "||", {1.0f, 1.0f}, {-50.0f, -50.0f}, {64.0f, 64.0f});
+    GameObject* panel = root->CreateChild("StopGamePanel");
+    engine::RectTransform::Ensure(*panel).Stretch();
+    panel->AddComponent<engine::Image>()->color = engine::Color(0.0f, 0.0f, 0.0f, 0.6f);
+    menu->ContinueGameButton =
+        AddButton(*panel, "ContinueGameButton", "Continue", {0.5f, 0.5f}, {0.0f, 90.0f}, {280.0f, 64.0f});
+    menu->RestartGameButton =
+        AddButton(*panel, "RestartGameButton", "Restart", {0.5f, 0.5f}, {0.0f, 0.0f}, {280.0f, 64.0f});
+    menu->BackToGarageButton =
+        AddButton(*panel, "BackToGarageButton", "Garage", {0.5f, 0.5f}, {0.0f, -90.0f}, {280.0f, 64.0f});
+    menu->StopGamePanel = panel;
+    panel->SetActive(false);
+    return root;
+}
+
+GameObject* AddDrivingControls(engine::Scene& scene) {
+    GameObject* root = scene.CreateGameObject("DrivingControlsCanvas");
+    root->AddComponent<engine::Canvas>();
+    auto* controls = root->AddComponent<engine::DrivingControls>();
+    controls->leftButton = AddButton(*root, "Left", "<", {0.0f, 0.0f}, {90.0f, 90.0f}, {110.0f, 110.0f});
+    controls->rightButton = AddButton(*root, "Right", ">", {0.0f, 0.0f}, {220.0f, 90.0f}, {110.0f, 110.0f});
+    controls->brakeButton =
+        AddButton(*root, "Brake", "Brake", {1.0f, 0.0f}, {-230.0f, 90.0f}, {110.0f, 110.0f});
+    controls->gasButton = AddButton(*root, "Gas", "Gas", {1.0f, 0.0f}, {-90.0f, 110.0f}, {110.0f, 150.0f});
+    controls->handbrakeButton =
+        AddButton(*root, "Handbrake", "HB", {1.0f, 0.0f}, {-230.0f, 220.0f}, {90.0f, 90.0f});
+    controls->nitroButton = AddButton(*root, "Nitro", "NOS", {1.0f, 0.0f}, {-90.0f, 260.0f}, {90.0f, 90.0f});
+    return root;
+}
+
+GameObject* AddOutOfMapVolumes(engine::Scene& scene, glm::vec3 min, glm::vec3 max, GameObject* startPos) {
+    GameObject* root = scene.CreateGameObject("OutOfMap");
+    const glm::vec3 centre = (min + max) * 0.5f;
+    const glm::vec3 size = max - min;
+    constexpr float kThick = 20.0f, kHigh = 200.0f;
+    const struct {
+        const char* name;
+        glm::vec3 at, size;
+    } volumes[] = {
+        {"North", {centre.x, 0.0f, max.z + kThick * 0.5f}, {size.x + 2 * kThick, kHigh, kThick}},
+        {"South", {centre.x, 0.0f, min.z - kThick * 0.5f}, {size.x + 2 * kThick, kHigh, kThick}},
+        {"East", {max.x + kThick * 0.5f, 0.0f, centre.z}, {kThick, kHigh, size.z}},
+        {"West", {min.x - kThick * 0.5f, 0.0f, centre.z}, {kThick, kHigh, size.z}},
+        {"Below", {centre.x, -40.0f, centre.z}, {size.x * 3.0f, 20.0f, size.z * 3.0f}},
+    };
+    for (const auto& v : volumes) {
+        GameObject* volume = root->CreateChild(v.name);
+        volume->transform()->SetPosition(v.at);
+        auto* box = volume->AddComponent<engine::BoxCollider>();
+        box->size = v.size;
+        box->isTrigger = true;
+        volume->AddComponent<game::OutMapReset>()->StartPos = startPos;
+    }
+    return root;
+}
+
+GameObject* AddDriveControl(engine::Scene& scene, engine::TrafficSpawner* traffic) {
+    GameObject* control = scene.CreateGameObject("DriveControl");
+    control->AddComponent<game::ChangeRacingMod>();
+    if (traffic) control->AddComponent<game::TrafficController>()->TrafficSpawner = traffic;
+    return control;
+}
+
+GameObject* AddActivitySpots(engine::Scene& scene,
+                             const std::vector<std::pair<std::string, glm::vec3>>& spots) {
+    GameObject* root = scene.CreateGameObject("ActivitySpots");
+    for (const auto& [name, at] : spots) root->CreateChild(name)->transform()->SetPosition(at);
+    return root;
+}
+
+}  // namespace content::mapkit

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/Color.h"
+
+namespace engine {
+class GameObject;
+class Scene;
+class TrafficSpawner;
+}  // namespace engine
+
+namespace content::mapkit {
+
+/// The pieces every map scene is made of. Each returns the object it made.
+
+/// A static box: collider and drawn box (buildings, kerbs, ground slabs).
+engine::GameObject* AddBlock(engine::Scene& scene, engine::GameObject* parent, std::string name,
+                             glm::vec3 centre, glm::vec3 size, engine::Color color);
+/// A drawn-only flat strip (road and runway markings).
+engine::GameObject* AddStrip(engine::GameObject& parent, std::string name, glm::vec3 centre, glm::vec3 size,
+                             engine::Color color);
+/// The ground: one static slab of `size` (x, z) whose top is y = 0, centred on `centre`.
+engine::GameObject* AddGround(engine::Scene& scene, glm::vec3 centre, float sizeX, float sizeZ);
+/// "StartPos" marker and the "PlayerCarSpawn" object that puts the chosen car there when the scene
+/// awakens; build it first so that the car exists before the other components start.
+engine::GameObject* AddPlayerStart(engine::Scene& scene, glm::vec3 position, float yawDegrees);
+/// "Main Camera": tagged "MainCamera", a Camera with the chase follow logic.
+engine::GameObject* AddCameraRig(engine::Scene& scene);
+/// "Sun": the directional light, and "RealTimeSun" (inactive) with its RealTimeObjectActivator.
+void AddLighting(engine::Scene& scene);
+/// "StopGameCanvas": the pause menu (StopGame) with StopGameButton on screen and StopGamePanel
+/// (hidden) holding ContinueGameButton, RestartGameButton and BackToGarageButton.
+engine::GameObject* AddPauseMenu(engine::Scene& scene);
+/// "DrivingControlsCanvas": the on-screen driving controls (Gas, Brake, Left, Right, Handbrake,
+/// Nitro hold buttons) of the player's car.
+engine::GameObject* AddDrivingControls(engine::Scene& scene);
+/// "OutOfMap": trigger walls around the area [min, max] (x, z) and a floor below it, each with an
+/// OutMapReset back to `startPos`.
+engine::GameObject* AddOutOfMapVolumes(engine::Scene& scene, glm::vec3 min, glm::vec3 max,
+                                       engine::GameObject* startPos);
+/// "DriveControl": the handling preset of the map (ChangeRacingMod), plus a TrafficController for
+/// `traffic` when given.
+engine::GameObject* AddDriveControl(engine::Scene& scene, engine::TrafficSpawner* traffic);
+/// "ActivitySpots": empty markers (named) where later activities put their objects.
+engine::GameObject* AddActivitySpots(engine::Scene& scene,
+                                     const std::vector<std::pair<std::string, glm::vec3>>& spots);
+
+}  // namespace content::mapkit
