@@ -77,8 +77,10 @@ void Engine::Tick(float deltaSeconds) {
     t.unscaledTime_ += dt;
     ++t.frameCount_;
 
-    for (auto& system : systems_)
-        Guarded(nullptr, "system OnFrameBegin", [&] { system->OnFrameBegin(*this); });
+    // Systems are visited by index: a hook may add a system (the first car creates the vehicle system).
+    for (size_t si = 0; si < systems_.size(); ++si)
+        Guarded(nullptr, "system OnFrameBegin",
+                [&, system = systems_[si].get()] { system->OnFrameBegin(*this); });
     Guarded(nullptr, "device services", [this] { device_->Update(); });
     RunStarts();
 
@@ -95,9 +97,10 @@ void Engine::Tick(float deltaSeconds) {
             Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); });
         }
         --s.iterating;
-        for (auto& system : systems_)
-            Guarded(nullptr, "system OnFixedStep",
-                    [&] { system->OnFixedStep(*this, static_cast<float>(t.fixedDeltaTime_)); });
+        for (size_t si = 0; si < systems_.size(); ++si)
+            Guarded(nullptr, "system OnFixedStep", [&, system = systems_[si].get()] {
+                system->OnFixedStep(*this, static_cast<float>(t.fixedDeltaTime_));
+            });
         t.inFixedStep_ = false;
         ResumeRoutines(ResumePass::Fixed);
     }
@@ -122,7 +125,9 @@ void Engine::Tick(float deltaSeconds) {
 
     // End of frame.
     ResumeRoutines(ResumePass::EndOfFrame);
-    for (auto& system : systems_) Guarded(nullptr, "system OnFrameEnd", [&] { system->OnFrameEnd(*this); });
+    for (size_t si = 0; si < systems_.size(); ++si)
+        Guarded(nullptr, "system OnFrameEnd",
+                [&, system = systems_[si].get()] { system->OnFrameEnd(*this); });
     RunDeferredDestroys();
     sceneManager_.EndOfFrame();
     if (prefs_ && !prefs_->Commit()) log_->Write("prefs: commit failed; the changes stay pending");
@@ -482,8 +487,9 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
 // ---------------------------------------------------------------- scenes
 
 void Engine::SwitchScene(const std::string& name, const SceneBuilder& builder) {
-    for (auto& system : systems_)
-        Guarded(nullptr, "system OnSceneUnloading", [&] { system->OnSceneUnloading(*this, *activeScene_); });
+    for (size_t si = 0; si < systems_.size(); ++si)
+        Guarded(nullptr, "system OnSceneUnloading",
+                [&, system = systems_[si].get()] { system->OnSceneUnloading(*this, *activeScene_); });
     DestroyAllIn(*activeScene_);
     activeScene_ = std::make_unique<Scene>(*this, name);
     time_.levelLoadTime_ = time_.time_;
@@ -502,8 +508,9 @@ void Engine::SwitchScene(const std::string& name, const SceneBuilder& builder) {
         auto& built = state_->builtObjects;
         built.insert(built.begin(), roots.begin(), roots.end());
     });
-    for (auto& system : systems_)
-        Guarded(nullptr, "system OnSceneLoaded", [&] { system->OnSceneLoaded(*this, scene); });
+    for (size_t si = 0; si < systems_.size(); ++si)
+        Guarded(nullptr, "system OnSceneLoaded",
+                [&, system = systems_[si].get()] { system->OnSceneLoaded(*this, scene); });
 }
 
 // ---------------------------------------------------------------- finding
