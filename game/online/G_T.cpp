@@ -1,0 +1,81 @@
+#include "game/online/G_T.h"
+
+#include <charconv>
+#include <stdexcept>
+
+#include "engine/core/Engine.h"
+#include "game/boot/Dollar.h"
+#include "game/boot/GameData.h"
+#include "game/boot/Wallet.h"
+#include "game/extras/DeviceIdUtility.h"
+#include "game/online/GameServer.h"
+#include "game/online/OnlineTexts.h"
+
+namespace game {
+
+namespace {
+template <class T>
+T& Need(T* p, const char* name) {
+    if (!p) throw std::runtime_error(std::string("G_T: ") + name + " is not set");
+    return *p;
+}
+}  // namespace
+
+void G_T::Reflect(engine::TypeBuilder<G_T>& t) {
+    t.Field("Dollars", &G_T::Dollars)
+        .Field("GF", &G_T::GF)
+        .Field("GM", &G_T::GM)
+        .Field("GL", &G_T::GL)
+        .Field("txt", &G_T::txt)
+        .Op("Pross", &G_T::Pross)
+        .Op("CallGT", &G_T::CallGT);
+}
+
+std::optional<int32_t> G_T::ParseAmount(std::string_view text) {
+    std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
+    if (digits.empty()) return std::nullopt;
+    for (char c : digits)
+        if (c < '0' || c > '9') return std::nullopt;
+    int32_t value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+void G_T::Pross() {
+    StartCoroutine(CallGT());
+}
+
+engine::Routine G_T::CallGT() {
+    Need(GL, "GL").SetActive(true);
+    engine::HttpRequest request =
+        GameServer::Post(engine(), GameServer::Gift,
+                         {{"DWDJDADNWDMANDKADJWODUFF", DeviceIdUtility::GetAndroidId(engine())},
+                          {"POITQFDGWDBQDNDBYCAYSGC", Need(GF, "GF").text()}});
+    co_await request;
+    const std::string reply = GameServer::ReplyText(request);
+    GL->SetActive(false);
+    Need(GM, "GM").SetActive(true);
+    GF->SetText("");
+    engine::Text& message = Need(txt, "txt");
+    if (reply.find(":[{") == std::string::npos) {
+        message.text = OnlineTexts::NoConnection;
+        co_return;
+    }
+    auto record = GameServer::FirstRecord(reply, "STATE");
+    if (!record) {
+        message.text = OnlineTexts::NoConnection;  // not the record: nothing granted
+        co_return;
+    }
+    const std::string msg = GameServer::TextMember(*record, "MSG").value_or("ERROR");
+    std::optional<int32_t> amount = msg == "ERROR" ? std::nullopt : ParseAmount(msg);
+    if (!amount) {
+        message.text = OnlineTexts::GiftRefused;
+        co_return;
+    }
+    Wallet(GameData::Of(engine()), &engine().log()).PayIn(*amount);
+    if (Dollars) Dollars->GetDollar();
+    message.text = std::string(OnlineTexts::GiftGrantedBefore) + msg + OnlineTexts::GiftGrantedAfter;
+}
+
+}  // namespace game

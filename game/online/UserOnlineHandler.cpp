@@ -1,0 +1,97 @@
+#include "game/online/UserOnlineHandler.h"
+
+#include <stdexcept>
+
+#include "engine/core/Engine.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/boot/DATA.h"
+#include "game/boot/Dollar.h"
+#include "game/boot/GameData.h"
+#include "game/boot/Wallet.h"
+#include "game/extras/DeviceIdUtility.h"
+#include "game/online/GameServer.h"
+
+namespace game {
+
+namespace {
+
+template <class T>
+T& Need(T* p, const char* name) {
+    if (!p) throw std::runtime_error(std::string("UserOnlineHandler: ") + name + " is not set");
+    return *p;
+}
+
+engine::PlayerPrefs& PlainPrefs(engine::Engine& engine) {
+    return GameData::Of(engine).prefs();
+}
+
+}  // namespace
+
+void UserOnlineHandler::Reflect(engine::TypeBuilder<UserOnlineHandler>& t) {
+    t.Field("Line1", &UserOnlineHandler::Line1)
+        .Field("Line2", &UserOnlineHandler::Line2)
+        .Field("Line3", &UserOnlineHandler::Line3)
+        .Field("Line4", &UserOnlineHandler::Line4)
+        .Field("Line5", &UserOnlineHandler::Line5)
+        .Field("AdminPanel", &UserOnlineHandler::AdminPanel)
+        .Field("PlayerNameText", &UserOnlineHandler::PlayerNameText)
+        .Field("InName", &UserOnlineHandler::InName)
+        .Field("PlayerNamePanel", &UserOnlineHandler::PlayerNamePanel)
+        .Op("OkName", &UserOnlineHandler::OkName)
+        .Op("UpdatePlayerName", &UserOnlineHandler::UpdatePlayerName)
+        .Op("Iagree", &UserOnlineHandler::Iagree)
+        .Op("ReportOnline", &UserOnlineHandler::ReportOnline);
+}
+
+void UserOnlineHandler::Start() {
+    if (engine().platform() == engine::RuntimePlatform::Android) StartCoroutine(ReportOnline());
+    if (PlainPrefs(engine()).GetInt("ISsetName") == 0)
+        Need(PlayerNamePanel, "PlayerNamePanel").SetActive(true);
+    UpdatePlayerName();
+}
+
+void UserOnlineHandler::OkName() {
+    const std::string name = Need(InName, "InName").text();
+    if (GameServer::CharacterCount(name) <= 3) return;
+    Need(PlayerNamePanel, "PlayerNamePanel").SetActive(false);
+    engine::PlayerPrefs& prefs = PlainPrefs(engine());
+    prefs.SetString("PlayerName", name);
+    prefs.SetInt("ISsetName", 1);
+    UpdatePlayerName();
+}
+
+void UserOnlineHandler::UpdatePlayerName() {
+    engine::PlayerPrefs& prefs = PlainPrefs(engine());
+    if (prefs.GetInt("ISsetName") != 0)
+        Need(PlayerNameText, "PlayerNameText").text = prefs.GetString("PlayerName");
+}
+
+void UserOnlineHandler::Iagree() {
+    Need(AdminPanel, "AdminPanel").SetActive(false);
+}
+
+engine::Routine UserOnlineHandler::ReportOnline() {
+    const std::string money = Dollar::Format(GameData::Of(engine()).GetInt(Wallet::BankKey));
+    engine::HttpRequest request = GameServer::Post(
+        engine(), GameServer::UserOnline,
+        {{"QMNGDYFSBDFF", DeviceIdUtility::GetAndroidId(engine())}, {"MJDDGOCBWPPS", money}});
+    co_await request;
+    // Anything but the whole record (no connection, other text, broken JSON) is ignored.
+    auto record = GameServer::FirstRecord(GameServer::ReplyText(request), "ECHO");
+    if (!record) co_return;
+    auto on = GameServer::TextMember(*record, "ON");
+    auto key = GameServer::TextMember(*record, "KEY");
+    std::optional<std::string> lines[5];
+    for (int i = 0; i < 5; ++i) lines[i] = GameServer::TextMember(*record, "Line" + std::to_string(i + 1));
+    if (!on || !key || key->empty()) co_return;
+    for (const auto& line : lines)
+        if (!line) co_return;
+    engine::PlayerPrefs& prefs = PlainPrefs(engine());
+    if (*on != "1" || prefs.GetInt(*key) != 0) co_return;
+    Need(AdminPanel, "AdminPanel").SetActive(true);
+    engine::Text* labels[5] = {Line1, Line2, Line3, Line4, Line5};
+    for (int i = 0; i < 5; ++i) Need(labels[i], "Line").text = *lines[i];
+    prefs.SetInt(*key, 1);
+}
+
+}  // namespace game

@@ -1,0 +1,236 @@
+#include "game/online/VornikCloudManager.h"
+
+#include <stdexcept>
+
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "game/boot/DATA.h"
+#include "game/boot/GameData.h"
+#include "game/boot/LoadingScript.h"
+#include "game/boot/SceneNames.h"
+#include "game/boot/Wallet.h"
+#include "game/online/GameServer.h"
+#include "game/online/OnlineTexts.h"
+
+namespace game {
+
+namespace {
+
+// A scene reference the screen cannot do without: a missing one ends the operation.
+template <class T>
+T& Need(T* p, const char* name) {
+    if (!p) throw std::runtime_error(std::string("VornikCloudManager: ") + name + " is not set");
+    return *p;
+}
+
+void SetShown(engine::GameObject* object, const char* name, bool shown) {
+    Need(object, name).SetActive(shown);
+}
+
+// A LoadGame reply longer than this many characters is a snapshot; a shorter one is a message.
+constexpr size_t kMessageLimit = 500;
+
+}  // namespace
+
+void VornikCloudManager::Reflect(engine::TypeBuilder<VornikCloudManager>& t) {
+    t.Field("gameObjects", &VornikCloudManager::gameObjects)
+        .Field("LoadingScript", &VornikCloudManager::LoadingScript)
+        .Field("SessionUsername", &VornikCloudManager::SessionUsername)
+        .Field("LoginAndRegister", &VornikCloudManager::LoginAndRegister)
+        .Field("LoginButton", &VornikCloudManager::LoginButton)
+        .Field("RegisterButton", &VornikCloudManager::RegisterButton)
+        .Field("RegisterForm", &VornikCloudManager::RegisterForm)
+        .Field("RegUsername", &VornikCloudManager::RegUsername)
+        .Field("RegEmail", &VornikCloudManager::RegEmail)
+        .Field("RegPassword", &VornikCloudManager::RegPassword)
+        .Field("RegSubmit", &VornikCloudManager::RegSubmit)
+        .Field("LoginForm", &VornikCloudManager::LoginForm)
+        .Field("LogUsername", &VornikCloudManager::LogUsername)
+        .Field("LogPassword", &VornikCloudManager::LogPassword)
+        .Field("LogSubmit", &VornikCloudManager::LogSubmit)
+        .Field("LoadingForConnection", &VornikCloudManager::LoadingForConnection)
+        .Field("ResponsePanel", &VornikCloudManager::ResponsePanel)
+        .Field("ResponseTXT", &VornikCloudManager::ResponseTXT)
+        .Field("SaveAndLoadPanel", &VornikCloudManager::SaveAndLoadPanel)
+        .Field("SaveSubmit", &VornikCloudManager::SaveSubmit)
+        .Field("LoadSubmit", &VornikCloudManager::LoadSubmit)
+        .Field("LastSaveTXT", &VornikCloudManager::LastSaveTXT)
+        .Field("ResponseClose", &VornikCloudManager::ResponseClose)
+        .Field("jsonInfo", &VornikCloudManager::jsonInfo)
+        .Op("CallRegister", &VornikCloudManager::CallRegister)
+        .Op("CallLogin", &VornikCloudManager::CallLogin)
+        .Op("CallLastSave", &VornikCloudManager::CallLastSave)
+        .Op("CallSave", &VornikCloudManager::CallSave)
+        .Op("CallLoad", &VornikCloudManager::CallLoad)
+        .Op("GetAllThings", &VornikCloudManager::GetAllThings)
+        .Op("LoadAllThings", &VornikCloudManager::LoadAllThings)
+        .Op("GotoGarage", &VornikCloudManager::GotoGarage)
+        .Op("LoadGarage", &VornikCloudManager::LoadGarage);
+    // SessionPassword is left out on purpose: scripts and tools never read it.
+}
+
+void VornikCloudManager::Start() {
+    gameObjects = engine().FindGameObjectsWithTag("Destroy");
+    LoadingScript = FindObjectOfType<::game::LoadingScript>(true);
+    GetAllThings();
+    engine::Ref<VornikCloudManager> self(this);
+    auto bind = [&](engine::Button* button, const char* name, void (VornikCloudManager::*op)()) {
+        Need(button, name).onClick.AddListener([self, op] {
+            if (self) (self.get()->*op)();
+        });
+    };
+    bind(SaveSubmit, "SaveSubmit", &VornikCloudManager::CallSave);
+    bind(LoadSubmit, "LoadSubmit", &VornikCloudManager::CallLoad);
+    bind(RegSubmit, "RegSubmit", &VornikCloudManager::CallRegister);
+    bind(LogSubmit, "LogSubmit", &VornikCloudManager::CallLogin);
+}
+
+void VornikCloudManager::CallRegister() {
+    StartCoroutine(RegisterRoutine());
+}
+void VornikCloudManager::CallLogin() {
+    StartCoroutine(LoginRoutine());
+}
+void VornikCloudManager::CallLastSave() {
+    StartCoroutine(LastSaveRoutine());
+}
+void VornikCloudManager::CallSave() {
+    StartCoroutine(SaveRoutine());
+}
+void VornikCloudManager::CallLoad() {
+    StartCoroutine(LoadRoutine());
+}
+
+engine::Routine VornikCloudManager::RegisterRoutine() {
+    SetShown(LoadingForConnection, "LoadingForConnection", true);
+    engine::HttpRequest request = GameServer::Post(engine(), GameServer::Register,
+                                                   {{"Username", Need(RegUsername, "RegUsername").text()},
+                                                    {"Email", Need(RegEmail, "RegEmail").text()},
+                                                    {"Password", Need(RegPassword, "RegPassword").text()}});
+    co_await request;
+    const std::string reply = GameServer::ReplyText(request);
+    Need(ResponseTXT, "ResponseTXT").text = reply;
+    SetShown(LoadingForConnection, "LoadingForConnection", false);
+    SetShown(ResponsePanel, "ResponsePanel", true);
+    RegUsername->SetText("");
+    RegEmail->SetText("");
+    RegPassword->SetText("");
+    if (reply.empty()) ResponseTXT->text = OnlineTexts::NoConnection;
+}
+
+engine::Routine VornikCloudManager::LoginRoutine() {
+    SetShown(LoadingForConnection, "LoadingForConnection", true);
+    engine::HttpRequest request = GameServer::Post(engine(), GameServer::Login,
+                                                   {{"Username", Need(LogUsername, "LogUsername").text()},
+                                                    {"Password", Need(LogPassword, "LogPassword").text()}});
+    co_await request;
+    const std::string reply = GameServer::ReplyText(request);
+    Need(ResponseTXT, "ResponseTXT").text = reply;
+    SetShown(LoadingForConnection, "LoadingForConnection", false);
+    SetShown(ResponsePanel, "ResponsePanel", true);
+    if (reply == "OK") {
+        SessionUsername = LogUsername->text();
+        SessionPassword = LogPassword->text();
+        SetShown(ResponsePanel, "ResponsePanel", false);
+        SetShown(SaveAndLoadPanel, "SaveAndLoadPanel", true);
+        SetShown(LoginForm, "LoginForm", false);
+        LogUsername->SetText("");
+        LogPassword->SetText("");
+        CallLastSave();
+    } else {
+        LogUsername->SetText("");
+        LogPassword->SetText("");
+    }
+    if (reply.empty()) ResponseTXT->text = OnlineTexts::NoConnection;
+}
+
+engine::Routine VornikCloudManager::LastSaveRoutine() {
+    engine::HttpRequest request = GameServer::Post(
+        engine(), GameServer::LastSave, {{"Username", SessionUsername}, {"Password", SessionPassword}});
+    co_await request;
+    const std::string reply = GameServer::ReplyText(request);
+    Need(LastSaveTXT, "LastSaveTXT").text =
+        reply == "NULL" ? std::string(OnlineTexts::LastSaveEmpty) : reply + OnlineTexts::LastSaveLabel;
+}
+
+engine::Routine VornikCloudManager::SaveRoutine() {
+    SetShown(LoadingForConnection, "LoadingForConnection", true);
+    DATA& data = GameData::Of(engine());
+    engine::HttpRequest request = GameServer::Post(engine(), GameServer::SaveGame,
+                                                   {{"Username", SessionUsername},
+                                                    {"Password", SessionPassword},
+                                                    {"Dollars", std::to_string(data.GetInt(Wallet::BankKey))},
+                                                    {"Items", data.en(jsonInfo)}});
+    co_await request;
+    const std::string reply = GameServer::ReplyText(request);
+    Need(ResponseTXT, "ResponseTXT").text = reply;
+    SetShown(LoadingForConnection, "LoadingForConnection", false);
+    SetShown(ResponsePanel, "ResponsePanel", true);
+    if (reply == "REPLACED" || reply == "DONE") {
+        SetShown(ResponseClose, "ResponseClose", false);
+        ResponseTXT->text = OnlineTexts::SavedReturning;
+        StartCoroutine(GotoGarage());
+    }
+    if (reply.empty()) ResponseTXT->text = OnlineTexts::NoConnection;
+}
+
+engine::Routine VornikCloudManager::LoadRoutine() {
+    SetShown(LoadingForConnection, "LoadingForConnection", true);
+    engine::HttpRequest request = GameServer::Post(
+        engine(), GameServer::LoadGame, {{"Username", SessionUsername}, {"Password", SessionPassword}});
+    co_await request;
+    const std::string reply = GameServer::ReplyText(request);
+    Need(ResponseTXT, "ResponseTXT");
+    if (GameServer::CharacterCount(reply) > kMessageLimit) {
+        if (LoadAllThings(reply)) {
+            ResponseTXT->text = OnlineTexts::LoadedReturning;
+            StartCoroutine(GotoGarage());
+        } else {
+            ResponseTXT->text = OnlineTexts::NoConnection;  // nothing restored
+        }
+    } else {
+        ResponseTXT->text = reply;
+    }
+    if (reply.empty()) ResponseTXT->text = OnlineTexts::NoConnection;
+    SetShown(LoadingForConnection, "LoadingForConnection", false);
+    SetShown(ResponsePanel, "ResponsePanel", true);
+}
+
+void VornikCloudManager::GetAllThings() {
+    jsonInfo = JsonHelper::ToJson(BuildSnapshot(GameData::Of(engine())), true);
+}
+
+bool VornikCloudManager::LoadAllThings(std::string data) {
+    DATA& store = GameData::Of(engine());
+    std::string why;
+    std::optional<std::string> document = store.de(data, &why);
+    if (!document) {
+        engine().log().Write("VornikCloudManager: the loaded save does not decrypt (" + why +
+                             "); nothing restored");
+        return false;
+    }
+    try {
+        RestoreSnapshot(store, JsonHelper::FromJson(*document));
+    } catch (const std::invalid_argument& e) {
+        engine().log().Write(std::string("VornikCloudManager: the loaded save is unusable (") + e.what() +
+                             "); nothing restored");
+        return false;
+    }
+    return true;
+}
+
+engine::Routine VornikCloudManager::GotoGarage() {
+    co_await engine::WaitForSeconds(2.0f);
+    LoadGarage();
+}
+
+void VornikCloudManager::LoadGarage() {
+    for (engine::GameObject* object : gameObjects)
+        if (object) object->SetActive(false);
+    if (LoadingScript)
+        LoadingScript->LoadLevel(std::string(SceneNames::Garage));
+    else
+        engine().sceneManager().LoadScene(SceneNames::Garage);  // started without the loader (a tool)
+}
+
+}  // namespace game
