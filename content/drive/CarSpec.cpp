@@ -110,7 +110,8 @@ CarSpec ParseCar(const json& entry) {
 std::string Label(std::string_view file, const std::string& where, const json& entry) {
     std::string label = std::string(file) + ": " + where;
     if (entry.is_object())
-        if (auto name = entry.find("name"); name != entry.end() && name->is_string())
+        if (auto name = entry.find("name");
+            name != entry.end() && name->is_string() && !name->get<std::string>().empty())
             label += " \"" + name->get<std::string>() + "\"";
     return label;
 }
