@@ -1,0 +1,238 @@
+#include "content/settings/SettingsScreen.h"
+
+#include <cassert>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "content/settings/EffectClips.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/reflect/BindOperation.h"
+#include "engine/reflect/TypeInfo.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/settings/EffectSounds.h"
+#include "game/settings/MusicPlayer.h"
+#include "game/settings/Settings.h"
+
+namespace content {
+namespace {
+
+using engine::GameObject;
+
+constexpr glm::vec2 kTop{0.5f, 1.0f};
+const engine::Color kPanelColor(0.06f, 0.07f, 0.09f, 0.92f);
+const engine::Color kTrackColor(0.25f, 0.25f, 0.28f, 1.0f);
+
+// Puts an object into one of the screen's fields by the field's name (the object is named alike).
+void Hold(engine::Component& holder, GameObject& object) {
+    [[maybe_unused]] auto error = engine::SetField(holder, object.name(), engine::Value(&object));
+    assert(!error && "every named object of the screen fills the field of that name");
+}
+
+// A listener that calls an operation by name; checked here, so that a misspelt name fails at once.
+std::function<void(const engine::Value&)> Bound(engine::Component& target, std::string_view operation,
+                                                engine::ValueKind argument) {
+    assert(engine::TryBindOperation(target, operation, argument).ok());
+    return engine::BindOperationWithValue(target, operation);
+}
+
+engine::Text* AddLabel(GameObject& parent, std::string name, std::string text, glm::vec2 position,
+                       glm::vec2 size, int fontSize = 22) {
+    GameObject* object = parent.CreateChild(std::move(name));
+    engine::RectTransform::Ensure(*object).Place(kTop, position, size);
+    auto* label = object->AddComponent<engine::Text>();
+    label->text = std::move(text);
+    label->fontSize = fontSize;
+    label->alignment = engine::TextAnchor::MiddleLeft;
+    label->color = engine::Color::White();
+    return label;
+}
+
+engine::Button* AddButton(GameObject& parent, std::string name, std::string caption, glm::vec2 position,
+                          glm::vec2 size = {160.0f, 58.0f}) {
+    GameObject* object = parent.CreateChild(std::move(name));
+    engine::RectTransform::Ensure(*object).Place(kTop, position, size);
+    object->AddComponent<engine::Image>()->color =
+        *engine::Color::ParseHtml(game::Settings::OptionNormalColor);
+    auto* button = object->AddComponent<engine::Button>();
+    GameObject* captionObject = object->CreateChild("Text");
+    engine::RectTransform::Ensure(*captionObject).Stretch();
+    auto* text = captionObject->AddComponent<engine::Text>();
+    text->text = std::move(caption);
+    text->fontSize = 22;
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    text->color = engine::Color::White();
+    text->raycastTarget = false;
+    return button;
+}
+
+engine::Slider* AddSlider(GameObject& parent, std::string name, glm::vec2 position, float min, float max) {
+    GameObject* object = parent.CreateChild(std::move(name));
+    engine::RectTransform::Ensure(*object).Place(kTop, position, {520.0f, 36.0f});
+    object->AddComponent<engine::Image>()->color = kTrackColor;
+    auto* slider = object->AddComponent<engine::Slider>();
+    slider->SetMinValue(min);
+    slider->SetMaxValue(max);
+    slider->SetValueWithoutNotify(max);
+    return slider;
+}
+
+// One row of a panel: a caption on the left and its option buttons (field name, caption).
+void AddRow(game::Settings& settings, GameObject& panel, int row, std::string caption,
+            std::vector<std::pair<std::string, std::string>> options) {
+    const float y = -60.0f - 84.0f * static_cast<float>(row);
+    AddLabel(panel, "Label_" + std::to_string(row), std::move(caption), {-400.0f, y}, {300.0f, 58.0f});
+    float x = -150.0f;
+    for (auto& [field, text] : options) {
+        Hold(settings, *AddButton(panel, field, std::move(text), {x, y})->gameObject());
+        x += 176.0f;
+    }
+}
+
+// A slider row whose slider is given to its handler (an operation of `target` taking the object).
+engine::Slider* AddSliderRow(game::Settings& settings, GameObject& panel, int row, std::string field,
+                             std::string caption, float min, float max, std::string_view handler) {
+    const float y = -60.0f - 84.0f * static_cast<float>(row);
+    AddLabel(panel, "Label_" + std::to_string(row), std::move(caption), {-400.0f, y}, {300.0f, 58.0f});
+    engine::Slider* slider = AddSlider(panel, std::move(field), {110.0f, y}, min, max);
+    Hold(settings, *slider->gameObject());
+    auto call = Bound(settings, handler, engine::ValueKind::Object);
+    slider->onValueChanged.AddListener(
+        [call, object = slider->gameObject()](float) { call(engine::Value(object)); });
+    return slider;
+}
+
+GameObject& AddPanel(game::Settings& settings, GameObject& root, std::string field) {
+    GameObject* panel = root.CreateChild(std::move(field));
+    auto& rect = engine::RectTransform::Ensure(*panel);
+    rect.anchorMin = {0.0f, 0.0f};
+    rect.anchorMax = {1.0f, 1.0f};
+    rect.sizeDelta = {-40.0f, -130.0f};
+    rect.anchoredPosition = {0.0f, -55.0f};
+    panel->AddComponent<engine::Image>()->color = engine::Color(1.0f, 1.0f, 1.0f, 0.04f);
+    Hold(settings, *panel);
+    return *panel;
+}
+
+void AddMusicControls(GameObject& panel, game::MusicPlayer& music, int row) {
+    const float y = -60.0f - 84.0f * static_cast<float>(row);
+    AddLabel(panel, "Label_" + std::to_string(row), "My music", {-400.0f, y}, {300.0f, 58.0f});
+    const std::pair<const char*, const char*> controls[] = {
+        {"PrevMusic", "|<"}, {"Play", ">"}, {"Stop", "||"}, {"NextMusic", ">|"}, {"LoadMusicMa", "Reload"}};
+    float x = -150.0f;
+    for (const auto& [operation, caption] : controls) {
+        engine::Button* button =
+            AddButton(panel, std::string("Music") + operation, caption, {x, y}, {120.0f, 58.0f});
+        auto call = Bound(music, operation, engine::ValueKind::None);
+        button->onClick.AddListener([call] { call(engine::Value{}); });
+        x += 136.0f;
+    }
+}
+
+}  // namespace
+
+SettingsScreen BuildSettingsScreen(GameObject& canvas) {
+    SettingsScreen made;
+
+    GameObject* effectsObject = canvas.CreateChild("EffectSounds");
+    auto* effectSource = effectsObject->AddComponent<engine::AudioSource>();
+    effectSource->playOnAwake = false;
+    made.effects = effectsObject->AddComponent<game::EffectSounds>();
+    made.effects->audioSource = effectSource;
+    for (const EffectClip& clip : EffectClips) {
+        [[maybe_unused]] auto error =
+            engine::SetField(*made.effects, clip.field, engine::Value(std::string(clip.id)));
+        assert(!error && "every effect clip names a field of EffectSounds");
+    }
+
+    GameObject* musicObject = canvas.CreateChild("MusicPlayer");
+    auto* musicSource = musicObject->AddComponent<engine::AudioSource>();
+    musicSource->playOnAwake = false;
+    made.music = musicObject->AddComponent<game::MusicPlayer>();
+    made.music->audioSource = musicSource;
+    made.music->State = true;
+    made.music->MaxMusic = 100;
+
+    GameObject* root = canvas.CreateChild("Settings");
+    engine::RectTransform::Ensure(*root).Stretch(20.0f);
+    root->AddComponent<engine::Image>()->color = kPanelColor;
+    auto& settings = *root->AddComponent<game::Settings>();
+    made.root = root;
+    made.settings = &settings;
+    settings.Effects = made.effects;
+    settings.GarageSun = canvas.engine().FindIncludingInactive("GarageSun");
+
+    const std::pair<const char*, const char*> tabs[] = {
+        {"Graphic", "Graphics"},    {"Traffic", "Traffic"},     {"Sound", "Sound"},
+        {"Controller", "Controls"}, {"DamageSystem", "Damage"}, {"About", "About"}};
+    float x = -500.0f;
+    for (const auto& [field, caption] : tabs) {
+        engine::Button* button = AddButton(*root, field, caption, {x, -40.0f}, {190.0f, 60.0f});
+        button->GetComponent<engine::Image>()->color =
+            *engine::Color::ParseHtml(game::Settings::TabNormalColor);
+        Hold(settings, *button->gameObject());
+        x += 200.0f;
+    }
+
+    GameObject& graphic = AddPanel(settings, *root, "GraphicPanel");
+    AddRow(settings, graphic, 0, "Quality", {{"Low", "Low"}, {"Medium", "Medium"}, {"High", "High"}});
+    AddRow(settings, graphic, 1, "Resolution",
+           {{"b2x", "30%"}, {"b4x", "50%"}, {"b6x", "70%"}, {"b8x", "100%"}});
+    AddRow(settings, graphic, 2, "View distance", {{"C100", "150"}, {"C250", "250"}, {"C500", "500"}});
+    AddRow(settings, graphic, 3, "Particle effects", {{"ParticleEffect", "On"}});
+    AddRow(settings, graphic, 4, "Skid marks", {{"Skidmark", "On"}});
+    AddRow(settings, graphic, 5, "Real-time sun", {{"RealOff", "Off"}, {"RealOn", "On"}});
+
+    GameObject& traffic = AddPanel(settings, *root, "TrafficPanel");
+    AddRow(settings, traffic, 0, "Traffic", {{"OnTraffic", "On"}, {"OffTraffic", "Off"}});
+    AddRow(settings, traffic, 1, "Amount",
+           {{"LowTraffic", "Low"}, {"MediumTraffic", "Medium"}, {"HighTraffic", "High"}});
+    AddRow(settings, traffic, 2, "Distance", {{"Dis100", "100"}, {"Dis200", "200"}, {"Dis300", "300"}});
+
+    GameObject& sound = AddPanel(settings, *root, "SoundPanel");
+    AddSliderRow(settings, sound, 0, "MenuSound", "Menu", 0.0f, 1.0f, "ChangeMenuSound");
+    AddSliderRow(settings, sound, 1, "EffectSound", "Effects", 0.0f, 1.0f, "ChangeEffectSound");
+    engine::Slider* musicVolume =
+        AddSliderRow(settings, sound, 2, "MusicPlayer", "Music", 0.0f, 1.0f, "ChangeMusicSound");
+    AddSliderRow(settings, sound, 3, "AllSounds", "All sounds", 0.0f, 1.0f, "ChangeAllSound");
+    // The music slider is the player's volume control too.
+    made.music->Volom = musicVolume;
+    auto volume = Bound(*made.music, "Volome", engine::ValueKind::Float);
+    musicVolume->onValueChanged.AddListener([volume](float value) { volume(engine::Value(value)); });
+    AddMusicControls(sound, *made.music, 4);
+
+    GameObject& controls = AddPanel(settings, *root, "ControllerPanel");
+    AddRow(settings, controls, 0, "Steering",
+           {{"Gyro", "Tilt"}, {"Buttons", "Buttons"}, {"Streeing", "Wheel"}});
+    AddRow(settings, controls, 1, "Gear button", {{"Hands", "Shown"}, {"Auto", "Hidden"}});
+    AddRow(settings, controls, 2, "Gearbox", {{"GearHands", "Manual"}, {"GearAuto", "Automatic"}});
+    AddRow(settings, controls, 3, "Gas pedal", {{"Drag", "Gradual"}, {"Normal", "Button"}});
+    AddSliderRow(settings, controls, 4, "Sensor", "Tilt sensitivity", 0.5f, 4.0f, "ChangeSensor");
+
+    GameObject& damage = AddPanel(settings, *root, "DamageSystemPanel");
+    AddRow(settings, damage, 0, "Damage", {{"OnDamage", "On"}, {"OffDamage", "Off"}});
+    AddRow(settings, damage, 1, "Deformation",
+           {{"LowPower", "Low"}, {"MediumPower", "Medium"}, {"HighPower", "High"}});
+    AddRow(settings, damage, 2, "Radius",
+           {{"LowProxy", "Low"}, {"MediumProxy", "Medium"}, {"HighProxy", "High"}});
+    AddRow(settings, damage, 3, "Maximum",
+           {{"LowInterplate", "Low"}, {"MediumInterplate", "Medium"}, {"HightInterplate", "High"}});
+
+    GameObject& about = AddPanel(settings, *root, "AboutPanel");
+    AddLabel(about, "Title", "Vornik", {0.0f, -80.0f}, {600.0f, 70.0f}, 40)->alignment =
+        engine::TextAnchor::MiddleCenter;
+    engine::Text* version = AddLabel(about, "VersionCode", "", {0.0f, -160.0f}, {600.0f, 50.0f}, 26);
+    version->alignment = engine::TextAnchor::MiddleCenter;
+    Hold(settings, *version->gameObject());
+
+    return made;
+}
+
+}  // namespace content

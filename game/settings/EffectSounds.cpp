@@ -1,0 +1,73 @@
+#include "game/settings/EffectSounds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "game/boot/DATA.h"
+#include "game/boot/GameData.h"
+
+namespace game {
+
+float ClampVolume(float volume) {
+    if (std::isnan(volume)) return 0.0f;
+    return std::clamp(volume, 0.0f, 1.0f);
+}
+
+void EffectSounds::Awake() {
+    if (!audioSource) audioSource = GetComponent<engine::AudioSource>();
+}
+
+void EffectSounds::Start() {
+    source().volume = ClampVolume(GameData::Of(engine()).GetFloat("MenuVol"));
+}
+
+void EffectSounds::UpdateVol(float vol) {
+    source().volume = ClampVolume(vol);
+}
+
+engine::AudioSource& EffectSounds::source() {
+    if (!audioSource) throw std::runtime_error("EffectSounds: no audio source to play on");
+    return *audioSource;
+}
+
+void EffectSounds::PlayEffect(const std::string& clip) {
+    if (clip.empty()) return;
+    engine::AudioSource& s = source();
+    s.Stop();
+    s.clip = engine::AudioClip(clip);
+    s.Play();
+}
+
+void EffectSounds::Reflect(engine::TypeBuilder<EffectSounds>& t) {
+    t.Field("audioSource", &EffectSounds::audioSource)
+        .Field("SprayRim", &EffectSounds::SprayRim)
+        .Field("SprayBody", &EffectSounds::SprayBody)
+        .Field("ChangeRing", &EffectSounds::ChangeRing)
+        .Field("ButtonClick", &EffectSounds::ButtonClick)
+        .Field("Fixer", &EffectSounds::Fixer)
+        .Field("Decal", &EffectSounds::Decal)
+        .Field("NewCarUnlocked", &EffectSounds::NewCarUnlocked)
+        .Field("InstallNitro", &EffectSounds::InstallNitro)
+        .Field("InstallBackfire", &EffectSounds::InstallBackfire)
+        .Field("UpgradeMotor", &EffectSounds::UpgradeMotor)
+        .Field("UpgradeGearbox", &EffectSounds::UpgradeGearbox)
+        .Field("UpgradeBrake", &EffectSounds::UpgradeBrake)
+        .Op("SprayRimPlay", &EffectSounds::SprayRimPlay)
+        .Op("SprayBodyPlay", &EffectSounds::SprayBodyPlay)
+        .Op("ChangeRingPlay", &EffectSounds::ChangeRingPlay)
+        .Op("ButtonClickPlay", &EffectSounds::ButtonClickPlay)
+        .Op("FixerPlay", &EffectSounds::FixerPlay)
+        .Op("DecalPlay", &EffectSounds::DecalPlay)
+        .Op("NewCarPlay", &EffectSounds::NewCarPlay)
+        .Op("InstallNitroPlay", &EffectSounds::InstallNitroPlay)
+        .Op("InstallBackfirePlay", &EffectSounds::InstallBackfirePlay)
+        .Op("UpgradeMotorPlay", &EffectSounds::UpgradeMotorPlay)
+        .Op("UpgradeGearboxPlay", &EffectSounds::UpgradeGearboxPlay)
+        .Op("UpgradeBrakePlay", &EffectSounds::UpgradeBrakePlay)
+        .Op("UpdateVol", &EffectSounds::UpdateVol);
+}
+
+}  // namespace game

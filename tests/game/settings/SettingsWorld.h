@@ -1,0 +1,162 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <unistd.h>
+
+#include "content/settings/SettingsScreen.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/config/Settings.h"
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Light.h"
+#include "engine/ui/Canvas.h"
+#include "game/boot/DATA.h"
+#include "game/boot/GameData.h"
+#include "game/boot/LoadingScript.h"
+
+namespace settingstest {
+
+/// A fresh folder under the temporary folder, removed with the object.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vornik-settings-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+inline void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary);
+    out << bytes;
+}
+
+/// `frames` MPEG-1 layer III frames at 128 kbit/s, 44.1 kHz (417 bytes, 1152 samples each).
+inline std::string Mp3Frames(int frames) {
+    std::string frame(417, '\0');
+    frame[0] = static_cast<char>(0xFF);
+    frame[1] = static_cast<char>(0xFB);
+    frame[2] = static_cast<char>(0x90);
+    frame[3] = static_cast<char>(0x00);
+    std::string out;
+    for (int i = 0; i < frames; ++i) out += frame;
+    return out;
+}
+inline constexpr float kFrameSeconds = 1152.0f / 44100.0f;
+
+/// Sets (or, with nullopt, removes) an environment variable for the object's lifetime.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+/// A headless engine over an in-memory store with build settings, its log kept quiet. The store
+/// starts with the first-run values and a native 1080 × 2340 screen, as after boot.
+struct World {
+    World() : prefs(engine::PlayerPrefs::OpenInMemory()), engine(Options(*this)) {
+        game::LoadingScript::WriteFirstRunDefaults(data());
+        prefs->SetInt("OriginalX", 1080);
+        prefs->SetInt("OriginalY", 2340);
+        prefs->SetInt("ScreenFirstRun", 1);
+    }
+
+    static engine::EngineOptions Options(World& w) {
+        w.log.SetEchoToStderr(false);
+        engine::EngineOptions o;
+        o.log = &w.log;
+        o.prefs = w.prefs.get();
+        o.settings = &w.buildSettings;
+        o.version = "1.2.3";
+        return o;
+    }
+
+    game::DATA& data() { return game::GameData::Of(engine); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine.Tick(1.0f / 60.0f);
+    }
+    bool Logged(std::string_view fragment) const {
+        for (const auto& line : log.History())
+            if (line.find(fragment) != std::string::npos) return true;
+        return false;
+    }
+
+    engine::Log log;
+    engine::Settings buildSettings;
+    std::unique_ptr<engine::PlayerPrefs> prefs;
+    engine::Engine engine;
+};
+
+/// The settings screen in a scene of its own: a canvas with the screen, the garage sun and a
+/// scene loader with its menu music (disabled, so that it does not boot the game).
+struct ScreenWorld : World {
+    /// Builds the scene; the screen starts at the next Frames().
+    void Open() {
+        buildSettings.Set("music_dir", music.path().string());
+        engine.sceneManager().Register("SettingsFixture", [this](engine::Scene& scene) {
+            engine::GameObject* sunObject = scene.CreateGameObject("GarageSun");
+            sunObject->AddComponent<engine::Light>()->type = engine::LightType::Directional;
+            engine::GameObject* loaderObject = scene.CreateGameObject("LoadingScript");
+            auto* music = loaderObject->AddComponent<engine::AudioSource>();
+            music->playOnAwake = false;
+            loader = loaderObject->AddComponent<game::LoadingScript>();
+            loader->Audio = music;
+            loader->SetEnabled(false);
+            engine::GameObject* canvas = scene.CreateGameObject("Canvas");
+            canvas->AddComponent<engine::Canvas>();
+            screen = content::BuildSettingsScreen(*canvas);
+            sun = sunObject;
+        });
+        engine.sceneManager().LoadScene("SettingsFixture");
+        engine.Tick(1.0f / 60.0f);  // the scene is built at the end of this frame
+    }
+
+    /// An object of the screen by path below "Canvas/Settings" (inactive ones too).
+    engine::GameObject& Object(std::string_view path) {
+        engine::GameObject* o = screen.root->Find(path);
+        if (!o) throw std::runtime_error("no object " + std::string(path) + " on the screen");
+        return *o;
+    }
+
+    TempFolder music;  // an empty music folder of its own
+    content::SettingsScreen screen;
+    game::LoadingScript* loader = nullptr;
+    engine::GameObject* sun = nullptr;
+};
+
+}  // namespace settingstest
