@@ -6,13 +6,18 @@
 #include <string>
 
 #include "content/boot/BootScenes.h"
+#include "content/drive/DriveScenes.h"
+#include "content/online/OnlineScenes.h"
 #include "engine/core/Engine.h"
 #include "game/boot/BootCommands.h"
+#include "game/drive/DriveCommands.h"
 
 namespace content {
 
 void RegisterContent(engine::Engine& engine) {
-    RegisterBootScenes(engine);
+    RegisterBootScenes(engine);  // first: the scenes below replace its placeholders
+    RegisterDriveScenes(engine);
+    RegisterOnlineScenes(engine);
 }
 
 std::string StartScene() {
@@ -21,6 +26,7 @@ std::string StartScene() {
 
 void AddScriptCommands(engine::ScriptDriver& driver) {
     game::RegisterBootCommands(driver);
+    game::RegisterDriveCommands(driver);
 }
 
 }  // namespace content
