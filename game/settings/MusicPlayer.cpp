@@ -54,7 +54,7 @@ engine::Routine MusicPlayer::Run() {
     co_await load_;
     while (true) {
         co_await engine::WaitForSeconds(3.0f);
-        if (State && !source().isPlaying() && !source().isPaused()) NextMusic();
+        if (State && started_ && !source().isPlaying() && !source().isPaused()) NextMusic();
     }
 }
 
@@ -92,7 +92,9 @@ engine::Routine MusicPlayer::LoadTracks(bool playWhenDone) {
     Max = loaded;
     if (audioClip.empty()) co_return;
     source().clip = audioClip[0];
-    if (playWhenDone) source().Play();
+    if (!playWhenDone) co_return;
+    source().Play();
+    started_ = true;
 }
 
 int MusicPlayer::TrackCount() const {
@@ -101,6 +103,7 @@ int MusicPlayer::TrackCount() const {
 
 void MusicPlayer::PlayTrack(int index) {
     MusicNumber = index;
+    started_ = true;
     engine::AudioSource& s = source();
     s.Stop();
     s.clip = audioClip[static_cast<size_t>(index)];

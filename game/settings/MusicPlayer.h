@@ -17,7 +17,8 @@ namespace game {
 /// The player's own music: finds the music folder, loads up to MaxMusic of its MP3 files (one per
 /// frame, in name order, a file that is no MP3 stream skipped with a log line) and plays them on
 /// one audio source with next, previous, pause, play and volume controls bound in the scene.
-/// With State on it moves on to the next track by itself, checking every 3 s, unless paused.
+/// With State on it moves on to the next track by itself, checking every 3 s, once the player has
+/// started the music and unless it is paused.
 class MusicPlayer : public engine::Component {
     VORNIK_COMPONENT(MusicPlayer)
 public:
@@ -35,7 +36,8 @@ public:
     engine::AudioSource* audioSource = nullptr;
     /// Index of the current track.
     int MusicNumber = 0;
-    /// Move on to the next track by itself whenever nothing plays.
+    /// Move on to the next track by itself whenever nothing plays (not paused, and only after the
+    /// player first started the music: the garage's own music loop is not talked over unasked).
     bool State = false;
 
     void Awake() override;
@@ -72,6 +74,7 @@ private:
     engine::AudioSource& source();
 
     engine::RoutineHandle load_;
+    bool started_ = false;  // a track was played since the player started
 };
 
 }  // namespace game

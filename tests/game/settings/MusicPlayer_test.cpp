@@ -140,12 +140,14 @@ TEST(MusicPlayer, StoredVolumeOutsideTheRangeIsClamped) {
     EXPECT_FLOAT_EQ(w.source->volume, 1.0f);
 }
 
-TEST(MusicPlayer, MovesOnByItselfWithinThreeSecondsOfTheEndUnlessPaused) {
+TEST(MusicPlayer, OnceStartedMovesOnByItselfWithinThreeSecondsOfTheEndUnlessPaused) {
     PlayerWorld w;
     w.AddTrack("a.mp3", 40);  // about 1.04 s
     w.AddTrack("b.mp3", 400);
     w.Make(100, true);
     w.Load();
+    w.engine.RunFor(7.0f);
+    EXPECT_EQ(w.source->playCount, 0);  // nothing starts before the player asks for music
     w.player->Play();
     const float length = w.player->audioClip[0].length;
     w.engine.RunFor(length - 0.1f);
