@@ -54,11 +54,15 @@ protected:
         return file;
     }
 
-    // Starts the binary with stdout/stderr going to files; the config file is one of the test's own.
+    // Starts the game with stdout/stderr going to files; the config file is one of the test's own.
     pid_t Spawn(std::vector<std::string> args, bool withDisplayVariables = true) const {
         std::vector<std::string> argv = {std::string(VORNIK_BIN_DIR) + "/vornik", "--config",
                                          (dir / "none.toml").string()};
         argv.insert(argv.end(), args.begin(), args.end());
+        return SpawnProgram(std::move(argv), withDisplayVariables);
+    }
+
+    pid_t SpawnProgram(std::vector<std::string> argv, bool withDisplayVariables = true) const {
         std::string outFile = (dir / "stdout").string();
         std::string errFile = (dir / "stderr").string();
         pid_t pid = ::fork();
@@ -120,6 +124,41 @@ TEST_F(VornikBinaryTest, AScriptPlaysTheGameAndExitsZero) {
     EXPECT_EQ(o.out, "Splash\nGarage\nGarage\n15000\n0\n");
     EXPECT_TRUE(fs::exists(DataDir() / "prefs.db"));
     EXPECT_TRUE(fs::exists(DataDir() / "log.txt"));
+}
+
+TEST_F(VornikBinaryTest, AFreshBootLeavesEveryFirstRunValueReadableByTheStoreTool) {
+    Outcome o = RunVornik({"--headless", "--data-dir", DataDir().string(), "--script",
+                           WriteScript("waitscene Garage 10\n").string()});
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    o = Wait(SpawnProgram(
+        {std::string(VORNIK_BIN_DIR) + "/vornik-prefs", "--data-dir", DataDir().string(), "list"}));
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    for (const char* line : {"enc\tFirstInit\tTrue",
+                             "enc\tGraphic\t2",
+                             "enc\tCameraFar\t250",
+                             "enc\tScreenReso\t3",
+                             "enc\tParticleEffects\tTrue",
+                             "enc\tSkidMark\tFalse",
+                             "enc\tMenuVol\t1",
+                             "enc\tEffectVol\t1",
+                             "enc\tMusicVol\t1",
+                             "enc\tControlWith\t2",
+                             "enc\tGear\t2",
+                             "enc\tPedal\t2",
+                             "enc\tSensor\t2",
+                             "enc\tTrafficMuch\t5",
+                             "enc\tTrafficState\t1",
+                             "enc\tTrafficDis\t100",
+                             "enc\tRaceMode\t1",
+                             "enc\tBank\t15000",
+                             "enc\tCAR_0\tTrue",
+                             "enc\tPenoCharge\t1",
+                             "enc\tNosCharge\t1",
+                             "plain\tScreenFirstRun\t1",
+                             "plain\tOriginalX\t",
+                             "plain\tOriginalY\t"}) {
+        EXPECT_NE(o.out.find(line), std::string::npos) << line << " missing in:\n" << o.out;
+    }
 }
 
 TEST_F(VornikBinaryTest, AFailingLineExitsTwoNamingLineAndCommand) {
