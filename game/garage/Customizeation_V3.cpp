@@ -1,0 +1,513 @@
+#include "game/garage/Customizeation_V3.h"
+
+#include <stdexcept>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Projector.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/vehicle/CarController.h"
+#include "game/boot/DATA.h"
+#include "game/boot/GameData.h"
+#include "game/boot/SceneNames.h"
+
+namespace game {
+namespace {
+
+using engine::GameObject;
+
+// A missing scene reference ends the operation that met it.
+template <class T>
+T& Need(T* ref, const char* field) {
+    if (!ref) throw std::runtime_error(std::string("Customizeation_V3: ") + field + " is not set");
+    return *ref;
+}
+
+// Index n of a list of `size`, or 0 when n is outside it.
+size_t Pick(int n, size_t size) {
+    return n >= 0 && static_cast<size_t>(n) < size ? static_cast<size_t>(n) : 0;
+}
+
+const std::string& Entry(const std::vector<std::string>& list, int n) {
+    static const std::string none;
+    return list.empty() ? none : list[Pick(n, list.size())];
+}
+
+void ShowOnly(const std::vector<GameObject*>& group, int n) {
+    const size_t shown = Pick(n, group.size());
+    for (size_t i = 0; i < group.size(); ++i)
+        if (group[i]) group[i]->SetActive(i == shown);
+}
+
+std::vector<GameObject*> ChildrenOf(GameObject* parent) {
+    std::vector<GameObject*> children;
+    if (!parent) return children;
+    children.reserve(parent->childCount());
+    for (size_t i = 0; i < parent->childCount(); ++i) children.push_back(parent->GetChild(i));
+    return children;
+}
+
+void SetActive(GameObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+// "_BaseColor" of every mesh renderer of an object's subtree.
+void PaintSubtree(GameObject& object, const engine::Color& colour) {
+    for (const auto& c : object.components())
+        if (auto* mesh = dynamic_cast<engine::MeshRenderer*>(c.get()))
+            mesh->material()->SetColor("_BaseColor", colour);
+    for (size_t i = 0; i < object.childCount(); ++i) PaintSubtree(*object.GetChild(i), colour);
+}
+
+engine::Material& ProjectorMaterial(GameObject& object, const char* field) {
+    auto& projector = Need(object.GetComponent<engine::Projector>(), field);
+    if (!projector.material) projector.material = std::make_shared<engine::Material>(object.name());
+    return *projector.material;
+}
+
+engine::Color RandomColour(engine::Random& random) {
+    const float h = random.value(), s = random.value(), v = random.value();
+    return engine::Color::FromHSV(h, s, v);
+}
+
+}  // namespace
+
+engine::CarController* Customizeation_V3::Car() const {
+    return GetComponent<engine::CarController>();
+}
+
+void Customizeation_V3::Start() {
+    BuildArrays();
+    UpdateAll(GameData::Of(engine()).GetInt("CAR_Selected"));
+}
+
+void Customizeation_V3::BuildArrays() {
+    GameObject* tyres[] = {FL_Tire, FR_Tire, RL_Tire, RR_Tire};
+    GameObject** rings[] = {&FL_Rings, &FR_Rings, &RL_Rings, &RR_Rings};
+    std::vector<GameObject*>* arrays[] = {&FL_RingsArray, &FR_RingsArray, &RL_RingsArray, &RR_RingsArray};
+    for (int w = 0; w < 4; ++w) {
+        *rings[w] = tyres[w] ? tyres[w]->Find("Rings") : nullptr;
+        *arrays[w] = ChildrenOf(*rings[w]);
+    }
+    EgzozsArray = ChildrenOf(Egzozs);
+    BokselBandArray = ChildrenOf(BokselBands);
+    HoodsArray = ChildrenOf(Hoods);
+    RoofsArray = ChildrenOf(Roofs);
+    SpoilersArray = ChildrenOf(Spoilers);
+    CoversArray = ChildrenOf(Covers);
+    AvizAynehArray = ChildrenOf(AvizAyneh);
+    CargoBarsArray = ChildrenOf(CargoBars);
+    PolicyLightParentArray = ChildrenOf(PolicyLightParent);
+    PelakFrontArray = ChildrenOf(PelakFront);
+    PelakRearArray = ChildrenOf(PelakRear);
+}
+
+void Customizeation_V3::Update() {
+    if (!isRandomActive || !isHeadLightOn) return;
+    timerpass += engine().time().deltaTime();
+    if (timerpass < timersaved) return;
+    engine::Random& random = engine().random();
+    const float r = random.Range(0.0f, 1.0f), g = random.Range(0.0f, 1.0f), b = random.Range(0.0f, 1.0f);
+    ChangeHeadLightColor({r, g, b, 1.0f});
+    GameObject& first = Need(HeadLight1, "HeadLight1");
+    GameObject& second = Need(HeadLight2, "HeadLight2");
+    if (isFlasher) {
+        first.SetActive(!first.activeSelf());
+        second.SetActive(!first.activeSelf());
+    } else {
+        first.SetActive(true);
+        second.SetActive(true);
+    }
+    timerpass = 0.0f;
+}
+
+void Customizeation_V3::UpdateAll(int c) {
+    if (isAI) {
+        ApplyRandomLook();
+        return;
+    }
+    inn = c;
+    Apply(CustomisationRecord::Read(GameData::Of(engine()), c, gameObject()->name()));
+}
+
+void Customizeation_V3::Apply(const CustomisationRecord& r) {
+    const bool inGarage = engine().sceneManager().activeSceneName() == SceneNames::Garage;
+    ActiveCargoBars(0);
+    SetActive(HeadLight1, false);
+    SetActive(HeadLight2, false);
+    if (!inGarage && r.headLightTimerOwned && r.headLightTimerActive != 0) {
+        isRandomActive = true;
+        isFlasher = r.headLightFlasher;
+        timersaved = r.headLightTimerDuration < CustomisationRecord::MinTimerDuration
+                         ? CustomisationRecord::MinTimerDuration
+                         : r.headLightTimerDuration;
+    }
+    ChangeBodyReflect(r.bodyCube,
+                      r.bodyReflect == 0.0f ? CustomisationRecord::DefaultReflect : r.bodyReflect);
+    if (inGarage) {
+        ActiveDriver(false);
+    } else {
+        SetActive(NeonLight, false);
+        SetActive(NeonLight, true);
+    }
+    ChangePolicyLight(r.policyLightBar);
+    ChangeRing(r.ring);
+    ChangeGhabPelak(r.ghabPelak);
+    ChangeSpoiler(r.spoiler);
+    ChangeCovers(r.farmoonCover);
+    ChangeEmoji(r.emojiDash);
+    ChangeAvizAyneh(r.avizAyneh);
+    const auto& d = r.pelakDigits;
+    ChangePelakNumbers(d[0], d[1], d[2], d[3], d[4], d[5], d[6]);
+    ChangePelakAlphabets(r.pelakLetter);
+    ActiveAndDecativePelak(r.activatePelak);
+    ChangeBodyColor(r.bodyColor);
+    ChangeRimColor(r.rimColor);
+    ChangeSpoilerColor(r.spoilerColor);
+    ChangeDashboardColor(r.interiorColor);
+    ChangeHeadLightColor(r.headLightColor);
+    ChangeDoodzaParticleColor(r.doodzaColor);
+    ChangeNeonLightColor(r.neonColor);
+    ChangeWindowColor(r.windowColor);
+    ChangeFrontSuspension(r.frontSuspension);
+    ChangeRearSuspension(r.rearSuspension);
+    ChangeFrontCamber(r.frontCamber);
+    ChangeRearCamber(r.rearCamber);
+    ChangeDecal(r.decal);
+    ChangeDecalsColor(r.decalColor);
+    ChangeEgzoz(r.egzoz);
+    ChangeBokselBand(r.bokselBand);
+    ChangeHood(r.hood);
+    ChangeRoof(r.roof);
+    ChangeBehindWindowSprite(r.behindWindowSprite);
+}
+
+void Customizeation_V3::ApplyRandomLook() {
+    engine::Random& random = engine().random();
+    SetActive(HeadLight1, false);
+    SetActive(HeadLight2, false);
+    ChangeRing(random.Range(0, 32));
+    ChangeEgzoz(random.Range(0, 10));
+    ChangeSpoiler(random.Range(0, 10));
+    ChangeBokselBand(random.Range(0, 8));
+    ChangeHood(random.Range(0, 25));
+    ChangeRoof(random.Range(0, 12));
+    ChangePolicyLight(0);
+    ActiveCargoBars(0);
+    ChangeCovers(0);
+    ChangeEmoji(0);
+    ChangeAvizAyneh(0);
+    ChangePelakNumbers(0, 0, 0, 0, 0, 0, 0);
+    ChangePelakAlphabets(0);
+    ChangeFrontSuspension(random.Range(0.1f, 0.5f));
+    ChangeRearSuspension(random.Range(0.1f, 1.0f));
+    ActiveDriver(false);
+    ChangeBodyColor(RandomColour(random));
+    ChangeBodyReflect(0, random.Range(0.1f, 0.7f));
+    ChangeWindowColor(RandomColour(random));
+    ChangeRimColor(RandomColour(random));
+    ChangeSpoilerColor(RandomColour(random));
+    ChangeSpoilerColor(RandomColour(random));
+    ChangeDecal(random.Range(0, 23));
+    ChangeBehindWindowSprite(random.Range(0, 19));
+    ChangeDecalsColor(RandomColour(random));
+    ChangePelakNumbersColor(engine::Color::Black());
+    SetActive(NeonLight, false);
+}
+
+void Customizeation_V3::ChangePolicyLight(int n) {
+    auto& bars = PolicyLightParentArray;
+    if (n < 5) {
+        ShowOnly(bars, n);
+        return;
+    }
+    for (size_t i = 1; i < bars.size() && i <= 4; ++i) SetActive(bars[i], i != 4);
+}
+
+GameObject* Customizeation_V3::PolicyChild(int n) const {
+    return n >= 0 && static_cast<size_t>(n) < PolicyLightParentArray.size() ? PolicyLightParentArray[n]
+                                                                            : nullptr;
+}
+
+void Customizeation_V3::ActiveCargoBars(int n) {
+    ShowOnly(CargoBarsArray, n == 3 ? 2 : n);
+}
+
+void Customizeation_V3::ChangeRing(int n) {
+    if (Pick(n, FL_RingsArray.size()) == 0) n = 0;
+    const bool stock = n == 0;
+    for (GameObject* wheel : {Default_FL, Default_FR, Default_RL, Default_RR}) SetActive(wheel, stock);
+    for (GameObject* tyre : {FL_Tire, FR_Tire, RL_Tire, RR_Tire}) SetActive(tyre, !stock);
+    for (const auto* rims : {&FL_RingsArray, &FR_RingsArray, &RL_RingsArray, &RR_RingsArray})
+        ShowOnly(*rims, n);
+}
+
+void Customizeation_V3::ChangeGhabPelak(int n) {
+    n = static_cast<int>(Pick(n, PelakTextures.size()));
+    const std::string& texture = Entry(PelakTextures, n);
+    for (GameObject* plate : {PelakFront, PelakRear})
+        if (plate)
+            if (auto* renderer = plate->GetComponent<engine::Renderer>())
+                renderer->material()->SetTexture("_DiffuseMap", texture);
+    ChangePelakNumbersColor(n < 2 ? engine::Color::Black() : engine::Color::White());
+}
+
+void Customizeation_V3::ChangeSpoiler(int n) {
+    ShowOnly(SpoilersArray, n);
+}
+void Customizeation_V3::ChangeCovers(int n) {
+    ShowOnly(CoversArray, n);
+}
+void Customizeation_V3::ChangeAvizAyneh(int n) {
+    ShowOnly(AvizAynehArray, n);
+}
+void Customizeation_V3::ChangeBokselBand(int n) {
+    ShowOnly(BokselBandArray, n);
+}
+void Customizeation_V3::ChangeHood(int n) {
+    ShowOnly(HoodsArray, n);
+}
+void Customizeation_V3::ChangeRoof(int n) {
+    ShowOnly(RoofsArray, n);
+}
+
+void Customizeation_V3::ChangeEgzoz(int n) {
+    n = static_cast<int>(Pick(n, EgzozsArray.size()));
+    SetActive(Egzozs, n >= 1);
+    SetActive(Default_Exhust, n < 1);
+    ShowOnly(EgzozsArray, n);
+}
+
+void Customizeation_V3::ChangeEmoji(int n) {
+    GameObject& figure = Need(Emoji, "Emoji");
+    n = static_cast<int>(Pick(n, EmojiTextures.size()));
+    if (auto* renderer = figure.GetComponent<engine::Renderer>())
+        renderer->material()->SetTexture("_DiffuseMap", Entry(EmojiTextures, n));
+    figure.SetActive(n != 0);
+}
+
+void Customizeation_V3::ChangePelakNumbers(int d1, int d2, int d3, int d4, int d5, int d6, int d7) {
+    const int digits[] = {d1, d2, d3, d4, d5, d6, d7};
+    constexpr size_t slots[] = {0, 1, 3, 4, 5, 6, 7};
+    for (const auto* plate : {&PelakFrontArray, &PelakRearArray})
+        for (size_t i = 0; i < 7; ++i)
+            if (slots[i] < plate->size() && (*plate)[slots[i]])
+                if (auto* sprite = (*plate)[slots[i]]->GetComponent<engine::SpriteRenderer>())
+                    sprite->sprite = Entry(PelakNumbers, digits[i]);
+}
+
+void Customizeation_V3::ChangePelakAlphabets(int l) {
+    for (const auto* plate : {&PelakFrontArray, &PelakRearArray})
+        if (plate->size() > 2 && (*plate)[2])
+            if (auto* sprite = (*plate)[2]->GetComponent<engine::SpriteRenderer>())
+                sprite->sprite = Entry(PelakAlphabets, l);
+}
+
+void Customizeation_V3::ChangePelakNumbersColor(const engine::Color& colour) {
+    for (const auto* plate : {&PelakFrontArray, &PelakRearArray})
+        for (GameObject* slot : *plate)
+            if (slot)
+                if (auto* sprite = slot->GetComponent<engine::SpriteRenderer>()) sprite->color = colour;
+}
+
+void Customizeation_V3::ActiveAndDecativePelak(int v) {
+    SetActive(PelakFront, v == 0);
+    SetActive(PelakRear, v == 0);
+}
+
+void Customizeation_V3::ChangeBodyColor(const engine::Color& colour) {
+    for (engine::Renderer* body : BodyRendrers)
+        if (body) body->material()->SetColor("_BaseColor", colour);
+}
+
+void Customizeation_V3::ChangeDecal(int n) {
+    const std::string& texture = Entry(CarDecals, n);
+    for (engine::Renderer* body : BodyRendrers)
+        if (body) body->material()->SetTexture("_DiffuseMap", texture);
+}
+
+void Customizeation_V3::ChangeDecalsColor(const engine::Color& colour) {
+    for (engine::Renderer* body : BodyRendrers)
+        if (body) body->material()->SetColor("_DiffuseColor", colour);
+}
+
+void Customizeation_V3::ChangeBodyReflect(int cube, float strength) {
+    const std::string& map = Entry(BodyCubeMap, cube);
+    for (engine::Renderer* body : BodyRendrers) {
+        if (!body) continue;
+        engine::Material* material = body->material();
+        material->SetTexture("_ReflectionMap", map);
+        material->SetFloat("_ReflectionStrength", strength);
+    }
+}
+
+void Customizeation_V3::ChangeRimColor(const engine::Color& colour) {
+    for (GameObject* wheel : {Default_FL, Default_FR, Default_RL, Default_RR}) {
+        if (!wheel) continue;
+        auto meshes = wheel->GetComponentsInChildren<engine::MeshRenderer>(true);
+        if (meshes.size() > 1) meshes[1]->material()->SetColor("_BaseColor", colour);
+    }
+    for (const auto* rims : {&FL_RingsArray, &FR_RingsArray, &RL_RingsArray, &RR_RingsArray})
+        for (size_t i = 1; i < rims->size(); ++i)
+            if ((*rims)[i]) PaintSubtree(*(*rims)[i], colour);
+}
+
+void Customizeation_V3::ChangeSpoilerColor(const engine::Color& colour) {
+    for (size_t i = 1; i < SpoilersArray.size(); ++i) {
+        GameObject* spoiler = SpoilersArray[i];
+        if (!spoiler || spoiler->childCount() == 0) continue;
+        if (auto* mesh = spoiler->GetChild(0)->GetComponent<engine::MeshRenderer>())
+            mesh->material()->SetColor("_BaseColor", colour);
+    }
+}
+
+void Customizeation_V3::ChangeDashboardColor(const engine::Color& colour) {
+    for (engine::Renderer* part : DashboardRendrers)
+        if (part) part->material()->SetColor("_BaseColor", colour);
+}
+
+void Customizeation_V3::ChangeWindowColor(const engine::Color& colour) {
+    for (engine::Renderer* glass : WindowRendrers)
+        if (glass) glass->material()->SetColor("_BaseColor", colour);
+}
+
+void Customizeation_V3::ChangeHeadLightColor(const engine::Color& colour) {
+    Need(Car(), "CarController").headLightColor = colour;
+    ProjectorMaterial(Need(HeadLight1, "HeadLight1"), "HeadLight1").SetColor(colour);
+}
+
+void Customizeation_V3::ChangeDoodzaParticleColor(const engine::Color& colour) {
+    engine::ParticleSystem& smoke = Need(Doodza, "Doodza");
+    smoke.startColor = colour;
+    if (auto* renderer = smoke.gameObject()->GetComponent<engine::Renderer>())
+        renderer->material()->SetColor("_TintColor", colour);
+}
+
+void Customizeation_V3::ChangeNeonLightColor(const engine::Color& colour) {
+    ProjectorMaterial(Need(NeonLight, "NeonLight"), "NeonLight").SetColor(colour);
+}
+
+void Customizeation_V3::ChangeFrontSuspension(float v) {
+    Need(Car(), "CarController").SetFrontSuspensionDistance(v);
+}
+void Customizeation_V3::ChangeRearSuspension(float v) {
+    Need(Car(), "CarController").SetRearSuspensionDistance(v);
+}
+void Customizeation_V3::ChangeFrontCamber(float v) {
+    Need(Car(), "CarController").SetFrontCamber(v);
+}
+void Customizeation_V3::ChangeRearCamber(float v) {
+    Need(Car(), "CarController").SetRearCamber(v);
+}
+
+void Customizeation_V3::ChangeBehindWindowSprite(int n) {
+    Need(BehindWindowSprite, "BehindWindowSprite").sprite = Entry(BehindWindowSprites, n);
+}
+
+void Customizeation_V3::ActiveDriver(bool visible) {
+    SetActive(DriverFigure, visible);
+}
+void Customizeation_V3::OnOrOffKapotSmoke(bool on) {
+    SetActive(KapotSmoke, on);
+}
+void Customizeation_V3::OnOrOffKapotFire(bool on) {
+    SetActive(KapotFire, on);
+}
+
+void Customizeation_V3::Reflect(engine::TypeBuilder<Customizeation_V3>& t) {
+    using C = Customizeation_V3;
+    t.Field("isAI", &C::isAI)
+        .Field("DriverFigure", &C::DriverFigure)
+        .Field("HeadLight1", &C::HeadLight1)
+        .Field("HeadLight2", &C::HeadLight2)
+        .Field("Default_FL", &C::Default_FL)
+        .Field("Default_FR", &C::Default_FR)
+        .Field("Default_RL", &C::Default_RL)
+        .Field("Default_RR", &C::Default_RR)
+        .Field("FL_Tire", &C::FL_Tire)
+        .Field("FR_Tire", &C::FR_Tire)
+        .Field("RL_Tire", &C::RL_Tire)
+        .Field("RR_Tire", &C::RR_Tire)
+        .Field("FL_Rings", &C::FL_Rings)
+        .Field("FR_Rings", &C::FR_Rings)
+        .Field("RL_Rings", &C::RL_Rings)
+        .Field("RR_Rings", &C::RR_Rings)
+        .Field("FL_RingsArray", &C::FL_RingsArray)
+        .Field("FR_RingsArray", &C::FR_RingsArray)
+        .Field("RL_RingsArray", &C::RL_RingsArray)
+        .Field("RR_RingsArray", &C::RR_RingsArray)
+        .Field("BodyRendrers", &C::BodyRendrers)
+        .Field("WindowRendrers", &C::WindowRendrers)
+        .Field("DashboardRendrers", &C::DashboardRendrers)
+        .Field("Egzozs", &C::Egzozs)
+        .Field("EgzozsArray", &C::EgzozsArray)
+        .Field("Default_Exhust", &C::Default_Exhust)
+        .Field("BokselBands", &C::BokselBands)
+        .Field("BokselBandArray", &C::BokselBandArray)
+        .Field("Hoods", &C::Hoods)
+        .Field("HoodsArray", &C::HoodsArray)
+        .Field("Roofs", &C::Roofs)
+        .Field("RoofsArray", &C::RoofsArray)
+        .Field("Spoilers", &C::Spoilers)
+        .Field("SpoilersArray", &C::SpoilersArray)
+        .Field("Covers", &C::Covers)
+        .Field("CoversArray", &C::CoversArray)
+        .Field("AvizAyneh", &C::AvizAyneh)
+        .Field("AvizAynehArray", &C::AvizAynehArray)
+        .Field("PolicyLightParent", &C::PolicyLightParent)
+        .Field("PolicyLightParentArray", &C::PolicyLightParentArray)
+        .Field("CargoBars", &C::CargoBars)
+        .Field("CargoBarsArray", &C::CargoBarsArray)
+        .Field("PelakFront", &C::PelakFront)
+        .Field("PelakFrontArray", &C::PelakFrontArray)
+        .Field("PelakRear", &C::PelakRear)
+        .Field("PelakRearArray", &C::PelakRearArray)
+        .Field("Emoji", &C::Emoji)
+        .Field("BehindWindowSprite", &C::BehindWindowSprite)
+        .Field("NeonLight", &C::NeonLight)
+        .Field("Doodza", &C::Doodza)
+        .Field("KapotSmoke", &C::KapotSmoke)
+        .Field("KapotFire", &C::KapotFire)
+        .Field("PelakNumbers", &C::PelakNumbers)
+        .Field("PelakAlphabets", &C::PelakAlphabets)
+        .Field("PelakTextures", &C::PelakTextures)
+        .Field("CarDecals", &C::CarDecals)
+        .Field("EmojiTextures", &C::EmojiTextures)
+        .Field("BehindWindowSprites", &C::BehindWindowSprites)
+        .Field("BodyCubeMap", &C::BodyCubeMap)
+        .Field("timerpass", &C::timerpass)
+        .Field("isFlasher", &C::isFlasher)
+        .Field("isRandomActive", &C::isRandomActive)
+        .Field("isHeadLightOn", &C::isHeadLightOn)
+        .Field("timersaved", &C::timersaved)
+        .Field("inn", &C::inn);
+    // Operations of one argument; the colour, plate-digit and reflection ones take more.
+    t.Op("UpdateAll", &C::UpdateAll)
+        .Op("ChangePolicyLight", &C::ChangePolicyLight)
+        .Op("ActiveCargoBars", &C::ActiveCargoBars)
+        .Op("ChangeRing", &C::ChangeRing)
+        .Op("ChangeGhabPelak", &C::ChangeGhabPelak)
+        .Op("ChangeSpoiler", &C::ChangeSpoiler)
+        .Op("ChangeCovers", &C::ChangeCovers)
+        .Op("ChangeEmoji", &C::ChangeEmoji)
+        .Op("ChangeAvizAyneh", &C::ChangeAvizAyneh)
+        .Op("ChangePelakAlphabets", &C::ChangePelakAlphabets)
+        .Op("ActiveAndDecativePelak", &C::ActiveAndDecativePelak)
+        .Op("ChangeFrontSuspension", &C::ChangeFrontSuspension)
+        .Op("ChangeRearSuspension", &C::ChangeRearSuspension)
+        .Op("ChangeFrontCamber", &C::ChangeFrontCamber)
+        .Op("ChangeRearCamber", &C::ChangeRearCamber)
+        .Op("ChangeDecal", &C::ChangeDecal)
+        .Op("ChangeEgzoz", &C::ChangeEgzoz)
+        .Op("ChangeBokselBand", &C::ChangeBokselBand)
+        .Op("ChangeHood", &C::ChangeHood)
+        .Op("ChangeRoof", &C::ChangeRoof)
+        .Op("ChangeBehindWindowSprite", &C::ChangeBehindWindowSprite)
+        .Op("ActiveDriver", &C::ActiveDriver)
+        .Op("OnOrOffKapotSmoke", &C::OnOrOffKapotSmoke)
+        .Op("OnOrOffKapotFire", &C::OnOrOffKapotFire);
+}
+
+}  // namespace game
