@@ -3,55 +3,12 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <random>
+
+#include "frontend/ClipSynth.h"
 
 namespace frontend {
-namespace {
-
-constexpr double kTau = 6.283185307179586;
-
-// Mono samples of a generated clip at `rate` Hz, or empty when the name is not a generated one.
-std::vector<float> Synthesize(std::string_view name, int rate) {
-    std::vector<float> out;
-    auto seconds = [&](double s) { out.assign(static_cast<std::size_t>(s * rate), 0.0f); };
-    if (name == "engine" || name == "engine_hum" || name == "hum") {
-        // 0.5 s holds whole periods of 100 Hz and 50 Hz, so the loop is seamless.
-        seconds(0.5);
-        for (std::size_t i = 0; i < out.size(); ++i) {
-            double t = static_cast<double>(i) / rate;
-            double v = 0.5 * std::sin(kTau * 100 * t) + 0.25 * std::sin(kTau * 200 * t + 0.3) +
-                       0.12 * std::sin(kTau * 300 * t + 1.1) + 0.2 * std::sin(kTau * 50 * t);
-            out[i] = static_cast<float>(std::tanh(v * 1.4) * 0.6);
-        }
-    } else if (name == "horn") {
-        seconds(0.5);  // whole periods of 370 Hz and 466 Hz: holds as a loop
-        for (std::size_t i = 0; i < out.size(); ++i) {
-            double t = static_cast<double>(i) / rate;
-            double v = std::sin(kTau * 370 * t) + std::sin(kTau * 466 * t);
-            out[i] = static_cast<float>(std::tanh(v * 2.0) * 0.35);
-        }
-    } else if (name == "click") {
-        seconds(0.015);
-        std::minstd_rand noise(7);
-        for (std::size_t i = 0; i < out.size(); ++i) {
-            double env = 1.0 - static_cast<double>(i) / out.size();
-            out[i] = static_cast<float>((noise() / double(noise.max()) * 2 - 1) * env * env * 0.6);
-        }
-    } else if (name == "beep") {
-        seconds(0.15);
-        for (std::size_t i = 0; i < out.size(); ++i) {
-            double t = static_cast<double>(i) / rate;
-            double env = std::min(1.0, std::min(t / 0.005, (0.15 - t) / 0.03));
-            out[i] = static_cast<float>(std::sin(kTau * 880 * t) * env * 0.4);
-        }
-    }
-    return out;
-}
-
-}  // namespace
 
 AudioDevice::~AudioDevice() {
     if (open_) {
@@ -112,8 +69,10 @@ Mix_Chunk* AudioDevice::Clip(const std::string& name) {
         chunk = Mix_LoadWAV(name.c_str());
         if (!chunk && log_) log_("audio: cannot load " + name + ": " + Mix_GetError());
     } else {
-        std::vector<float> mono = Synthesize(name, frequency_);
+        std::vector<float> mono = ClipSynth::Synthesize(name, frequency_);
         if (!mono.empty()) {
+            if (!ClipSynth::HasOwnSound(name) && log_)
+                log_("audio: no sound is made for \"" + name + "\"; it plays a neutral beep");
             std::vector<Sint16>& samples = generatedSamples_[name];
             samples.resize(mono.size() * channels_);
             for (std::size_t i = 0; i < mono.size(); ++i) {

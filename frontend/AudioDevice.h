@@ -13,9 +13,10 @@
 
 namespace frontend {
 
-/// The sound device through SDL2_mixer: clips by name (a file that exists, or one of the generated clips
-/// "engine", "horn", "click", "beep"), voices with volume, loop and pitch, one-shots, and streamed music.
-/// Without a sound card it falls back to SDL's dummy driver, and without that it stays silent.
+/// The sound device through SDL2_mixer: clips by name (a file that exists, or a generated clip: "engine",
+/// "horn", "click", "beep" and every "gen:NAME", see ClipSynth), voices with volume, loop and pitch,
+/// one-shots, and streamed music. Without a sound card it falls back to SDL's dummy driver, and without that
+/// it stays silent.
 class AudioDevice {
 public:
     using Logger = std::function<void(std::string_view)>;

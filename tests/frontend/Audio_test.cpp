@@ -37,6 +37,18 @@ TEST_F(AudioTest, GeneratedClipsExistAndUnknownNamesAreReportedOnce) {
     EXPECT_EQ(device.Play("no/such/clip.wav", 1, false), -1);
 }
 
+TEST_F(AudioTest, EveryGeneratedNamePlaysAndUnknownOnesSayOnceThatTheyBeep) {
+    log.clear();
+    for (const char* name : {"gen:fanfare", "gen:click", "gen:siren"}) EXPECT_NE(device.Clip(name), nullptr);
+    EXPECT_TRUE(log.empty());
+    for (int i = 0; i < 3; ++i) EXPECT_GE(device.Play("gen:no-such-effect", 0.2f, false), 0);
+    EXPECT_NE(device.Clip("gen:another-one"), nullptr);
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_NE(log[0].find("\"gen:no-such-effect\""), std::string::npos) << log[0];
+    EXPECT_NE(log[1].find("\"gen:another-one\""), std::string::npos) << log[1];
+    Mix_HaltChannel(-1);
+}
+
 TEST_F(AudioTest, LoopingVoiceFollowsPitchAndStops) {
     int voice = device.Play("engine", 0.5f, true, 1.0f);
     ASSERT_GE(voice, 0);
