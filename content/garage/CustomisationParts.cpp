@@ -1,0 +1,273 @@
+#include "content/garage/CustomisationParts.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Projector.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/garage/Customizeation_V3.h"
+
+namespace content {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using Kind = engine::MeshShape::Kind;
+
+constexpr char CarShader[] = "VornikCar";
+
+GameObject* Child(GameObject& parent, const std::string& name, glm::vec3 at,
+                  glm::vec3 rot = glm::vec3(0.0f)) {
+    GameObject* child = parent.CreateChild(name);
+    child->transform()->SetLocalPosition(at);
+    if (rot != glm::vec3(0.0f)) child->transform()->SetLocalEulerAngles(rot);
+    return child;
+}
+
+engine::MeshRenderer* Mesh(GameObject& object, Kind kind, glm::vec3 size, const Color& colour) {
+    auto* mesh = object.AddComponent<engine::MeshRenderer>();
+    mesh->shape.kind = kind;
+    mesh->shape.size = size;
+    engine::Material material(object.name(), CarShader);
+    material.SetColor("_BaseColor", colour);
+    mesh->SetMaterial(material);
+    return mesh;
+}
+
+GameObject* Place(GameObject& root, const char* name, glm::vec3 at, glm::vec3 rot = glm::vec3(0.0f)) {
+    GameObject* object = root.Find(name);
+    if (!object) object = root.CreateChild(name);
+    object->transform()->SetLocalPosition(at);
+    if (rot != glm::vec3(0.0f)) object->transform()->SetLocalEulerAngles(rot);
+    return object;
+}
+
+// The variants of a group as children of `group`, inactive except variant 0.
+void FillGroup(GameObject& group, const std::vector<Variant>& variants) {
+    for (size_t i = 0; i < variants.size(); ++i) {
+        const Variant& variant = variants[i];
+        GameObject* object = group.CreateChild(variant.name);
+        for (size_t p = 0; p < variant.parts.size(); ++p) {
+            const VariantPart& part = variant.parts[p];
+            GameObject* piece = Child(*object, variant.name + "_" + std::to_string(p), part.at, part.rot);
+            Mesh(*piece, part.kind, part.size, part.color);
+            if (part.lightIntensity) {
+                auto* light = piece->AddComponent<engine::Light>();
+                light->color = part.color;
+                light->intensity = *part.lightIntensity;
+                light->range = part.lightRange;
+            }
+        }
+        object->SetActive(i == 0);
+    }
+}
+
+engine::Projector* AddProjector(GameObject& object, const Color& colour, float fieldOfView) {
+    auto* projector = object.AddComponent<engine::Projector>();
+    projector->material = std::make_shared<engine::Material>(object.name(), "Projector");
+    projector->material->SetColor(colour);
+    projector->fieldOfView = fieldOfView;
+    return projector;
+}
+
+engine::ParticleSystem* AddSmoke(GameObject& object, const Color& colour) {
+    auto* smoke = object.AddComponent<engine::ParticleSystem>();
+    smoke->playOnAwake = false;
+    smoke->startColor = colour;
+    smoke->startSize = 0.6f;
+    smoke->startSpeed = 1.5f;
+    smoke->startLifetime = 2.0f;
+    return smoke;
+}
+
+// A plate: a board (the frame texture) and eight sprite slots: two digits, the letter, three
+// digits, then the two digits of the region.
+void BuildPlate(GameObject& plate) {
+    Mesh(plate, Kind::Quad, {0.52f, 0.12f, 1.0f}, Color::White());
+    for (int slot = 0; slot < 8; ++slot) {
+        const float x = -0.21f + 0.06f * static_cast<float>(slot);
+        GameObject* character = Child(plate, "Slot" + std::to_string(slot), {x, 0.0f, 0.005f});
+        auto* sprite = character->AddComponent<engine::SpriteRenderer>();
+        sprite->color = Color::Black();
+    }
+}
+
+}  // namespace
+
+void AddCustomisationParts(GameObject& root, const CarSpec& spec, const VariantSet& variants) {
+    auto* dress = root.AddComponent<game::Customizeation_V3>();
+    dress->isAI = spec.index < 0;
+
+    const glm::vec3 body = spec.bodySize;
+    const float top = spec.bodyCenter.y + body.y * 0.5f;
+    const float halfLength = body.z * 0.5f;
+    const float cabinLength = body.z * 0.45f;
+    const float cabinZ = -0.2f;
+    const float cabinHeight = 0.45f;
+    const float roofTop = top + cabinHeight;
+
+    // Paintable surfaces: the template's chassis and a cabin; glass; interior.
+    if (GameObject* chassis = root.Find("Chassis"))
+        if (auto* mesh = chassis->GetComponent<engine::MeshRenderer>()) {
+            engine::Material paint("Chassis", CarShader);
+            mesh->SetMaterial(paint);
+            dress->BodyRendrers.push_back(mesh);
+        }
+    GameObject* cabin = Child(root, "Cabin", {0.0f, top + cabinHeight * 0.5f, cabinZ});
+    dress->BodyRendrers.push_back(
+        Mesh(*cabin, Kind::Cube, {body.x * 0.85f, cabinHeight, cabinLength}, Color::White()));
+    const Color glass{0, 0, 0, 0.5f};
+    const struct {
+        const char* name;
+        glm::vec3 at, rot, size;
+    } windows[] = {{"Windshield",
+                    {0, top + cabinHeight * 0.5f, cabinZ + cabinLength * 0.5f + 0.01f},
+                    {0, 0, 0},
+                    {body.x * 0.8f, cabinHeight * 0.8f, 1}},
+                   {"RearWindow",
+                    {0, top + cabinHeight * 0.5f, cabinZ - cabinLength * 0.5f - 0.01f},
+                    {0, 180, 0},
+                    {body.x * 0.8f, cabinHeight * 0.8f, 1}},
+                   {"LeftWindow",
+                    {body.x * 0.43f, top + cabinHeight * 0.5f, cabinZ},
+                    {0, 90, 0},
+                    {cabinLength * 0.85f, cabinHeight * 0.7f, 1}},
+                   {"RightWindow",
+                    {-body.x * 0.43f, top + cabinHeight * 0.5f, cabinZ},
+                    {0, -90, 0},
+                    {cabinLength * 0.85f, cabinHeight * 0.7f, 1}}};
+    for (const auto& w : windows)
+        dress->WindowRendrers.push_back(Mesh(*Child(root, w.name, w.at, w.rot), Kind::Quad, w.size, glass));
+    const Color interior = Color::Gray();
+    const float dashZ = cabinZ + cabinLength * 0.5f - 0.2f;
+    dress->DashboardRendrers.push_back(Mesh(*Child(root, "Dashboard", {0, top + 0.08f, dashZ}), Kind::Cube,
+                                            {body.x * 0.8f, 0.16f, 0.25f}, interior));
+    for (float x : {0.35f, -0.35f})
+        dress->DashboardRendrers.push_back(
+            Mesh(*Child(root, x > 0 ? "SeatLeft" : "SeatRight", {x, top + 0.1f, cabinZ - 0.15f}), Kind::Cube,
+                 {0.45f, 0.35f, 0.45f}, interior));
+
+    GameObject* driver = Child(root, "DriverFigure", {0.35f, top + 0.2f, cabinZ - 0.1f});
+    Mesh(*driver, Kind::Capsule, {0.35f, 0.5f, 0.3f}, Color{0.2f, 0.3f, 0.6f, 1});
+    Mesh(*Child(*driver, "Head", {0, 0.35f, 0}), Kind::Sphere, {0.2f, 0.22f, 0.2f},
+         Color{0.9f, 0.75f, 0.6f, 1});
+    dress->DriverFigure = driver;
+
+    // Wheels: stock wheel models get a rim (their second mesh), custom tyres a tyre and the rims.
+    const char* stock[] = {"Default_FL", "Default_FR", "Default_RL", "Default_RR"};
+    const char* tyres[] = {"FL_Tire", "FR_Tire", "RL_Tire", "RR_Tire"};
+    GameObject** stockRefs[] = {&dress->Default_FL, &dress->Default_FR, &dress->Default_RL,
+                                &dress->Default_RR};
+    GameObject** tyreRefs[] = {&dress->FL_Tire, &dress->FR_Tire, &dress->RL_Tire, &dress->RR_Tire};
+    const float diameter = spec.wheelRadius * 2.0f;
+    for (int w = 0; w < 4; ++w) {
+        GameObject* model = root.Find(stock[w]);
+        if (model) {
+            if (!model->GetComponent<engine::MeshRenderer>())
+                Mesh(*model, Kind::Cylinder, {diameter, 0.25f, diameter}, Color{0.1f, 0.1f, 0.1f, 1});
+            const float side = w % 2 == 0 ? 0.11f : -0.11f;
+            Mesh(*Child(*model, "Rim", {side, 0, 0}, {0, 0, 90}), Kind::Cylinder,
+                 {diameter * 0.65f, 0.05f, diameter * 0.65f}, Color::White());
+        }
+        *stockRefs[w] = model;
+        GameObject* tyre = root.Find(tyres[w]);
+        if (!tyre) continue;
+        *tyreRefs[w] = tyre;
+        Mesh(*tyre, Kind::Cylinder, {diameter, 0.26f, diameter}, Color{0.05f, 0.05f, 0.05f, 1});
+        GameObject* rings = tyre->Find("Rings");
+        if (!rings) rings = tyre->CreateChild("Rings");
+        rings->transform()->SetLocalScale(glm::vec3(diameter));
+        if (w % 2 == 1) rings->transform()->SetLocalEulerAngles({0, 180, 0});
+        FillGroup(*rings, variants.Group("Rings"));
+    }
+
+    // Exchangeable groups at their places on the body.
+    const struct {
+        const char* name;
+        glm::vec3 at;
+        GameObject** ref;
+    } groups[] = {
+        {"Spoilers", {0, top, -halfLength + 0.2f}, &dress->Spoilers},
+        {"Hoods", {0, top, halfLength - 0.7f}, &dress->Hoods},
+        {"Roofs", {0, roofTop, cabinZ}, &dress->Roofs},
+        {"Egzozs", {0.4f, 0.3f, spec.rearAxleZ - 0.8f}, &dress->Egzozs},
+        {"BokselBands", {0, 0.35f, -halfLength}, &dress->BokselBands},
+        {"Covers", {0.35f, top + 0.2f, dashZ - 0.1f}, &dress->Covers},
+        {"AvizAyneh", {0, roofTop - 0.05f, cabinZ + cabinLength * 0.5f - 0.1f}, &dress->AvizAyneh},
+        {"PolicyLightParent", {0, roofTop + 0.04f, cabinZ}, &dress->PolicyLightParent},
+        {"CargoBars", {0, roofTop, cabinZ - 0.1f}, &dress->CargoBars},
+    };
+    for (const auto& g : groups) {
+        GameObject* group = Place(root, g.name, g.at);
+        FillGroup(*group, variants.Group(g.name));
+        *g.ref = group;
+    }
+    GameObject* stockExhaust = Place(root, "Default_Exhust", {0.4f, 0.3f, spec.rearAxleZ - 0.8f});
+    if (!stockExhaust->GetComponent<engine::MeshRenderer>())
+        Mesh(*stockExhaust, Kind::Cylinder, {0.07f, 0.15f, 0.07f}, Color{0.3f, 0.3f, 0.3f, 1});
+    dress->Default_Exhust = stockExhaust;
+
+    dress->PelakFront = Place(root, "PelakFront", {0, 0.4f, halfLength + 0.01f});
+    dress->PelakRear = Place(root, "PelakRear", {0, 0.45f, -halfLength - 0.01f}, {0, 180, 0});
+    BuildPlate(*dress->PelakFront);
+    BuildPlate(*dress->PelakRear);
+
+    GameObject* emoji = Child(root, "Emoji", {-0.3f, top + 0.22f, dashZ});
+    Mesh(*emoji, Kind::Sphere, {0.08f, 0.08f, 0.08f}, Color::White());
+    emoji->SetActive(false);
+    dress->Emoji = emoji;
+    GameObject* sticker =
+        Child(root, "BehindWindowSprite", {0, top + cabinHeight * 0.5f, cabinZ - cabinLength * 0.5f - 0.02f},
+              {0, 180, 0});
+    dress->BehindWindowSprite = sticker->AddComponent<engine::SpriteRenderer>();
+
+    GameObject* headLight1 = Place(root, "HeadLight1", {0.6f, 0.6f, halfLength});
+    GameObject* headLight2 = Place(root, "HeadLight2", {-0.6f, 0.6f, halfLength});
+    for (GameObject* light : {headLight1, headLight2}) {
+        AddProjector(*light, Color::White(), 40.0f);
+        light->SetActive(false);
+    }
+    dress->HeadLight1 = headLight1;
+    dress->HeadLight2 = headLight2;
+    GameObject* neon = Place(root, "NeonLight", {0, 0.1f, 0}, {90, 0, 0});
+    AddProjector(*neon, Color::Black(), 90.0f)->orthographicSize = body.z * 0.6f;
+    dress->NeonLight = neon;
+
+    dress->Doodza = AddSmoke(*Child(root, "Doodza", {0.4f, 0.3f, spec.rearAxleZ - 0.9f}), Color::White());
+    GameObject* kapotSmoke = Child(root, "KapotSmoke", {0, top + 0.05f, halfLength - 0.6f});
+    AddSmoke(*kapotSmoke, Color::Gray());
+    kapotSmoke->SetActive(false);
+    GameObject* kapotFire = Child(root, "KapotFire", {0, top + 0.05f, halfLength - 0.6f});
+    AddSmoke(*kapotFire, Color{1.0f, 0.45f, 0.05f, 1});
+    kapotFire->SetActive(false);
+    dress->KapotSmoke = kapotSmoke;
+    dress->KapotFire = kapotFire;
+
+    dress->PelakNumbers = variants.List("PelakNumbers");
+    dress->PelakAlphabets = variants.List("PelakAlphabets");
+    dress->PelakTextures = variants.List("PelakTextures");
+    dress->CarDecals = variants.List("CarDecals");
+    dress->EmojiTextures = variants.List("EmojiTextures");
+    dress->BehindWindowSprites = variants.List("BehindWindowSprites");
+    dress->BodyCubeMap = variants.List("BodyCubeMap");
+    dress->BuildArrays();
+}
+
+void AddCustomisationParts(GameObject& root, const CarSpec& spec) {
+    const auto& variants = GameVariants();
+    if (!variants) {
+        root.engine().log().Write("Customisation variants not loaded: " + variants.error());
+        static const VariantSet none;
+        AddCustomisationParts(root, spec, none);
+        return;
+    }
+    AddCustomisationParts(root, spec, *variants);
+}
+
+}  // namespace content

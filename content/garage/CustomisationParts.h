@@ -1,0 +1,22 @@
+#pragma once
+
+#include "content/drive/CarSpec.h"
+#include "content/garage/Variants.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace content {
+
+/// Dresses a car built from `spec` for customisation: fills the template's empty groups with the
+/// variants (each a child object of primitive meshes, inactive except variant 0), adds the cabin,
+/// glass, interior, driver, plates with their eight character slots, dashboard figure, rear-window
+/// sticker, headlight and neon projectors and the smoke effects, and a Customizeation_V3 on the
+/// root wired to all of it. Cars without a catalogue index are computer-driven (random look).
+void AddCustomisationParts(engine::GameObject& carRoot, const CarSpec& spec, const VariantSet& variants);
+/// The same with the game's variants file; when it cannot be read the error is logged and the car
+/// gets the component with empty groups (stock look).
+void AddCustomisationParts(engine::GameObject& carRoot, const CarSpec& spec);
+
+}  // namespace content
