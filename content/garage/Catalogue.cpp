@@ -1,0 +1,126 @@
+#include "content/garage/Catalogue.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "content/drive/AssetsDir.h"
+#include "content/drive/CarSpec.h"
+#include "game/boot/Price.h"
+
+namespace content {
+namespace {
+
+using nlohmann::json;
+
+// Thrown inside this file only: one bad value ends the parse with its message.
+struct BadEntry {
+    std::string message;
+};
+
+std::string Text(const json& entry, const char* key) {
+    auto it = entry.find(key);
+    if (it == entry.end() || !it->is_string() || it->get<std::string>().empty())
+        throw BadEntry{std::string(key) + " is missing or not a text"};
+    return it->get<std::string>();
+}
+
+CatalogueEntry ParseEntry(const json& entry, size_t position) {
+    if (!entry.is_object()) throw BadEntry{"is not an object"};
+    CatalogueEntry car;
+    car.name = Text(entry, "name");
+    auto index = entry.find("index");
+    if (index == entry.end() || !index->is_number_integer() ||
+        index->get<long long>() != static_cast<long long>(position))
+        throw BadEntry{"index should be " + std::to_string(position)};
+    car.index = static_cast<int>(position);
+    car.price = Text(entry, "price");
+    if (!IsPriceText(car.price) || !game::ParsePrice(car.price))
+        throw BadEntry{"price \"" + car.price +
+                       "\" is not a whole amount written with \",\" every three digits (\"25,000\")"};
+    auto grip = entry.find("grip");
+    if (grip == entry.end() || !grip->is_number()) throw BadEntry{"grip is missing or not a number"};
+    const double g = grip->get<double>();
+    if (!std::isfinite(g) || g < 0.0 || g > 1.0) {
+        std::ostringstream s;
+        s << "grip " << g << " is outside 0..1";
+        throw BadEntry{s.str()};
+    }
+    car.grip = static_cast<float>(g);
+    car.logo = Text(entry, "logo");
+    return car;
+}
+
+std::string Label(std::string_view file, size_t position, const json& entry) {
+    std::string label = std::string(file) + ": cars[" + std::to_string(position) + "]";
+    if (entry.is_object())
+        if (auto name = entry.find("name"); name != entry.end() && name->is_string())
+            label += " \"" + name->get<std::string>() + "\"";
+    return label;
+}
+
+}  // namespace
+
+bool IsPriceText(std::string_view text) {
+    if (text.empty()) return false;
+    // Groups from the right: exactly three digits each, the leftmost one to three digits.
+    size_t digitsInGroup = 0;
+    for (size_t i = text.size(); i-- > 0;) {
+        const char c = text[i];
+        if (c == ',') {
+            if (digitsInGroup != 3 || i == 0) return false;
+            digitsInGroup = 0;
+        } else if (c >= '0' && c <= '9') {
+            if (++digitsInGroup > 3) return false;
+        } else {
+            return false;
+        }
+    }
+    // No needless leading zero ("025") and no leading comma.
+    return !(text.size() > 1 && text[0] == '0');
+}
+
+engine::Result<Catalogue> ParseCatalogue(std::string_view text, std::string_view fileLabel,
+                                         const CarSpecs* cars) {
+    using R = engine::Result<Catalogue>;
+    const json doc = json::parse(text, nullptr, false);
+    if (doc.is_discarded()) return R::Fail(std::string(fileLabel) + ": not valid JSON");
+    if (!doc.is_object()) return R::Fail(std::string(fileLabel) + ": not a JSON object");
+    auto list = doc.find("cars");
+    if (list == doc.end() || !list->is_array()) return R::Fail(std::string(fileLabel) + ": cars is missing");
+    if (list->size() < Catalogue::MinimumCars)
+        return R::Fail(std::string(fileLabel) + ": cars lists " + std::to_string(list->size()) +
+                       " cars, the garage needs at least " + std::to_string(Catalogue::MinimumCars));
+    if (cars && cars->cars.size() != list->size())
+        return R::Fail(std::string(fileLabel) + ": cars lists " + std::to_string(list->size()) +
+                       " cars, the cars file " + std::to_string(cars->cars.size()));
+    Catalogue catalogue;
+    for (size_t i = 0; i < list->size(); ++i) {
+        const json& entry = (*list)[i];
+        try {
+            CatalogueEntry car = ParseEntry(entry, i);
+            if (cars && cars->cars[i].name != car.name)
+                throw BadEntry{"name differs from the cars file's \"" + cars->cars[i].name + "\""};
+            catalogue.cars.push_back(std::move(car));
+        } catch (const BadEntry& bad) {
+            return R::Fail(Label(fileLabel, i, entry) + ": " + bad.message);
+        }
+    }
+    return catalogue;
+}
+
+engine::Result<Catalogue> LoadCatalogue(const std::filesystem::path& file, const CarSpecs* cars) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return engine::Result<Catalogue>::Fail(file.string() + ": cannot be opened");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ParseCatalogue(text.str(), file.string(), cars);
+}
+
+std::filesystem::path CatalogueFile() {
+    return AssetsDir() / "catalogue.json";
+}
+
+}  // namespace content
