@@ -13,7 +13,7 @@ void DebugOverlay::Draw(const FrameStats& stats) {
                                  ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
                                  ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoInputs;
         if (ImGui::Begin("##frame", nullptr, flags)) {
-            ImGui::Text("%.1f fps  %.2f ms", stats.Fps(), avg.total);
+            ImGui::Text("%.1f fps  %.2f ms (%.0f fps possible)", stats.Fps(), avg.total, stats.PossibleFps());
             ImGui::Text("events %.2f  simulation %.2f", avg.events, avg.simulation);
             ImGui::Text("render %.2f  ui %.2f  present %.2f", avg.render, avg.ui, avg.present);
             for (const std::string& line : lines_) ImGui::TextUnformatted(line.c_str());

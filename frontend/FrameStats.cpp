@@ -19,14 +19,25 @@ FrameTiming FrameStats::Average() const {
         sum.render += ring_[i].render;
         sum.ui += ring_[i].ui;
         sum.present += ring_[i].present;
+        sum.wait += ring_[i].wait;
         sum.total += ring_[i].total;
     }
     double n = static_cast<double>(count_);
-    return {sum.events / n, sum.simulation / n, sum.render / n, sum.ui / n, sum.present / n, sum.total / n};
+    return {sum.events / n,  sum.simulation / n, sum.render / n, sum.ui / n,
+            sum.present / n, sum.wait / n,       sum.total / n};
 }
 
 double FrameStats::Fps() const {
     double ms = Average().total;
+    return ms > 0 ? 1000.0 / ms : 0.0;
+}
+
+}  // namespace frontend
+
+namespace frontend {
+
+double FrameStats::PossibleFps() const {
+    double ms = Average().busy();
     return ms > 0 ? 1000.0 / ms : 0.0;
 }
 

@@ -11,8 +11,12 @@ struct FrameTiming {
     double simulation = 0;  // perFrame + Engine::Tick
     double render = 0;      // 3D view (collection and GL calls)
     double ui = 0;          // widget drawing, overlay, ImGui submission
-    double present = 0;     // swap (and waiting for vsync or the frame-rate target)
+    double present = 0;     // swap (and waiting for vsync)
+    double wait = 0;        // sleeping until the frame-rate target without vsync
     double total = 0;
+
+    /// The frame's time less the wait: what the frame cost.
+    double busy() const { return total - wait; }
 };
 
 /// A rolling window of recent frame timings, with their average and the frame rate.
@@ -24,6 +28,8 @@ public:
     FrameTiming Average() const;
     /// Frames per second over the recent frames.
     double Fps() const;
+    /// Frames per second the recent frames could have run at without the frame-rate target.
+    double PossibleFps() const;
     /// Frames recorded since the start.
     long long frames() const { return frames_; }
     const FrameTiming& last() const { return last_; }

@@ -21,6 +21,7 @@
 #include "frontend/FrameStats.h"
 #include "frontend/InputMapper.h"
 #include "frontend/SceneCollector.h"
+#include "frontend/SceneFrameReport.h"
 #include "frontend/SceneRenderer.h"
 #include "frontend/Screenshot.h"
 #include "frontend/UiFonts.h"
@@ -145,6 +146,7 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
     DebugOverlay overlay;
     FrameStats ownStats;
     FrameStats& stats = options.stats ? *options.stats : ownStats;
+    SceneFrameReport sceneReport;
     SceneCollector collector;
     DrawList drawList;
     SDL_StartTextInput();
@@ -252,6 +254,7 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
             screenshotPending = false;
         }
         window.Swap();
+        double afterSwap = NowMs();
         if (!window.vsync()) {
             int target = engine.targetFrameRate > 0 ? engine.targetFrameRate : 60;
             double frameMs = 1000.0 / target;
@@ -261,13 +264,16 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
             }
         }
         double end = NowMs();
-        timing.present = end - beforePresent;
+        timing.present = afterSwap - beforePresent;
+        timing.wait = end - afterSwap;
         timing.total = end - frameStart;
         stats.Add(timing);
+        if (auto line = sceneReport.Add(engine.sceneManager().activeSceneName(), timing)) log.Write(*line);
         dt = static_cast<float>(std::clamp((end - last) / 1000.0, 0.001, 0.25));
         last = end;
         if (stopAfterThis) running = false;
     }
+    if (auto line = sceneReport.Finish()) log.Write(*line);
     SDL_StopTextInput();
     audioSync.StopAll();
     return exitCode;

@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <sstream>
 
+#include "engine/automation/ScriptDriver.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frontend/Frontend.h"
+#include "frontend/ScreenshotQueue.h"
 
 namespace frontend {
 namespace {
@@ -65,7 +68,7 @@ protected:
         sun->AddComponent<engine::Light>()->type = engine::LightType::Directional;
         sun->transform()->LookAt(glm::vec3(0.3f, -0.5f, 1.0f));
 
-        engine::GameObject* box = engine.CreateGameObject("Box");
+        box = engine.CreateGameObject("Box");
         auto* mesh = box->AddComponent<engine::MeshRenderer>();
         mesh->shape.kind = engine::MeshShape::Kind::Cube;
         mesh->shape.size = glm::vec3(2.0f);
@@ -112,6 +115,7 @@ protected:
     }
 
     engine::Engine engine;
+    engine::GameObject* box = nullptr;
     engine::Button* button = nullptr;
     engine::Text* text = nullptr;
     int clicks = 0;
@@ -223,6 +227,53 @@ TEST_F(WindowTest, AClickBesideTheButtonDoesNothingAndADisabledButtonRefuses) {
     button->interactable = false;
     click(WindowPoint(200, 140));
     EXPECT_EQ(clicks, 0);
+}
+
+// A script's screenshot in the middle of a run, wired as the game wires it: the driver's handler fills the
+// queue and the window saves the next frame it draws.
+TEST_F(WindowTest, AScriptSavesScreenshotsInTheMiddleOfTheRun) {
+    const std::filesystem::path mid = dir / "shots" / "mid.png";
+    ScreenshotQueue queue;
+    engine::ScriptDriver driver(engine);
+    driver.SetScreenshotHandler([&](const std::filesystem::path& path) { return queue.Request(path); });
+    ASSERT_TRUE(driver.Load("frames 2\nscreenshot " + mid.string() + "\nframes 3\n"));
+    std::ostringstream out;
+    WindowOptions options;
+    options.vsync = false;
+    options.screenshotPath = (dir / "end.png").string();
+    options.bindingsPath = (dir / "bindings.toml").string();
+    options.screenshotRequest = queue.Poller();
+    options.perFrame = [&](engine::Engine&) {
+        if (driver.currentLine() == 3) box->SetActive(false);  // after the screenshot
+        return driver.Step(out) == engine::ScriptDriver::StepStatus::NeedFrame;
+    };
+    ASSERT_EQ(RunWindowed(engine, options), 0);
+    ASSERT_TRUE(driver.result().ok) << driver.result().Describe();
+    Screenshot during = Load(mid.string()), after = Load(options.screenshotPath);
+    ASSERT_TRUE(during.data && after.data);
+    EXPECT_GT(during.At(640, 360).r, 150) << "the box was still there";
+    EXPECT_LT(after.At(640, 360).r, 60) << "the box was gone";
+    EXPECT_TRUE(queue.empty());
+}
+
+TEST(ScreenshotQueue, RefusesPathsItCannotWriteAPictureToAndKeepsTheOrder) {
+    ScreenshotQueue queue;
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "a_folder.png";
+    std::filesystem::create_directories(folder);
+    for (const std::filesystem::path& bad : {std::filesystem::path(), std::filesystem::path("shot.jpg"),
+                                             std::filesystem::path("shot"), folder}) {
+        SCOPED_TRACE(bad.string());
+        std::optional<std::string> error = queue.Request(bad);
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->rfind("screenshot: ", 0), 0u);
+    }
+    EXPECT_TRUE(queue.empty());
+    EXPECT_FALSE(queue.Request("a.png"));
+    EXPECT_FALSE(queue.Request("shots/B.PNG"));
+    EXPECT_EQ(queue.Take(), "a.png");
+    EXPECT_EQ(queue.Take(), "shots/B.PNG");
+    EXPECT_EQ(queue.Take(), "");
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
