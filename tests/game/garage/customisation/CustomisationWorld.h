@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "content/drive/CarTemplates.h"
+#include "content/garage/CustomisationParts.h"
+#include "content/garage/Variants.h"
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/boot/DATA.h"
+#include "game/boot/GameData.h"
+#include "game/garage/Customizeation_V3.h"
+
+namespace customtest {
+
+/// A headless engine over an in-memory store, with empty "Garage" and "City" scenes and one car
+/// built from the car template plus its customisation parts.
+struct CustomisationWorld {
+    CustomisationWorld() : prefs(engine::PlayerPrefs::OpenInMemory()), engine(Options(*this)) {
+        engine.sceneManager().Register("Garage", [](engine::Scene&) {});
+        engine.sceneManager().Register("City", [](engine::Scene&) {});
+    }
+    static engine::EngineOptions Options(CustomisationWorld& w) {
+        w.log.SetEchoToStderr(false);
+        engine::EngineOptions o;
+        o.log = &w.log;
+        o.prefs = w.prefs.get();
+        return o;
+    }
+    static const content::VariantSet& Variants() {
+        static const auto loaded = content::LoadVariants(content::VariantsFile());
+        if (!loaded) throw std::runtime_error(loaded.error());
+        return *loaded;
+    }
+
+    void Enter(const std::string& scene) {
+        engine.sceneManager().LoadScene(scene);
+        engine.Tick(1.0f / 60.0f);
+    }
+    /// A car named templateName + "(Clone)"; index < 0 makes a computer car.
+    game::Customizeation_V3& Spawn(const std::string& templateName = "5", int index = 5) {
+        content::CarSpec spec;
+        spec.index = index;
+        engine::Template base = content::MakeCarTemplate(spec, templateName, index >= 0);
+        engine::Template dressed{templateName, [base, spec](engine::GameObject& root) {
+                                     base.build(root);
+                                     content::AddCustomisationParts(root, spec, Variants());
+                                 }};
+        car = engine.Instantiate(dressed);
+        return *car->GetComponent<game::Customizeation_V3>();
+    }
+    game::DATA& data() { return game::GameData::Of(engine); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine.Tick(1.0f / 60.0f);
+    }
+
+    engine::Log log;
+    std::unique_ptr<engine::PlayerPrefs> prefs;
+    engine::Engine engine;
+    engine::GameObject* car = nullptr;
+};
+
+}  // namespace customtest
