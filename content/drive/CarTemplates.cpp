@@ -1,5 +1,7 @@
 #include "content/drive/CarTemplates.h"
 
+#include "content/garage/CustomisationParts.h"
+
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -86,8 +88,10 @@ std::string TrafficCarTemplate(size_t index) {
 }
 
 engine::Template MakeCarTemplate(const CarSpec& spec, std::string templateName, bool playerBody) {
-    return engine::Template{std::move(templateName),
-                            [spec, playerBody](GameObject& root) { BuildCar(root, spec, playerBody); }};
+    return engine::Template{std::move(templateName), [spec, playerBody](GameObject& root) {
+                                BuildCar(root, spec, playerBody);
+                                AddCustomisationParts(root, spec);
+                            }};
 }
 
 void RegisterCarTemplates(engine::Engine& engine, const CarSpecs& specs) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/http/HttpClient.h"
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "game/online/G_T.h"
@@ -117,8 +119,10 @@ struct GarageCorner {
     void Open() {
         world.engine->sceneManager().LoadScene("Corner");
         world.Frames(2);
-        // The report has been answered once the responder saw it and a few frames passed.
+        // The report has been answered once the responder saw it and the client handed the reply over
+        // (frames alone are not enough: they do not wait for the transfer thread).
         world.Until([&] { return !server.requests().empty(); });
+        world.Until([&] { return engine::HttpClient::Of(*world.engine).pendingCount() == 0; });
         world.Frames(30);
     }
     httptest::LoopbackResponder server;

@@ -43,12 +43,9 @@ struct CustomisationWorld {
     game::Customizeation_V3& Spawn(const std::string& templateName = "5", int index = 5) {
         content::CarSpec spec;
         spec.index = index;
-        engine::Template base = content::MakeCarTemplate(spec, templateName, index >= 0);
-        engine::Template dressed{templateName, [base, spec](engine::GameObject& root) {
-                                     base.build(root);
-                                     content::AddCustomisationParts(root, spec, Variants());
-                                 }};
-        car = engine.Instantiate(dressed);
+        // The car templates add the customisation parts themselves.
+        Variants();  // fails the test with the file's own error when the variants do not load
+        car = engine.Instantiate(content::MakeCarTemplate(spec, templateName, index >= 0));
         return *car->GetComponent<game::Customizeation_V3>();
     }
     game::DATA& data() { return game::GameData::Of(engine); }
