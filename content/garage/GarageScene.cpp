@@ -381,6 +381,8 @@ void BuildGarage(engine::Scene& scene, const Catalogue& catalogue) {
     Switches(*giftButton, nullptr, gift->gameObject());
     GameObject* online = ui->CreateChild("Online");
     engine::RectTransform::Ensure(*online).Stretch();
+    // Lowered so that the player's name sits below the menu bar rather than across it.
+    engine::RectTransform::Ensure(*online).anchoredPosition = {0.0f, -80.0f};
     BuildPlayerNamePanel(*online);
 
     // The settings screen, over the garage interface; its effect player is the garage's.

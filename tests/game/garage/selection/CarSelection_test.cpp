@@ -237,3 +237,31 @@ TEST(CarSelection, TestDriveMakesTheShownCarThePlayersAndStoppingPutsItBackStill
 
 }  // namespace
 }  // namespace garagetest
+
+namespace garagetest {
+namespace {
+
+// At 1280×720 every control of every garage panel lies on the screen, whichever panel is open.
+TEST(GarageLayout, EveryButtonOfEveryPanelIsOnScreenAt1280x720) {
+    GarageWorld w;
+    ASSERT_EQ(w.Boot(), "");
+    for (const char* panel :
+         {"Canvas/GarageUI/Maps", "Canvas/GarageUI/CarBuyHandlingPanel", "Canvas/GarageUI/CustomizationPanel",
+          "Canvas/Settings", "Canvas/GarageUI/GiftCodePanel", "Canvas/Dialogs/Purchase/Dialog",
+          "Canvas/Dialogs/NotEnough"})
+        w.engine.FindIncludingInactive(panel)->SetActive(true);
+    const engine::Rect screen{0.0f, 0.0f, 1280.0f, 720.0f};
+    int checked = 0;
+    for (engine::Button* button :
+         w.engine.FindIncludingInactive("Canvas")->GetComponentsInChildren<engine::Button>()) {
+        if (button->gameObject()->path().find("CarListContiner") != std::string::npos) continue;  // scrolled
+        const engine::Rect r = button->GetComponent<engine::RectTransform>()->ScreenRect();
+        EXPECT_TRUE(screen.Contains(r.min()) && screen.Contains(r.min() + r.size()))
+            << button->gameObject()->path();
+        ++checked;
+    }
+    EXPECT_GT(checked, 20);
+}
+
+}  // namespace
+}  // namespace garagetest
