@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/vehicle/CarController.h"
 #include "engine/vehicle/PlayerVehicleManager.h"
+#include "game/garage/Customizeation_V3.h"
 #include "game/garage/ScrollRectEnsureVisible.h"
 #include "tests/game/garage/selection/GarageWorld.h"
 
@@ -261,6 +262,38 @@ TEST(GarageLayout, EveryButtonOfEveryPanelIsOnScreenAt1280x720) {
         ++checked;
     }
     EXPECT_GT(checked, 20);
+}
+
+}  // namespace
+}  // namespace garagetest
+
+namespace garagetest {
+namespace {
+
+// Each browse dresses, 0.5 s later, the car on screen at that moment: two quick presses dress the
+// later car (twice) and never the one passed over.
+TEST(CarSelection, QuickBrowsingDressesTheCarOnScreenWhenEachDelayEnds) {
+    GarageWorld w;
+    ASSERT_EQ(w.Boot(), "");
+    game::CarSelectionV3& d = *w.dealer();
+    game::Customizeation_V3* looks[3] = {};
+    for (int i = 1; i <= 2; ++i) {
+        looks[i] = d.spawnedVehicles[static_cast<size_t>(i)]->GetComponent<game::Customizeation_V3>();
+        if (!looks[i])
+            looks[i] = d.spawnedVehicles[static_cast<size_t>(i)]->AddComponent<game::Customizeation_V3>();
+    }
+    ASSERT_EQ(w.Run("click Canvas/GarageUI/DownPanel/NextVehicle\nwait 0.2\n"
+                    "click Canvas/GarageUI/DownPanel/NextVehicle\nframes 1\n"),
+              "");
+    looks[1]->inn = -1;
+    looks[2]->inn = -1;
+    ASSERT_EQ(w.Run("wait 0.4\n"), "");  // the first delay has ended, the second not yet
+    EXPECT_EQ(looks[2]->inn, 2);
+    EXPECT_EQ(looks[1]->inn, -1);
+    looks[2]->inn = -1;
+    ASSERT_EQ(w.Run("wait 0.3\n"), "");
+    EXPECT_EQ(looks[2]->inn, 2);
+    EXPECT_EQ(looks[1]->inn, -1);
 }
 
 }  // namespace
