@@ -189,4 +189,13 @@ void PrimitiveMeshes::Draw(MeshKind kind) const {
     glDrawElements(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr);
 }
 
+void PrimitiveMeshes::Bind(MeshKind kind) const {
+    glBindVertexArray(meshes_[Index(kind)].vao);
+}
+
+void PrimitiveMeshes::DrawInstances(MeshKind kind, int instances) const {
+    glDrawElementsInstanced(GL_TRIANGLES, meshes_[Index(kind)].indexCount, GL_UNSIGNED_INT, nullptr,
+                            instances);
+}
+
 }  // namespace frontend

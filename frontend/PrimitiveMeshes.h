@@ -21,6 +21,10 @@ public:
     void Create();
     /// Binds the kind's vertex array and issues its draw call.
     void Draw(MeshKind kind) const;
+    /// Binds the kind's vertex array (for instance attributes to be added to it) without drawing.
+    void Bind(MeshKind kind) const;
+    /// Draws `instances` copies of the bound kind in one call.
+    void DrawInstances(MeshKind kind, int instances) const;
     int TriangleCount(MeshKind kind) const { return meshes_[Index(kind)].indexCount / 3; }
 
 private:

@@ -4,30 +4,63 @@
 #include <GL/glext.h>
 
 #include <algorithm>
+#include <array>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <iterator>
 
 namespace frontend {
 namespace {
 
 constexpr int kMaxLights = 8;
 
+// Radius of the sphere round each unit primitive (see PrimitiveMeshes), by MeshKind.
+constexpr float kUnitRadius[] = {0.867f, 0.5f, 1.119f, 7.072f, 0.708f, 1.0f, 0.708f};
+static_assert(std::size(kUnitRadius) == static_cast<std::size_t>(MeshKind::Count));
+
+// The six planes (x, y, z, w; inside where dot(xyz, p) + w >= 0) of a view-projection matrix.
+std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& m) {
+    const glm::vec4 row0(m[0][0], m[1][0], m[2][0], m[3][0]), row1(m[0][1], m[1][1], m[2][1], m[3][1]),
+        row2(m[0][2], m[1][2], m[2][2], m[3][2]), row3(m[0][3], m[1][3], m[2][3], m[3][3]);
+    std::array<glm::vec4, 6> planes = {row3 + row0, row3 - row0, row3 + row1,
+                                       row3 - row1, row3 + row2, row3 - row2};
+    for (glm::vec4& p : planes) p /= glm::length(glm::vec3(p));
+    return planes;
+}
+
+// Whether a draw's bounding sphere touches the frustum.
+bool InFrustum(const std::array<glm::vec4, 6>& planes, const MeshDraw& d) {
+    const glm::vec3 centre(d.model[3]);
+    const float scale = std::max({glm::length(glm::vec3(d.model[0])), glm::length(glm::vec3(d.model[1])),
+                                  glm::length(glm::vec3(d.model[2]))});
+    const float radius = kUnitRadius[static_cast<std::size_t>(d.kind)] * scale;
+    for (const glm::vec4& p : planes)
+        if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
+    return true;
+}
+
 constexpr const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
+layout(location = 3) in mat4 iModel;
+layout(location = 7) in mat3 iNormalMatrix;
+layout(location = 10) in vec4 iColor;
+layout(location = 11) in float iReflection;
 uniform mat4 uViewProj;
-uniform mat3 uNormalMatrix;
 uniform mat4 uLightViewProj;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vLightSpace;
+flat out vec4 vColor;
+flat out float vReflection;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = iModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = normalize(uNormalMatrix * aNormal);
+    vNormal = normalize(iNormalMatrix * aNormal);
     vLightSpace = uLightViewProj * world;
+    vColor = iColor;
+    vReflection = iReflection;
     gl_Position = uViewProj * world;
 }
 )";
@@ -36,8 +69,8 @@ constexpr const char* kLitFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vLightSpace;
-uniform vec4 uColor;
-uniform float uReflection;
+flat in vec4 vColor;
+flat in float vReflection;
 uniform vec3 uCameraPos;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
@@ -91,19 +124,19 @@ void main() {
         float fall = clamp(1.0 - dist / max(uLightRange[i], 0.001), 0.0, 1.0);
         light += uLightColor[i] * max(dot(n, d / max(dist, 0.0001)), 0.0) * fall * fall;
     }
-    vec3 color = uColor.rgb * light;
-    if (uReflectionMode > 0 && uReflection > 0.0) {
+    vec3 color = vColor.rgb * light;
+    if (uReflectionMode > 0 && vReflection > 0.0) {
         vec3 r = reflect(-v, n);
-        float k = uReflection;
+        float k = vReflection;
         if (uReflectionMode > 1) {
             float fresnel = pow(1.0 - max(dot(n, v), 0.0), 5.0);
-            k = clamp(k + (1.0 - k) * fresnel * 0.5 * uReflection, 0.0, 1.0);
+            k = clamp(k + (1.0 - k) * fresnel * 0.5 * vReflection, 0.0, 1.0);
             float spec = pow(max(dot(r, l), 0.0), 64.0) * diffuse;
-            color += uSunColor * spec * uReflection;
+            color += uSunColor * spec * vReflection;
         }
         color = mix(color, Sky(r) * (0.5 + 0.5 * light), k * 0.6);
     }
-    float alpha = uColor.a;
+    float alpha = vColor.a;
     if (uFogOn != 0) {
         float dist = length(uCameraPos - vWorld);
         float fog = clamp((dist - uFogFar * 0.5) / (uFogFar * 0.5), 0.0, 1.0);
@@ -115,9 +148,9 @@ void main() {
 
 constexpr const char* kDepthVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
-uniform mat4 uModel;
+layout(location = 3) in mat4 iModel;
 uniform mat4 uViewProj;
-void main() { gl_Position = uViewProj * uModel * vec4(aPosition, 1.0); }
+void main() { gl_Position = uViewProj * iModel * vec4(aPosition, 1.0); }
 )";
 
 constexpr const char* kDepthFragment = R"(#version 330 core
@@ -158,6 +191,7 @@ SceneRenderer::~SceneRenderer() {
     if (sceneFbo_) glDeleteFramebuffers(1, &sceneFbo_);
     if (sceneColor_) glDeleteRenderbuffers(1, &sceneColor_);
     if (sceneDepth_) glDeleteRenderbuffers(1, &sceneDepth_);
+    if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
     if (particleVao_) glDeleteVertexArrays(1, &particleVao_);
     if (particleVbo_) glDeleteBuffers(1, &particleVbo_);
 }
@@ -167,17 +201,17 @@ bool SceneRenderer::Create(std::string& error) {
     if (!depthProgram_.Build(kDepthVertex, kDepthFragment, error)) return false;
     if (!particleProgram_.Build(kParticleVertex, kParticleFragment, error)) return false;
     const GlProgram& p = litProgram_;
-    lit_ = {p.Uniform("uModel"),          p.Uniform("uViewProj"),   p.Uniform("uNormalMatrix"),
-            p.Uniform("uLightViewProj"),  p.Uniform("uColor"),      p.Uniform("uReflection"),
-            p.Uniform("uCameraPos"),      p.Uniform("uSunDir"),     p.Uniform("uSunColor"),
-            p.Uniform("uAmbient"),        p.Uniform("uSkyColor"),   p.Uniform("uFogFar"),
-            p.Uniform("uFogOn"),          p.Uniform("uShadowMap"),  p.Uniform("uShadowMode"),
-            p.Uniform("uReflectionMode"), p.Uniform("uLightCount"), p.Uniform("uLightPos"),
-            p.Uniform("uLightColor"),     p.Uniform("uLightRange")};
-    depth_ = {depthProgram_.Uniform("uModel"), depthProgram_.Uniform("uViewProj")};
+    lit_ = {p.Uniform("uViewProj"),   p.Uniform("uLightViewProj"), p.Uniform("uCameraPos"),
+            p.Uniform("uSunDir"),     p.Uniform("uSunColor"),      p.Uniform("uAmbient"),
+            p.Uniform("uSkyColor"),   p.Uniform("uFogFar"),        p.Uniform("uFogOn"),
+            p.Uniform("uShadowMap"),  p.Uniform("uShadowMode"),    p.Uniform("uReflectionMode"),
+            p.Uniform("uLightCount"), p.Uniform("uLightPos"),      p.Uniform("uLightColor"),
+            p.Uniform("uLightRange")};
+    depth_ = {depthProgram_.Uniform("uViewProj")};
     particle_ = {particleProgram_.Uniform("uViewProj"), particleProgram_.Uniform("uViewportHeight"),
                  particleProgram_.Uniform("uProjScale")};
     meshes_.Create();
+    glGenBuffers(1, &instanceVbo_);
 
     particleCapacity_ = 4096;
     glGenVertexArrays(1, &particleVao_);
@@ -262,23 +296,53 @@ void SceneRenderer::RenderShadowPass(const DrawList& list, glm::mat4& lightViewP
     glDisable(GL_CULL_FACE);  // thin planes and open shapes cast too
     depthProgram_.Use();
     glUniformMatrix4fv(depth_.viewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
-    for (const MeshDraw& d : list.opaque) {
-        if (!d.castsShadow) continue;
-        glUniformMatrix4fv(depth_.model, 1, GL_FALSE, glm::value_ptr(d.model));
-        meshes_.Draw(d.kind);
-        ++drawCalls_;
-    }
+    const std::array<glm::vec4, 6> planes = FrustumPlanes(lightViewProj);
+    batch_.clear();
+    for (const MeshDraw& d : list.opaque)
+        if (d.castsShadow && InFrustum(planes, d)) batch_.push_back(&d);
+    std::stable_sort(batch_.begin(), batch_.end(),
+                     [](const MeshDraw* a, const MeshDraw* b) { return a->kind < b->kind; });
+    DrawMeshes(batch_);
 }
 
-void SceneRenderer::DrawMeshes(const std::vector<MeshDraw>& draws) {
-    for (const MeshDraw& d : draws) {
-        glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(d.model)));
-        glUniformMatrix4fv(lit_.model, 1, GL_FALSE, glm::value_ptr(d.model));
-        glUniformMatrix3fv(lit_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-        glUniform4fv(lit_.color, 1, glm::value_ptr(d.color));
-        glUniform1f(lit_.reflection, d.reflection);
-        meshes_.Draw(d.kind);
+void SceneRenderer::DrawMeshes(const std::vector<const MeshDraw*>& draws) {
+    if (draws.empty()) return;
+    instances_.resize(draws.size());
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+        const MeshDraw& d = *draws[i];
+        instances_[i] = {d.model, glm::transpose(glm::inverse(glm::mat3(d.model))), d.color, d.reflection};
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    const std::size_t bytes = instances_.size() * sizeof(Instance);
+    if (bytes > instanceCapacity_) {
+        instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+    } else {
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr,
+                     GL_STREAM_DRAW);  // orphan: the previous pass may still read the old storage
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
+
+    for (std::size_t first = 0; first < draws.size();) {
+        const MeshKind kind = draws[first]->kind;
+        std::size_t end = first + 1;
+        while (end < draws.size() && draws[end]->kind == kind) ++end;
+        meshes_.Bind(kind);
+        const std::size_t base = first * sizeof(Instance);
+        auto attribute = [&](GLuint location, GLint size, std::size_t offset) {
+            glEnableVertexAttribArray(location);
+            glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                                  reinterpret_cast<void*>(base + offset));
+            glVertexAttribDivisor(location, 1);
+        };
+        for (GLuint c = 0; c < 4; ++c) attribute(3 + c, 4, offsetof(Instance, model) + c * sizeof(glm::vec4));
+        for (GLuint c = 0; c < 3; ++c)
+            attribute(7 + c, 3, offsetof(Instance, normalMatrix) + c * sizeof(glm::vec3));
+        attribute(10, 4, offsetof(Instance, color));
+        attribute(11, 1, offsetof(Instance, reflection));
+        meshes_.DrawInstances(kind, static_cast<int>(end - first));
         ++drawCalls_;
+        first = end;
     }
 }
 
@@ -362,15 +426,28 @@ void SceneRenderer::Render(DrawList& list, int width, int height) {
         glUniform1fv(lit_.lightRange, lightCount, ranges);
     }
 
-    DrawMeshes(list.opaque);
+    // What the camera cannot see is dropped; the rest is drawn by kind, each kind nearest first, so the
+    // depth test rejects hidden pixels before they are shaded.
+    const std::array<glm::vec4, 6> planes = FrustumPlanes(viewProj);
+    batch_.clear();
+    for (const MeshDraw& d : list.opaque)
+        if (InFrustum(planes, d)) batch_.push_back(&d);
+    std::sort(batch_.begin(), batch_.end(), [](const MeshDraw* a, const MeshDraw* b) {
+        return a->kind != b->kind ? a->kind < b->kind : a->viewDepth < b->viewDepth;
+    });
+    DrawMeshes(batch_);
 
-    if (!list.transparent.empty()) {
-        std::sort(list.transparent.begin(), list.transparent.end(),
-                  [](const MeshDraw& a, const MeshDraw& b) { return a.viewDepth > b.viewDepth; });
+    batch_.clear();
+    for (const MeshDraw& d : list.transparent)
+        if (InFrustum(planes, d)) batch_.push_back(&d);
+    if (!batch_.empty()) {
+        // Farthest first; neighbours of the same kind share a call.
+        std::sort(batch_.begin(), batch_.end(),
+                  [](const MeshDraw* a, const MeshDraw* b) { return a->viewDepth > b->viewDepth; });
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        DrawMeshes(list.transparent);
+        DrawMeshes(batch_);
         glDepthMask(GL_TRUE);
     }
 

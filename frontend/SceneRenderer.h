@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "frontend/DrawList.h"
 #include "frontend/GlProgram.h"
@@ -31,7 +32,8 @@ private:
     void EnsureShadowMap(int size);
     void EnsureScaledTarget(int width, int height);
     void RenderShadowPass(const DrawList& list, glm::mat4& lightViewProj);
-    void DrawMeshes(const std::vector<MeshDraw>& draws);
+    // Draws in their order, one instanced call per run of the same kind.
+    void DrawMeshes(const std::vector<const MeshDraw*>& draws);
     void DrawParticles(const DrawList& list);
 
     PrimitiveMeshes meshes_;
@@ -45,17 +47,27 @@ private:
     int shadowSize_ = 0;
     unsigned sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
     int sceneWidth_ = 0, sceneHeight_ = 0;
+    // One draw's per-instance attributes (locations 3..11 of the lit and depth shaders).
+    struct Instance {
+        glm::mat4 model;
+        glm::mat3 normalMatrix;
+        glm::vec4 color;
+        float reflection;
+    };
+    unsigned instanceVbo_ = 0;
+    std::size_t instanceCapacity_ = 0;
+    std::vector<Instance> instances_;
+    std::vector<const MeshDraw*> batch_;  // reused every pass
     unsigned particleVao_ = 0, particleVbo_ = 0;
     int particleCapacity_ = 0;
     int drawCalls_ = 0;
 
     struct LitUniforms {
-        int model, viewProj, normalMatrix, lightViewProj, color, reflection, cameraPos, sunDir, sunColor,
-            ambient, skyColor, fogFar, fogOn, shadowMap, shadowMode, reflectionMode, lightCount, lightPos,
-            lightColor, lightRange;
+        int viewProj, lightViewProj, cameraPos, sunDir, sunColor, ambient, skyColor, fogFar, fogOn, shadowMap,
+            shadowMode, reflectionMode, lightCount, lightPos, lightColor, lightRange;
     } lit_{};
     struct DepthUniforms {
-        int model, viewProj;
+        int viewProj;
     } depth_{};
     struct ParticleUniforms {
         int viewProj, viewportHeight, projScale;

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Frames per second of the real game in a window: 1280×720 under Xvfb with Mesa's software renderer,
+# pinned to two cores, in the City with the player's car driving and 15 traffic cars (and in the garage
+# when it is a real scene). Prints, per scene, the frames counted, the frame rate shown (capped by the
+# game's 60 fps target), the rate possible without that cap, and the split of a frame's time.
+#   bench/frontend_fps.sh [BUILD_DIR] [SECONDS]     default build-release, 20 s of driving
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build-release}
+seconds=${2:-20}
+vornik=$build/bin/vornik
+prefs=$build/bin/vornik-prefs
+for program in "$vornik" "$prefs"; do
+  if [ ! -x "$program" ]; then
+    echo "frontend_fps: no program at $program (build vornik and vornik-prefs in Release first)" >&2
+    exit 1
+  fi
+done
+command -v xvfb-run >/dev/null || { echo "frontend_fps: xvfb-run is not installed (apt-get install xvfb)" >&2; exit 1; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+data=$work/data
+
+# A first start writes the first-run defaults; then the traffic settings the measurement needs.
+printf 'waitscene Garage 60\n' > "$work/boot.vscript"
+"$vornik" --headless --data-dir "$data" --script "$work/boot.vscript" >/dev/null 2>"$work/boot.err" || {
+  cat "$work/boot.err" >&2; exit 1; }
+"$prefs" --data-dir "$data" set int TrafficState 1 >/dev/null
+"$prefs" --data-dir "$data" set int TrafficMuch 15 >/dev/null
+"$prefs" --data-dir "$data" set int TrafficDis 150 >/dev/null
+
+cat > "$work/fps.vscript" <<SCRIPT
+waitscene Garage 60
+wait $seconds
+call LoadingScript.LoadLevel City
+waitscene City 60
+drive gas 0.6
+wait $seconds
+SCRIPT
+
+# Two cores for everything (the game and llvmpipe's threads), no vsync: the game's own 60 fps target
+# paces the frames, and the summary keeps the time it waits apart.
+SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2 \
+  xvfb-run -a -s "-screen 0 1280x720x24" \
+  taskset -c 0,1 "$vornik" --data-dir "$data" --script "$work/fps.vscript" \
+  --set vsync=false --set window_width=1280 --set window_height=720 >/dev/null 2>"$work/run.err" || {
+  cat "$work/run.err" >&2; exit 1; }
+
+log=$data/log.txt
+echo "renderer: $(grep -m1 -o 'llvmpipe[^,]*' "$log" 2>/dev/null || echo 'Mesa (software)'), 1280x720, 2 cores"
+grep -o 'frames in .*' "$log" | grep -v '^frames in \(Splash\|Loading\)' || {
+  echo "frontend_fps: no frame summary in $log" >&2; exit 1; }
