@@ -7,6 +7,7 @@
 
 #include "content/boot/BootScenes.h"
 #include "content/drive/DriveScenes.h"
+#include "content/garage/GarageScene.h"
 #include "content/online/OnlineScenes.h"
 #include "engine/core/Engine.h"
 #include "game/boot/BootCommands.h"
@@ -18,6 +19,7 @@ void RegisterContent(engine::Engine& engine) {
     RegisterBootScenes(engine);  // first: the scenes below replace its placeholders
     RegisterDriveScenes(engine);
     RegisterOnlineScenes(engine);
+    RegisterGarageScene(engine);  // after the drive content: the turntable uses its car templates
 }
 
 std::string StartScene() {

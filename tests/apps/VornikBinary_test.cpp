@@ -115,13 +115,13 @@ TEST_F(VornikBinaryTest, AScriptPlaysTheGameAndExitsZero) {
         "scene\n"
         "waitscene Garage 10\n"
         "scene\n"
-        "text Canvas/Title\n"
+        "text Canvas/GarageUI/Dollar/MoneyText\n"
         "pref int Bank\n"
         "has NoSuchKey\n");  // commands the game layer adds
     Outcome o = RunVornik({"--headless", "--data-dir", DataDir().string(), "--script", script.string(),
                            "--seed", "7", "--fps", "30"});
     EXPECT_EQ(o.exitCode, 0) << o.err;
-    EXPECT_EQ(o.out, "Splash\nGarage\nGarage\n15000\n0\n");
+    EXPECT_EQ(o.out, "Splash\nGarage\n15,000\n15000\n0\n");
     EXPECT_TRUE(fs::exists(DataDir() / "prefs.db"));
     EXPECT_TRUE(fs::exists(DataDir() / "log.txt"));
 }
