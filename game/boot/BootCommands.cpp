@@ -1,5 +1,6 @@
 #include "game/boot/BootCommands.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/automation/ScriptDriver.h"
@@ -52,11 +53,22 @@ void RegisterBootCommands(engine::ScriptDriver& driver) {
             if (*seconds <= 0) return engine::CommandResult::Fail("waitscene: SECONDS must be positive");
             timeout = *seconds;
         }
-        engine::SceneManager& scenes = c.engine().sceneManager();
+        // Done once the scene is active and one frame has run in it, so its components have started
+        // and a click on its buttons reaches them as a player's would.
+        engine::Engine& engine = c.engine();
         std::string name = c.arg(1);
+        auto activeSince = std::make_shared<int64_t>(-1);
         return engine::CommandResult::Until(
-            [&scenes, name] { return scenes.activeSceneName() == name && !scenes.loadPending(); }, timeout,
-            "scene " + name);
+            [&engine, name, activeSince] {
+                engine::SceneManager& scenes = engine.sceneManager();
+                if (scenes.activeSceneName() != name || scenes.loadPending()) {
+                    *activeSince = -1;
+                    return false;
+                }
+                if (*activeSince < 0) *activeSince = engine.time().frameCount();
+                return engine.time().frameCount() > *activeSince;
+            },
+            timeout, "scene " + name);
     });
 }
 
