@@ -50,8 +50,10 @@ void UiPainter::DrawImage(const engine::Image& image, const engine::Rect& rect, 
     ImVec2 a = Min(rect), b = Max(rect);
     ImU32 col = ToImColor(color);
     const std::string& sprite = image.sprite;
-    // Sprites have no image files yet: a named sprite is drawn as a generated shape that suggests it.
-    float rounding = sprite.empty() ? 0.0f : 6.0f * scale_;
+    // Sprites have no image files yet: a named sprite is drawn as a generated shape that suggests it. A
+    // picture covering half the screen or more (a loading picture, a backdrop) stays a plain rectangle.
+    const bool backdrop = rect.width > 640.0f && rect.height > 360.0f;  // reference pixels
+    float rounding = sprite.empty() || backdrop ? 0.0f : 6.0f * scale_;
     bool round = NameHas(sprite, {"Knob", "knob", "Circle", "circle", "Round", "round"});
 
     float fill = image.fillAmount();
