@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/TempFolder.h"
+
 namespace game::test {
 
 struct CommandResult {
@@ -41,23 +43,10 @@ inline bool HaveCommand(const std::string& name) {
     return RunCommand("command -v " + name + " >/dev/null 2>&1").exitCode == 0;
 }
 
-/// A fresh folder under the system's temporary folder, removed with the object.
-class TempFolder {
+/// A fresh folder under the temporary folder, removed with the object.
+class TempFolder : public testsupport::TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vornik-boot-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
+    TempFolder() : testsupport::TempFolder("vornik-boot") {}
 };
 
 inline void WriteFile(const std::filesystem::path& file, const std::string& bytes) {

@@ -22,26 +22,14 @@
 #include "game/boot/DATA.h"
 #include "game/boot/GameData.h"
 #include "game/boot/LoadingScript.h"
+#include "tests/support/TempFolder.h"
 
 namespace settingstest {
 
 /// A fresh folder under the temporary folder, removed with the object.
-class TempFolder {
+class TempFolder : public testsupport::TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vornik-settings-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
+    TempFolder() : testsupport::TempFolder("vornik-settings") {}
 };
 
 inline void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
