@@ -22,6 +22,7 @@
 
 #if defined(VORNIK_HAS_FRONTEND) && __has_include("frontend/Frontend.h")
 #include "frontend/Frontend.h"
+#include "frontend/ScreenshotQueue.h"
 #define VORNIK_WINDOWED 1
 #endif
 
@@ -151,15 +152,16 @@ int RunInWindow(Run& run, const AppOptions& options, const std::string* script, 
     if (options.screenshot) window.screenshotPath = options.screenshot->string();
 
     std::optional<engine::ScriptDriver> driver;
+    frontend::ScreenshotQueue screenshots;
     bool failed = false;
     bool firstFrame = true;
     window.perFrame = [&signals](engine::Engine&) { return !signals.requested(); };
     if (script != nullptr) {
         driver.emplace(engine);
         content::AddScriptCommands(*driver);
-        driver->SetScreenshotHandler([](const std::filesystem::path&) -> std::optional<std::string> {
-            return "a screenshot in the middle of a script is not available yet; use --screenshot PATH";
-        });
+        driver->SetScreenshotHandler(
+            [&screenshots](const std::filesystem::path& path) { return screenshots.Request(path); });
+        window.screenshotRequest = screenshots.Poller();
         driver->Load(*script);
         window.perFrame = [&](engine::Engine&) {
             if (signals.requested()) return false;
