@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/DataFields.h"
 #include "content/drive/AssetsDir.h"
 #include "content/drive/CarSpec.h"
 #include "game/boot/Price.h"
@@ -15,17 +16,8 @@ namespace {
 
 using nlohmann::json;
 
-// Thrown inside this file only: one bad value ends the parse with its message.
-struct BadEntry {
-    std::string message;
-};
-
-std::string Text(const json& entry, const char* key) {
-    auto it = entry.find(key);
-    if (it == entry.end() || !it->is_string() || it->get<std::string>().empty())
-        throw BadEntry{std::string(key) + " is missing or not a text"};
-    return it->get<std::string>();
-}
+using data::BadEntry;
+using data::Text;
 
 CatalogueEntry ParseEntry(const json& entry, size_t position) {
     if (!entry.is_object()) throw BadEntry{"is not an object"};

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/DataFields.h"
 #include "content/drive/AssetsDir.h"
 
 namespace content {
@@ -13,15 +14,9 @@ namespace {
 
 using nlohmann::json;
 
-struct BadEntry {
-    std::string message;
-};
-
-std::string Number(double v) {
-    std::ostringstream s;
-    s << v;
-    return s.str();
-}
+using data::BadEntry;
+using data::Float;
+using data::Number;
 
 glm::vec3 Vec3(const json& entry, const std::string& key, double lo, double hi, glm::vec3 fallback,
                bool required) {
@@ -41,16 +36,6 @@ glm::vec3 Vec3(const json& entry, const std::string& key, double lo, double hi, 
         v[i] = static_cast<float>(d);
     }
     return v;
-}
-
-float Float(const json& entry, const char* key, double lo, double hi) {
-    auto it = entry.find(key);
-    if (it == entry.end()) throw BadEntry{std::string(key) + " is missing"};
-    if (!it->is_number()) throw BadEntry{std::string(key) + " is not a number"};
-    const double v = it->get<double>();
-    if (!std::isfinite(v) || v < lo || v > hi)
-        throw BadEntry{std::string(key) + " " + Number(v) + " is outside " + Number(lo) + ".." + Number(hi)};
-    return static_cast<float>(v);
 }
 
 engine::MeshShape::Kind Shape(const json& part) {
