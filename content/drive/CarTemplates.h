@@ -16,7 +16,7 @@ inline constexpr char PoliceCarTemplate[] = "Police";
 /// "Traffic0", "Traffic1", ...
 std::string TrafficCarTemplate(size_t index);
 
-/// A drivable car from its spec: a Rigidbody and CarController on the root; "Chassis" (the drawn
+/// A drivable car from its description: a Rigidbody and CarController on the root; "Chassis" (the drawn
 /// body), "BodyCollider" (the body box, tagged "BodyCollider" on cars the player can drive), the
 /// four WheelColliders FL, FR, RL, RR with their stock wheel models Default_FL ... and custom tyres
 /// FL_Tire ... (each with an empty "Rings" group), "HoodCamera", and the empty groups the
