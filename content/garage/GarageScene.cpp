@@ -159,18 +159,19 @@ void BuildCarInfo(GameObject& ui, game::CarSelectionV3& dealer) {
 
 void BuildDownPanel(GameObject& ui, game::CarSelectionV3& dealer, GameObject& maps, GameObject& tuning,
                     GameObject& topBar) {
+    // One row: the arrows at the ends, five buttons between them with 20-px gaps.
     GameObject* down = Panel(ui, "DownPanel", kBottom, {0.0f, 20.0f}, {1240.0f, 150.0f}, kBar);
     dealer.DownPanel = down;
     Bind(*MakeButton(*down, "PreviousVehicle", "<", {0.0f, 0.5f}, {20.0f, 0.0f}, {110.0f, 110.0f}), dealer,
          "PreviousVehicle");
     Bind(*MakeButton(*down, "NextVehicle", ">", {1.0f, 0.5f}, {-20.0f, 0.0f}, {110.0f, 110.0f}), dealer,
          "NextVehicle");
-    dealer.CarShop = MakeButton(*down, "CarShop", "Cars", kCentre, {-420.0f, 0.0f}, {180.0f, 70.0f});
+    dealer.CarShop = MakeButton(*down, "CarShop", "Cars", kCentre, {-400.0f, 0.0f}, {160.0f, 70.0f});
     dealer.StartGame =
-        MakeButton(*down, "StartGame", "Drive", kCentre, {-200.0f, 0.0f}, {220.0f, 80.0f}, kBuy);
+        MakeButton(*down, "StartGame", "Drive", kCentre, {-200.0f, 0.0f}, {200.0f, 80.0f}, kBuy);
     Switches(*dealer.StartGame, nullptr, &maps);
     dealer.CustomizeVehicle =
-        MakeButton(*down, "CustomizeVehicle", "Tuning", kCentre, {30.0f, 0.0f}, {200.0f, 70.0f});
+        MakeButton(*down, "CustomizeVehicle", "Tuning", kCentre, {5.0f, 0.0f}, {170.0f, 70.0f});
     Switches(*dealer.CustomizeVehicle, down, &tuning);
     {
         engine::Ref<GameObject> bar(&topBar);
@@ -178,11 +179,11 @@ void BuildDownPanel(GameObject& ui, game::CarSelectionV3& dealer, GameObject& ma
             if (bar) bar->SetActive(false);
         });
     }
-    dealer.CarUpgrade = MakeButton(*down, "CarUpgrade", "Upgrade", kCentre, {240.0f, 0.0f}, {180.0f, 70.0f});
+    dealer.CarUpgrade = MakeButton(*down, "CarUpgrade", "Upgrade", kCentre, {195.0f, 0.0f}, {170.0f, 70.0f});
     engine::Button* testDrive =
-        MakeButton(*down, "TestDrive", "Start engine", kCentre, {430.0f, 0.0f}, {170.0f, 70.0f});
+        MakeButton(*down, "TestDrive", "Start engine", kCentre, {390.0f, 0.0f}, {180.0f, 70.0f});
     engine::Button* endTestDrive =
-        MakeButton(*down, "EndTestDrive", "Stop engine", kCentre, {430.0f, 0.0f}, {170.0f, 70.0f});
+        MakeButton(*down, "EndTestDrive", "Stop engine", kCentre, {390.0f, 0.0f}, {180.0f, 70.0f});
     endTestDrive->gameObject()->SetActive(false);
     Bind(*testDrive, dealer, "SelectVehicle");
     Switches(*testDrive, testDrive->gameObject(), endTestDrive->gameObject());
