@@ -287,7 +287,9 @@ TEST_P(TextParse, FromText) {
     const TextCase& c = GetParam();
     auto v = engine::ValueFromText(c.kind, c.text);
     ASSERT_EQ(v.ok(), c.ok) << c.text << ": " << v.error();
-    if (c.ok) EXPECT_EQ(engine::ValueToText(*v), c.printed);
+    if (c.ok) {
+        EXPECT_EQ(engine::ValueToText(*v), c.printed);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TextParse,
