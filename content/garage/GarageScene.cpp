@@ -146,15 +146,15 @@ void BuildCarInfo(GameObject& ui, game::CarSelectionV3& dealer) {
     dealer.CompanyLogoIcon = logo->AddComponent<engine::Image>();
     dealer.CompanyName = Label(*info, "CompanyName", "", kTopLeft, {125.0f, -20.0f}, {260.0f, 50.0f}, 30);
     dealer.CarPriseText = Label(*info, "CarPriseText", "", kTopLeft, {125.0f, -72.0f}, {260.0f, 40.0f}, 26);
-    Label(*info, "GripLabel", "Grip", kTopLeft, {20.0f, -135.0f}, {90.0f, 30.0f}, 22);
+    Label(*info, "GripLabel", "ﯽﮔﺪﻨﺒﺴﭼ", kTopLeft, {20.0f, -135.0f}, {90.0f, 30.0f}, 22);
     GameObject* grip = info->CreateChild("GripPerformance");
     engine::RectTransform::Ensure(*grip).Place(kTopLeft, {125.0f, -140.0f}, {250.0f, 20.0f});
     grip->AddComponent<engine::Image>()->color = Color::Gray();
     dealer.GripPerformance = grip->AddComponent<engine::Slider>();
     dealer.GripPerformance->interactable = false;
     dealer.BuyVehicle =
-        MakeButton(*info, "BuyVehicle", "Buy", kBottom, {0.0f, 100.0f}, {300.0f, 70.0f}, kBuy);
-    dealer.OnOrOffTaq = MakeButton(*info, "OnOrOffTaq", "Roof bar", kBottom, {0.0f, 20.0f}, {300.0f, 56.0f});
+        MakeButton(*info, "BuyVehicle", "ﺪﯾﺮﺧ", kBottom, {0.0f, 100.0f}, {300.0f, 70.0f}, kBuy);
+    dealer.OnOrOffTaq = MakeButton(*info, "OnOrOffTaq", "ﺪﻨﺑﺭﺎﺑ", kBottom, {0.0f, 20.0f}, {300.0f, 56.0f});
 }
 
 void BuildDownPanel(GameObject& ui, game::CarSelectionV3& dealer, GameObject& maps, GameObject& tuning,
@@ -162,16 +162,16 @@ void BuildDownPanel(GameObject& ui, game::CarSelectionV3& dealer, GameObject& ma
     // One row: the arrows at the ends, five buttons between them with 20-px gaps.
     GameObject* down = Panel(ui, "DownPanel", kBottom, {0.0f, 20.0f}, {1240.0f, 150.0f}, kBar);
     dealer.DownPanel = down;
-    Bind(*MakeButton(*down, "PreviousVehicle", "<", {0.0f, 0.5f}, {20.0f, 0.0f}, {110.0f, 110.0f}), dealer,
+    Bind(*MakeButton(*down, "PreviousVehicle", "ﯽﻠﺒﻗ", {0.0f, 0.5f}, {20.0f, 0.0f}, {110.0f, 110.0f}), dealer,
          "PreviousVehicle");
-    Bind(*MakeButton(*down, "NextVehicle", ">", {1.0f, 0.5f}, {-20.0f, 0.0f}, {110.0f, 110.0f}), dealer,
+    Bind(*MakeButton(*down, "NextVehicle", "ﯼﺪﻌﺑ", {1.0f, 0.5f}, {-20.0f, 0.0f}, {110.0f, 110.0f}), dealer,
          "NextVehicle");
-    dealer.CarShop = MakeButton(*down, "CarShop", "Cars", kCentre, {-400.0f, 0.0f}, {160.0f, 70.0f});
+    dealer.CarShop = MakeButton(*down, "CarShop", "ﺎﻫﻭﺭﺩﻮﺧ", kCentre, {-400.0f, 0.0f}, {160.0f, 70.0f});
     dealer.StartGame =
-        MakeButton(*down, "StartGame", "Drive", kCentre, {-200.0f, 0.0f}, {200.0f, 80.0f}, kBuy);
+        MakeButton(*down, "StartGame", "ﯽﮔﺪﻨﻧﺍﺭ", kCentre, {-200.0f, 0.0f}, {200.0f, 80.0f}, kBuy);
     Switches(*dealer.StartGame, nullptr, &maps);
     dealer.CustomizeVehicle =
-        MakeButton(*down, "CustomizeVehicle", "Tuning", kCentre, {5.0f, 0.0f}, {170.0f, 70.0f});
+        MakeButton(*down, "CustomizeVehicle", "ﮓﻨﯿﻧﻮﯿﺗ", kCentre, {5.0f, 0.0f}, {170.0f, 70.0f});
     Switches(*dealer.CustomizeVehicle, down, &tuning);
     {
         engine::Ref<GameObject> bar(&topBar);
@@ -179,11 +179,11 @@ void BuildDownPanel(GameObject& ui, game::CarSelectionV3& dealer, GameObject& ma
             if (bar) bar->SetActive(false);
         });
     }
-    dealer.CarUpgrade = MakeButton(*down, "CarUpgrade", "Upgrade", kCentre, {195.0f, 0.0f}, {170.0f, 70.0f});
+    dealer.CarUpgrade = MakeButton(*down, "CarUpgrade", "ﺎﻘﺗﺭﺍ", kCentre, {195.0f, 0.0f}, {170.0f, 70.0f});
     engine::Button* testDrive =
-        MakeButton(*down, "TestDrive", "Start engine", kCentre, {390.0f, 0.0f}, {180.0f, 70.0f});
+        MakeButton(*down, "TestDrive", "ﻥﺩﺮﮐ ﻦﺷﻭﺭ", kCentre, {390.0f, 0.0f}, {180.0f, 70.0f});
     engine::Button* endTestDrive =
-        MakeButton(*down, "EndTestDrive", "Stop engine", kCentre, {390.0f, 0.0f}, {180.0f, 70.0f});
+        MakeButton(*down, "EndTestDrive", "ﻥﺩﺮﮐ ﺵﻮﻣﺎﺧ", kCentre, {390.0f, 0.0f}, {180.0f, 70.0f});
     endTestDrive->gameObject()->SetActive(false);
     Bind(*testDrive, dealer, "SelectVehicle");
     Switches(*testDrive, testDrive->gameObject(), endTestDrive->gameObject());
@@ -194,7 +194,7 @@ void BuildDownPanel(GameObject& ui, game::CarSelectionV3& dealer, GameObject& ma
 // The tuning screen's place: its option row (the buttons the dealer greys out for cars without
 // those parts) and the way back; the shops come with the tuning screen.
 void BuildTuningPlaceholder(GameObject& tuning, game::CarSelectionV3& dealer) {
-    Label(tuning, "Title", "Tuning", kTopLeft, {20.0f, -10.0f}, {400.0f, 50.0f}, 32);
+    Label(tuning, "Title", "ﮓﻨﯿﻧﻮﯿﺗ", kTopLeft, {20.0f, -10.0f}, {400.0f, 50.0f}, 32);
     GameObject* row = tuning.CreateChild("CustomizeButtons");
     engine::RectTransform::Ensure(*row).Place(kCentre, {0.0f, 0.0f}, {1000.0f, 120.0f});
     struct Option {
@@ -227,14 +227,14 @@ void BuildTuningPlaceholder(GameObject& tuning, game::CarSelectionV3& dealer) {
     GameObject* brush = dealer.SpoilerColorBtn->gameObject()->CreateChild("SpoilerColorBrush");
     engine::RectTransform::Ensure(*brush).Place(kTopRight, {-8.0f, -8.0f}, {28.0f, 28.0f});
     dealer.SpoilerColorBrush = brush->AddComponent<engine::Image>();
-    Label(tuning, "Soon", "The part shops open here", kCentre, {0.0f, -120.0f}, {700.0f, 40.0f}, 24);
+    Label(tuning, "Soon", "ﺩﻮﺸﯿﻣ ﺯﺎﺑ ﺎﺠﻨﯾﺍ ﺕﺎﻌﻄﻗ ﻩﺎﮕﺷﻭﺮﻓ", kCentre, {0.0f, -120.0f}, {700.0f, 40.0f}, 24);
 }
 
 void BuildCarList(GameObject& ui, game::CarSelectionV3& dealer, const Catalogue& catalogue) {
     GameObject* panel =
         Panel(ui, "CarBuyHandlingPanel", {0.0f, 0.5f}, {20.0f, 0.0f}, {520.0f, 680.0f}, kPanel, false);
     dealer.CarBuyHandlingPanel = panel;
-    Label(*panel, "Title", "Cars", {0.5f, 1.0f}, {0.0f, -10.0f}, {400.0f, 50.0f}, 32);
+    Label(*panel, "Title", "ﺎﻫﻭﺭﺩﻮﺧ", {0.5f, 1.0f}, {0.0f, -10.0f}, {400.0f, 50.0f}, 32);
 
     GameObject* view = panel->CreateChild("CarList");
     auto& viewRect = engine::RectTransform::Ensure(*view);
@@ -266,15 +266,15 @@ void BuildCarList(GameObject& ui, game::CarSelectionV3& dealer, const Catalogue&
     ensure->scrollRect = scroll;
     dealer.ScrolRect = ensure;
     dealer.BackToMainMenu =
-        MakeButton(*panel, "BackToMainMenu", "Back", kBottom, {0.0f, 15.0f}, {300.0f, 60.0f});
+        MakeButton(*panel, "BackToMainMenu", "ﺖﺸﮔﺯﺎﺑ", kBottom, {0.0f, 15.0f}, {300.0f, 60.0f});
 }
 
 void BuildMapButtons(GameObject& maps, game::GoToCity& routes) {
-    Label(maps, "Title", "Where to?", {0.5f, 1.0f}, {0.0f, -15.0f}, {500.0f, 50.0f}, 32);
-    const std::pair<const char*, const char*> buttons[] = {{"LoadCity", "City"},
-                                                           {"LoadParking", "Parking"},
-                                                           {"LoadCityLocalMulti", "City with friends"},
-                                                           {"LoadChalos", "Mountain road"}};
+    Label(maps, "Title", "؟ﻢﯾﻭﺮﺑ ﺎﺠﮐ", {0.5f, 1.0f}, {0.0f, -15.0f}, {500.0f, 50.0f}, 32);
+    const std::pair<const char*, const char*> buttons[] = {{"LoadCity", "ﺮﻬﺷ"},
+                                                           {"LoadParking", "ﮓﻨﯿﮐﺭﺎﭘ"},
+                                                           {"LoadCityLocalMulti", "ﻥﺎﺘﺳﻭﺩ ﺎﺑ ﺮﻬﺷ"},
+                                                           {"LoadChalos", "ﻥﺎﺘﺴﻫﻮﮐ ﻩﺩﺎﺟ"}};
     float y = 110.0f;
     for (const auto& [operation, caption] : buttons) {
         Bind(*MakeButton(maps, operation, caption, kCentre, {0.0f, y}, {420.0f, 64.0f}), routes, operation);
@@ -285,8 +285,8 @@ void BuildMapButtons(GameObject& maps, game::GoToCity& routes) {
 
 void BuildDialogs(GameObject& ui, game::CarSelectionV3& dealer) {
     GameObject* notEnough = Panel(ui, "NotEnough", kCentre, {0.0f, 0.0f}, {560.0f, 260.0f}, kPanel, false);
-    Label(*notEnough, "Text", "Not enough money", kCentre, {0.0f, 40.0f}, {500.0f, 60.0f}, 32);
-    Switches(*MakeButton(*notEnough, "Close", "OK", kCentre, {0.0f, -60.0f}), notEnough, nullptr);
+    Label(*notEnough, "Text", "ﺖﺴﯿﻧ ﯽﻓﺎﮐ ﻝﻮﭘ", kCentre, {0.0f, 40.0f}, {500.0f, 60.0f}, 32);
+    Switches(*MakeButton(*notEnough, "Close", "ﻪﺷﺎﺑ", kCentre, {0.0f, -60.0f}), notEnough, nullptr);
     dealer.NotEnough = notEnough;
 
     GameObject* purchase = ui.CreateChild("Purchase");
@@ -296,20 +296,20 @@ void BuildDialogs(GameObject& ui, game::CarSelectionV3& dealer) {
     question->Dialog = dialog;
     question->YouWant = Label(*dialog, "YouWant", "", kCentre, {0.0f, 60.0f}, {600.0f, 80.0f}, 32);
     question->CarSelection = &dealer;
-    Bind(*MakeButton(*dialog, "yes", "Yes", kCentre, {-140.0f, -70.0f}, {220.0f, 70.0f}, kBuy), *question,
+    Bind(*MakeButton(*dialog, "yes", "ﻪﻠﺑ", kCentre, {-140.0f, -70.0f}, {220.0f, 70.0f}, kBuy), *question,
          "AcceptPurchase");
-    Bind(*MakeButton(*dialog, "no", "No", kCentre, {140.0f, -70.0f}, {220.0f, 70.0f}), *question,
+    Bind(*MakeButton(*dialog, "no", "ﺮﯿﺧ", kCentre, {140.0f, -70.0f}, {220.0f, 70.0f}), *question,
          "DeclinePurchase");
 
     GameObject* notices = ui.CreateChild("Notices");
     engine::RectTransform::Ensure(*notices).Stretch();
     GameObject* broke = Panel(*notices, game::NotEnoughMoneyDialog::ObjectName, kCentre, {0.0f, 200.0f},
                               {520.0f, 90.0f}, kPanel, false);
-    Label(*broke, "Text", "Not enough money", kCentre, {}, {500.0f, 70.0f}, 30);
+    Label(*broke, "Text", "ﺖﺴﯿﻧ ﯽﻓﺎﮐ ﻝﻮﭘ", kCentre, {}, {500.0f, 70.0f}, 30);
     notices->AddComponent<game::NotEnoughMoneyDialog>()->Dialog = broke;
     GameObject* done = Panel(*notices, game::PurchasedDialog::ObjectName, kCentre, {0.0f, 200.0f},
                              {520.0f, 90.0f}, kPanel, false);
-    Label(*done, "Text", "Bought", kCentre, {}, {500.0f, 70.0f}, 30);
+    Label(*done, "Text", "ﺪﺷ ﯼﺭﺍﺪﯾﺮﺧ", kCentre, {}, {500.0f, 70.0f}, 30);
     notices->AddComponent<game::PurchasedDialog>()->Dialog = done;
 }
 
@@ -343,11 +343,11 @@ void BuildGarage(engine::Scene& scene, const Catalogue& catalogue) {
     GameObject* menu = Panel(*ui, "VornikCloudAndMore", kTopLeft, {20.0f, -20.0f}, {540.0f, 64.0f}, kBar);
     dealer.VornikCloudAndMore = menu;
     engine::Button* settingsButton =
-        MakeButton(*menu, "Settings", "Settings", {0.0f, 0.5f}, {4.0f, 0.0f}, {170.0f, 56.0f});
-    engine::Button* cloud = MakeButton(*menu, "Cloud", "Cloud save", kCentre, {0.0f, 0.0f}, {170.0f, 56.0f});
+        MakeButton(*menu, "Settings", "ﺕﺎﻤﯿﻈﻨﺗ", {0.0f, 0.5f}, {4.0f, 0.0f}, {170.0f, 56.0f});
+    engine::Button* cloud = MakeButton(*menu, "Cloud", "ﯼﺮﺑﺍ ﻩﺮﯿﺧﺫ", kCentre, {0.0f, 0.0f}, {170.0f, 56.0f});
     Bind(*cloud, routes, "LoadVornikCloud");
     engine::Button* giftButton =
-        MakeButton(*menu, "GiftCode", "Gift code", {1.0f, 0.5f}, {-4.0f, 0.0f}, {170.0f, 56.0f});
+        MakeButton(*menu, "GiftCode", "ﻪﯾﺪﻫ ﺪﮐ", {1.0f, 0.5f}, {-4.0f, 0.0f}, {170.0f, 56.0f});
 
     BuildCarInfo(*ui, dealer);
     GameObject* maps = Panel(*ui, "Maps", kCentre, {0.0f, 40.0f}, {640.0f, 440.0f}, kPanel, false);
@@ -358,7 +358,7 @@ void BuildGarage(engine::Scene& scene, const Catalogue& catalogue) {
     BuildDownPanel(*ui, dealer, *maps, *tuning, *menu);
     {
         engine::Button* back =
-            MakeButton(*tuning, "BackToGarage", "Back", kTopRight, {-10.0f, -10.0f}, {160.0f, 56.0f});
+            MakeButton(*tuning, "BackToGarage", "ﺖﺸﮔﺯﺎﺑ", kTopRight, {-10.0f, -10.0f}, {160.0f, 56.0f});
         Switches(*back, tuning, dealer.DownPanel);
         Switches(*back, nullptr, menu);
     }
