@@ -70,7 +70,7 @@ void BM_UpdateAllFullRecord(benchmark::State& state) {
     engine.sceneManager().Register("City", [](engine::Scene&) {});
     engine.sceneManager().LoadScene("City");
     engine.Tick(1.0f / 60.0f);
-    content::CarSpec spec;
+    content::CarSheet spec;
     spec.index = 3;
     engine::Template base = content::MakeCarTemplate(spec, "3", true);
     engine::GameObject* car =

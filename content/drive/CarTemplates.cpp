@@ -26,7 +26,7 @@ GameObject* Child(GameObject& parent, const char* name, glm::vec3 at = glm::vec3
     return child;
 }
 
-void BuildCar(GameObject& root, const CarSpec& spec, bool playerBody) {
+void BuildCar(GameObject& root, const CarSheet& spec, bool playerBody) {
     auto* body = root.AddComponent<engine::Rigidbody>();
     body->mass = spec.mass;
     body->centerOfMass = {0.0f, spec.bodyCenter.y * 0.5f, 0.0f};
@@ -87,15 +87,15 @@ std::string TrafficCarTemplate(size_t index) {
     return "Traffic" + std::to_string(index);
 }
 
-engine::Template MakeCarTemplate(const CarSpec& spec, std::string templateName, bool playerBody) {
+engine::Template MakeCarTemplate(const CarSheet& spec, std::string templateName, bool playerBody) {
     return engine::Template{std::move(templateName), [spec, playerBody](GameObject& root) {
                                 BuildCar(root, spec, playerBody);
                                 AddCustomisationParts(root, spec);
                             }};
 }
 
-void RegisterCarTemplates(engine::Engine& engine, const CarSpecs& specs) {
-    for (const CarSpec& car : specs.cars)
+void RegisterCarTemplates(engine::Engine& engine, const CarSheets& specs) {
+    for (const CarSheet& car : specs.cars)
         engine.RegisterTemplate(MakeCarTemplate(car, game::PlayerCarSpawn::TemplateName(car.index), true));
     engine.RegisterTemplate(MakeCarTemplate(specs.police, PoliceCarTemplate, false));
     for (size_t i = 0; i < specs.traffic.size(); ++i)

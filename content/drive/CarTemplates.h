@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/drive/CarSpec.h"
+#include "content/drive/CarSheet.h"
 #include "engine/core/Template.h"
 
 namespace engine {
@@ -23,10 +23,10 @@ std::string TrafficCarTemplate(size_t index);
 /// customisation fills: Spoilers, Hoods, Roofs, Egzozs (beside Default_Exhust), BokselBands,
 /// Covers, AvizAyneh, PolicyLightParent, CargoBars, PelakFront, PelakRear, and the lights
 /// HeadLight1, HeadLight2, NeonLight. Cars the player can drive also switch off traffic cars they hit.
-engine::Template MakeCarTemplate(const CarSpec& spec, std::string templateName, bool playerBody);
+engine::Template MakeCarTemplate(const CarSheet& spec, std::string templateName, bool playerBody);
 
 /// Registers the catalogue cars under their decimal index ("0" ... "24"), the police car and the
 /// traffic cars with the engine.
-void RegisterCarTemplates(engine::Engine& engine, const CarSpecs& specs);
+void RegisterCarTemplates(engine::Engine& engine, const CarSheets& specs);
 
 }  // namespace content

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "content/drive/CarSpec.h"
+#include "content/drive/CarSheet.h"
 #include "content/drive/CarTemplates.h"
 #include "content/drive/CityMap.h"
 #include "content/drive/OpenMaps.h"
@@ -13,7 +13,7 @@
 namespace content {
 
 void RegisterDriveScenes(engine::Engine& engine) {
-    engine::Result<CarSpecs> cars = LoadCarSpecs(CarsFile());
+    engine::Result<CarSheets> cars = LoadCarSheets(CarsFile());
     if (!cars) throw std::runtime_error("cars: " + cars.error());
     RegisterCarTemplates(engine, *cars);
     engine::SceneManager& scenes = engine.sceneManager();

@@ -8,7 +8,7 @@
 
 #include "content/DataFields.h"
 #include "content/drive/AssetsDir.h"
-#include "content/drive/CarSpec.h"
+#include "content/drive/CarSheet.h"
 #include "game/boot/Price.h"
 
 namespace content {
@@ -75,7 +75,7 @@ bool IsPriceText(std::string_view text) {
 }
 
 engine::Result<Catalogue> ParseCatalogue(std::string_view text, std::string_view fileLabel,
-                                         const CarSpecs* cars) {
+                                         const CarSheets* cars) {
     using R = engine::Result<Catalogue>;
     const json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded()) return R::Fail(std::string(fileLabel) + ": not valid JSON");
@@ -103,7 +103,7 @@ engine::Result<Catalogue> ParseCatalogue(std::string_view text, std::string_view
     return catalogue;
 }
 
-engine::Result<Catalogue> LoadCatalogue(const std::filesystem::path& file, const CarSpecs* cars) {
+engine::Result<Catalogue> LoadCatalogue(const std::filesystem::path& file, const CarSheets* cars) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return engine::Result<Catalogue>::Fail(file.string() + ": cannot be opened");
     std::ostringstream text;

@@ -9,7 +9,7 @@
 
 namespace content {
 
-struct CarSpecs;
+struct CarSheets;
 
 /// What the garage's car dealer shows and sells for one catalogue car.
 struct CatalogueEntry {
@@ -36,9 +36,9 @@ bool IsPriceText(std::string_view text);
 /// the catalogue must list the same cars, in the same order and under the same names, as the
 /// cars file.
 engine::Result<Catalogue> ParseCatalogue(std::string_view json, std::string_view fileLabel,
-                                         const CarSpecs* cars = nullptr);
+                                         const CarSheets* cars = nullptr);
 /// The same for a file.
-engine::Result<Catalogue> LoadCatalogue(const std::filesystem::path& file, const CarSpecs* cars = nullptr);
+engine::Result<Catalogue> LoadCatalogue(const std::filesystem::path& file, const CarSheets* cars = nullptr);
 /// The game's catalogue file: AssetsDir() / "catalogue.json".
 std::filesystem::path CatalogueFile();
 

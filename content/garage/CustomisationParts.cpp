@@ -100,7 +100,7 @@ void BuildPlate(GameObject& plate) {
 
 }  // namespace
 
-void AddCustomisationParts(GameObject& root, const CarSpec& spec, const VariantSet& variants) {
+void AddCustomisationParts(GameObject& root, const CarSheet& spec, const VariantSet& variants) {
     auto* dress = root.AddComponent<game::Customizeation_V3>();
     dress->isAI = spec.index < 0;
 
@@ -259,7 +259,7 @@ void AddCustomisationParts(GameObject& root, const CarSpec& spec, const VariantS
     dress->BuildArrays();
 }
 
-void AddCustomisationParts(GameObject& root, const CarSpec& spec) {
+void AddCustomisationParts(GameObject& root, const CarSheet& spec) {
     const auto& variants = GameVariants();
     if (!variants) {
         root.engine().log().Write("Customisation variants not loaded: " + variants.error());

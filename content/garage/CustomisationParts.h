@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/drive/CarSpec.h"
+#include "content/drive/CarSheet.h"
 #include "content/garage/Variants.h"
 
 namespace engine {
@@ -14,9 +14,9 @@ namespace content {
 /// glass, interior, driver, plates with their eight character slots, dashboard figure, rear-window
 /// sticker, headlight and neon projectors and the smoke effects, and a Customizeation_V3 on the
 /// root wired to all of it. Cars without a catalogue index are computer-driven (random look).
-void AddCustomisationParts(engine::GameObject& carRoot, const CarSpec& spec, const VariantSet& variants);
+void AddCustomisationParts(engine::GameObject& carRoot, const CarSheet& spec, const VariantSet& variants);
 /// The same with the game's variants file; when it cannot be read the error is logged and the car
 /// gets the component with empty groups (stock look).
-void AddCustomisationParts(engine::GameObject& carRoot, const CarSpec& spec);
+void AddCustomisationParts(engine::GameObject& carRoot, const CarSheet& spec);
 
 }  // namespace content

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "content/drive/CarSpec.h"
+#include "content/drive/CarSheet.h"
 #include "content/drive/MapKit.h"
 #include "content/garage/Catalogue.h"
 #include "content/online/OnlineScenes.h"
@@ -400,7 +400,7 @@ void BuildGarage(engine::Scene& scene, const Catalogue& catalogue) {
 }
 
 void RegisterGarageScene(engine::Engine& engine) {
-    engine::Result<CarSpecs> cars = LoadCarSpecs(CarsFile());
+    engine::Result<CarSheets> cars = LoadCarSheets(CarsFile());
     if (!cars) throw std::runtime_error("cars: " + cars.error());
     engine::Result<Catalogue> catalogue = LoadCatalogue(CatalogueFile(), &*cars);
     if (!catalogue) throw std::runtime_error("catalogue: " + catalogue.error());

@@ -41,7 +41,7 @@ struct CustomisationWorld {
     }
     /// A car named templateName + "(Clone)"; index < 0 makes a computer car.
     game::Customizeation_V3& Spawn(const std::string& templateName = "5", int index = 5) {
-        content::CarSpec spec;
+        content::CarSheet spec;
         spec.index = index;
         // The car templates add the customisation parts themselves.
         Variants();  // fails the test with the file's own error when the variants do not load

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "content/drive/CarSpec.h"
+#include "content/drive/CarSheet.h"
 #include "content/garage/Catalogue.h"
 #include "game/boot/Price.h"
 
 namespace {
 
 TEST(Catalogue, TheGamesFileListsEveryCarOfTheCarsFileWithAPriceLadder) {
-    auto cars = content::LoadCarSpecs(content::CarsFile());
+    auto cars = content::LoadCarSheets(content::CarsFile());
     ASSERT_TRUE(cars) << cars.error();
     auto catalogue = content::LoadCatalogue(content::CatalogueFile(), &*cars);
     ASSERT_TRUE(catalogue) << catalogue.error();
@@ -75,7 +75,7 @@ TEST(Catalogue, ABadEntryIsAnErrorNamingTheFileTheEntryAndTheField) {
 }
 
 TEST(Catalogue, NamesMustMatchTheCarsFile) {
-    auto cars = content::LoadCarSpecs(content::CarsFile());
+    auto cars = content::LoadCarSheets(content::CarsFile());
     ASSERT_TRUE(cars) << cars.error();
     auto result = content::ParseCatalogue(
         Doc(R"({"index": 3, "name": "Car", "price": "1,000", "grip": 0.5, "logo": "l.png"})"), "cat.json",

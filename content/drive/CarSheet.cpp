@@ -1,4 +1,4 @@
-#include "content/drive/CarSpec.h"
+#include "content/drive/CarSheet.h"
 
 #include <cmath>
 #include <fstream>
@@ -21,9 +21,9 @@ using data::Number;
 using data::Object;
 using data::Vec3;
 
-CarSpec ParseCar(const json& entry) {
+CarSheet ParseCar(const json& entry) {
     if (!entry.is_object()) throw BadEntry{"is not an object"};
-    CarSpec car;
+    CarSheet car;
     auto name = entry.find("name");
     if (name == entry.end() || !name->is_string() || name->get<std::string>().empty())
         throw BadEntry{"name is missing or empty"};
@@ -69,13 +69,13 @@ std::string Label(std::string_view file, const std::string& where, const json& e
 
 }  // namespace
 
-engine::Result<CarSpecs> ParseCarSpecs(std::string_view text, std::string_view fileLabel) {
+engine::Result<CarSheets> ParseCarSheets(std::string_view text, std::string_view fileLabel) {
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded())
-        return engine::Result<CarSpecs>::Fail(std::string(fileLabel) + ": not valid JSON");
+        return engine::Result<CarSheets>::Fail(std::string(fileLabel) + ": not valid JSON");
     if (!doc.is_object())
-        return engine::Result<CarSpecs>::Fail(std::string(fileLabel) + ": not a JSON object");
-    CarSpecs specs;
+        return engine::Result<CarSheets>::Fail(std::string(fileLabel) + ": not a JSON object");
+    CarSheets specs;
     std::string where;
     const json* entry = &doc;
     try {
@@ -85,7 +85,7 @@ engine::Result<CarSpecs> ParseCarSpecs(std::string_view text, std::string_view f
         for (size_t i = 0; i < cars->size(); ++i) {
             where = "cars[" + std::to_string(i) + "]";
             entry = &(*cars)[i];
-            CarSpec car = ParseCar(*entry);
+            CarSheet car = ParseCar(*entry);
             if (car.index != static_cast<int>(i))
                 throw BadEntry{"index " + std::to_string(car.index) + " should be " + std::to_string(i) +
                                " (catalogue cars are listed in index order)"};
@@ -108,17 +108,17 @@ engine::Result<CarSpecs> ParseCarSpecs(std::string_view text, std::string_view f
             specs.traffic.push_back(ParseCar(*entry));
         }
     } catch (const BadEntry& bad) {
-        return engine::Result<CarSpecs>::Fail(Label(fileLabel, where, *entry) + ": " + bad.message);
+        return engine::Result<CarSheets>::Fail(Label(fileLabel, where, *entry) + ": " + bad.message);
     }
     return specs;
 }
 
-engine::Result<CarSpecs> LoadCarSpecs(const std::filesystem::path& file) {
+engine::Result<CarSheets> LoadCarSheets(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) return engine::Result<CarSpecs>::Fail(file.string() + ": cannot be opened");
+    if (!in) return engine::Result<CarSheets>::Fail(file.string() + ": cannot be opened");
     std::stringstream text;
     text << in.rdbuf();
-    return ParseCarSpecs(text.str(), file.string());
+    return ParseCarSheets(text.str(), file.string());
 }
 
 std::filesystem::path CarsFile() {

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/drive/CarSpec.h"
+#include "content/drive/CarSheet.h"
 #include "content/drive/CarTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
@@ -17,13 +17,13 @@
 
 namespace {
 
-using content::CarSpecs;
+using content::CarSheets;
 
-engine::Result<CarSpecs> Shipped() {
-    return content::LoadCarSpecs(content::CarsFile());
+engine::Result<CarSheets> Shipped() {
+    return content::LoadCarSheets(content::CarsFile());
 }
 
-TEST(CarSpecs, TheShippedFileHoldsTheCatalogueThePoliceAndTrafficCars) {
+TEST(CarSheets, TheShippedFileHoldsTheCatalogueThePoliceAndTrafficCars) {
     auto specs = Shipped();
     ASSERT_TRUE(specs) << specs.error();
     ASSERT_GE(specs->cars.size(), 25u);
@@ -32,7 +32,7 @@ TEST(CarSpecs, TheShippedFileHoldsTheCatalogueThePoliceAndTrafficCars) {
     EXPECT_GE(specs->traffic.size(), 3u);
 }
 
-TEST(CarSpecs, ABadEntryIsAnErrorNamingTheFileTheEntryAndTheField) {
+TEST(CarSheets, ABadEntryIsAnErrorNamingTheFileTheEntryAndTheField) {
     std::string text;
     {
         std::ifstream in(content::CarsFile());
@@ -73,15 +73,15 @@ TEST(CarSpecs, ABadEntryIsAnErrorNamingTheFileTheEntryAndTheField) {
         SCOPED_TRACE(c.what);
         nlohmann::json doc = good;
         c.spoil(doc);
-        auto specs = content::ParseCarSpecs(doc.dump(), "assets/cars.json");
+        auto specs = content::ParseCarSheets(doc.dump(), "assets/cars.json");
         ASSERT_FALSE(specs);
         EXPECT_EQ(specs.error().rfind("assets/cars.json: ", 0), 0u) << specs.error();
         EXPECT_NE(specs.error().find(c.expected), std::string::npos) << specs.error();
     }
-    auto broken = content::ParseCarSpecs("{\"cars\": [", "assets/cars.json");
+    auto broken = content::ParseCarSheets("{\"cars\": [", "assets/cars.json");
     ASSERT_FALSE(broken);
     EXPECT_EQ(broken.error(), "assets/cars.json: not valid JSON");
-    auto missing = content::LoadCarSpecs("/nonexistent/cars.json");
+    auto missing = content::LoadCarSheets("/nonexistent/cars.json");
     ASSERT_FALSE(missing);
     EXPECT_NE(missing.error().find("/nonexistent/cars.json"), std::string::npos);
 }
@@ -92,7 +92,7 @@ TEST(CarTemplates, EveryCatalogueCarIsDrivableWithItsNumbersAndNamedGroups) {
     engine::Engine engine;
     engine.log().SetEchoToStderr(false);
     content::RegisterCarTemplates(engine, *specs);
-    for (const content::CarSpec& spec : specs->cars) {
+    for (const content::CarSheet& spec : specs->cars) {
         SCOPED_TRACE(spec.name);
         const engine::Template* templ = engine.FindTemplate(std::to_string(spec.index));
         ASSERT_NE(templ, nullptr);

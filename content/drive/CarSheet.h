@@ -14,7 +14,7 @@ namespace content {
 /// The driving side of one car as a designer writes it in the cars file: handling numbers, wheel
 /// placement (metres from the car's origin; +x is the left side, +z the front), body box and the
 /// hood camera's place.
-struct CarSpec {
+struct CarSheet {
     int index = -1;  ///< catalogue index (-1 for the police and traffic cars)
     std::string name;
     float mass = 1300.0f;          ///< kg
@@ -35,17 +35,17 @@ struct CarSpec {
 
 /// Every car of the cars file: the catalogue cars by index (0, 1, 2, ... without gaps), the police
 /// car and the traffic cars.
-struct CarSpecs {
-    std::vector<CarSpec> cars;
-    CarSpec police;
-    std::vector<CarSpec> traffic;
+struct CarSheets {
+    std::vector<CarSheet> cars;
+    CarSheet police;
+    std::vector<CarSheet> traffic;
 };
 
 /// Reads and checks a cars document; `fileLabel` names it in errors, which name the entry and the
 /// field ("assets/cars.json: cars[3] \"Mirza Coupe\": mass 12 is outside 100..20000").
-engine::Result<CarSpecs> ParseCarSpecs(std::string_view json, std::string_view fileLabel);
+engine::Result<CarSheets> ParseCarSheets(std::string_view json, std::string_view fileLabel);
 /// The same for a file.
-engine::Result<CarSpecs> LoadCarSpecs(const std::filesystem::path& file);
+engine::Result<CarSheets> LoadCarSheets(const std::filesystem::path& file);
 /// The game's cars file: AssetsDir() / "cars.json".
 std::filesystem::path CarsFile();
 
