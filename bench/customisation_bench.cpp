@@ -70,13 +70,13 @@ void BM_UpdateAllFullRecord(benchmark::State& state) {
     engine.sceneManager().Register("City", [](engine::Scene&) {});
     engine.sceneManager().LoadScene("City");
     engine.Tick(1.0f / 60.0f);
-    content::CarSheet spec;
-    spec.index = 3;
-    engine::Template base = content::MakeCarTemplate(spec, "3", true);
+    content::CarSheet sheet;
+    sheet.index = 3;
+    engine::Template base = content::MakeCarTemplate(sheet, "3", true);
     engine::GameObject* car =
         engine.Instantiate(engine::Template{"3", [&](engine::GameObject& root) {
                                                 base.build(root);
-                                                content::AddCustomisationParts(root, spec);
+                                                content::AddCustomisationParts(root, sheet);
                                             }});
     StoreFullRecord(game::GameData::Of(engine), 3);
     engine.Tick(1.0f / 60.0f);

@@ -26,58 +26,58 @@ GameObject* Child(GameObject& parent, const char* name, glm::vec3 at = glm::vec3
     return child;
 }
 
-void BuildCar(GameObject& root, const CarSheet& spec, bool playerBody) {
+void BuildCar(GameObject& root, const CarSheet& sheet, bool playerBody) {
     auto* body = root.AddComponent<engine::Rigidbody>();
-    body->mass = spec.mass;
-    body->centerOfMass = {0.0f, spec.bodyCenter.y * 0.5f, 0.0f};
+    body->mass = sheet.mass;
+    body->centerOfMass = {0.0f, sheet.bodyCenter.y * 0.5f, 0.0f};
 
-    GameObject* chassis = Child(root, "Chassis", spec.bodyCenter);
+    GameObject* chassis = Child(root, "Chassis", sheet.bodyCenter);
     auto* drawn = chassis->AddComponent<engine::MeshRenderer>();
     drawn->shape.kind = engine::MeshShape::Kind::Cube;
-    drawn->shape.size = spec.bodySize;
+    drawn->shape.size = sheet.bodySize;
 
     GameObject* collider = Child(root, "BodyCollider");
     if (playerBody) collider->SetTag("BodyCollider");
     auto* box = collider->AddComponent<engine::BoxCollider>();
-    box->size = spec.bodySize;
-    box->center = spec.bodyCenter;
+    box->size = sheet.bodySize;
+    box->center = sheet.bodyCenter;
 
     const struct {
         const char* name;
         const char* model;
         const char* tyre;
         float x, z;
-    } wheels[] = {{"FL", "Default_FL", "FL_Tire", spec.halfTrack, spec.frontAxleZ},
-                  {"FR", "Default_FR", "FR_Tire", -spec.halfTrack, spec.frontAxleZ},
-                  {"RL", "Default_RL", "RL_Tire", spec.halfTrack, spec.rearAxleZ},
-                  {"RR", "Default_RR", "RR_Tire", -spec.halfTrack, spec.rearAxleZ}};
+    } wheels[] = {{"FL", "Default_FL", "FL_Tire", sheet.halfTrack, sheet.frontAxleZ},
+                  {"FR", "Default_FR", "FR_Tire", -sheet.halfTrack, sheet.frontAxleZ},
+                  {"RL", "Default_RL", "RL_Tire", sheet.halfTrack, sheet.rearAxleZ},
+                  {"RR", "Default_RR", "RR_Tire", -sheet.halfTrack, sheet.rearAxleZ}};
     for (const auto& w : wheels) {
-        const glm::vec3 at{w.x, spec.wheelHeight, w.z};
+        const glm::vec3 at{w.x, sheet.wheelHeight, w.z};
         GameObject* model = Child(root, w.model, at);
         auto* rim = model->AddComponent<engine::MeshRenderer>();
         rim->shape.kind = engine::MeshShape::Kind::Cylinder;
-        rim->shape.size = {spec.wheelRadius * 2.0f, 0.25f, spec.wheelRadius * 2.0f};
+        rim->shape.size = {sheet.wheelRadius * 2.0f, 0.25f, sheet.wheelRadius * 2.0f};
         GameObject* tyre = Child(root, w.tyre, at);
         tyre->CreateChild("Rings");
         tyre->SetActive(false);
         auto* wheel = Child(root, w.name, at)->AddComponent<engine::WheelCollider>();
-        wheel->radius = spec.wheelRadius;
+        wheel->radius = sheet.wheelRadius;
         wheel->wheelModel = model;
     }
 
-    Child(root, "HoodCamera", spec.hoodCamera);
+    Child(root, "HoodCamera", sheet.hoodCamera);
     for (const char* group : kGroups) root.CreateChild(group);
-    Child(root, "Default_Exhust", {0.4f, 0.3f, spec.rearAxleZ - 0.8f});
-    Child(root, "HeadLight1", {0.6f, 0.6f, spec.bodySize.z * 0.5f});
-    Child(root, "HeadLight2", {-0.6f, 0.6f, spec.bodySize.z * 0.5f});
+    Child(root, "Default_Exhust", {0.4f, 0.3f, sheet.rearAxleZ - 0.8f});
+    Child(root, "HeadLight1", {0.6f, 0.6f, sheet.bodySize.z * 0.5f});
+    Child(root, "HeadLight2", {-0.6f, 0.6f, sheet.bodySize.z * 0.5f});
     Child(root, "NeonLight", {0.0f, 0.1f, 0.0f});
 
     auto* car = root.AddComponent<engine::CarController>();
-    car->engineTorque = spec.engineTorque;
-    car->maxspeed = spec.maxSpeed;
-    car->brakeTorque = spec.brakeTorque;
-    car->totalGears = spec.gears;
-    car->wheelTypeChoise = spec.drive;
+    car->engineTorque = sheet.engineTorque;
+    car->maxspeed = sheet.maxSpeed;
+    car->brakeTorque = sheet.brakeTorque;
+    car->totalGears = sheet.gears;
+    car->wheelTypeChoise = sheet.drive;
     if (playerBody) root.AddComponent<game::TrafficContract>();
 }
 
@@ -87,10 +87,10 @@ std::string TrafficCarTemplate(size_t index) {
     return "Traffic" + std::to_string(index);
 }
 
-engine::Template MakeCarTemplate(const CarSheet& spec, std::string templateName, bool playerBody) {
-    return engine::Template{std::move(templateName), [spec, playerBody](GameObject& root) {
-                                BuildCar(root, spec, playerBody);
-                                AddCustomisationParts(root, spec);
+engine::Template MakeCarTemplate(const CarSheet& sheet, std::string templateName, bool playerBody) {
+    return engine::Template{std::move(templateName), [sheet, playerBody](GameObject& root) {
+                                BuildCar(root, sheet, playerBody);
+                                AddCustomisationParts(root, sheet);
                             }};
 }
 

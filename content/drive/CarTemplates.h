@@ -23,7 +23,7 @@ std::string TrafficCarTemplate(size_t index);
 /// customisation fills: Spoilers, Hoods, Roofs, Egzozs (beside Default_Exhust), BokselBands,
 /// Covers, AvizAyneh, PolicyLightParent, CargoBars, PelakFront, PelakRear, and the lights
 /// HeadLight1, HeadLight2, NeonLight. Cars the player can drive also switch off traffic cars they hit.
-engine::Template MakeCarTemplate(const CarSheet& spec, std::string templateName, bool playerBody);
+engine::Template MakeCarTemplate(const CarSheet& sheet, std::string templateName, bool playerBody);
 
 /// Registers the catalogue cars under their decimal index ("0" ... "24"), the police car and the
 /// traffic cars with the engine.

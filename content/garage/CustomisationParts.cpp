@@ -100,12 +100,12 @@ void BuildPlate(GameObject& plate) {
 
 }  // namespace
 
-void AddCustomisationParts(GameObject& root, const CarSheet& spec, const VariantSet& variants) {
+void AddCustomisationParts(GameObject& root, const CarSheet& sheet, const VariantSet& variants) {
     auto* dress = root.AddComponent<game::Customizeation_V3>();
-    dress->isAI = spec.index < 0;
+    dress->isAI = sheet.index < 0;
 
-    const glm::vec3 body = spec.bodySize;
-    const float top = spec.bodyCenter.y + body.y * 0.5f;
+    const glm::vec3 body = sheet.bodySize;
+    const float top = sheet.bodyCenter.y + body.y * 0.5f;
     const float halfLength = body.z * 0.5f;
     const float cabinLength = body.z * 0.45f;
     const float cabinZ = -0.2f;
@@ -165,7 +165,7 @@ void AddCustomisationParts(GameObject& root, const CarSheet& spec, const Variant
     GameObject** stockRefs[] = {&dress->Default_FL, &dress->Default_FR, &dress->Default_RL,
                                 &dress->Default_RR};
     GameObject** tyreRefs[] = {&dress->FL_Tire, &dress->FR_Tire, &dress->RL_Tire, &dress->RR_Tire};
-    const float diameter = spec.wheelRadius * 2.0f;
+    const float diameter = sheet.wheelRadius * 2.0f;
     for (int w = 0; w < 4; ++w) {
         GameObject* model = root.Find(stock[w]);
         if (model) {
@@ -196,7 +196,7 @@ void AddCustomisationParts(GameObject& root, const CarSheet& spec, const Variant
         {"Spoilers", {0, top, -halfLength + 0.2f}, &dress->Spoilers},
         {"Hoods", {0, top, halfLength - 0.7f}, &dress->Hoods},
         {"Roofs", {0, roofTop, cabinZ}, &dress->Roofs},
-        {"Egzozs", {0.4f, 0.3f, spec.rearAxleZ - 0.8f}, &dress->Egzozs},
+        {"Egzozs", {0.4f, 0.3f, sheet.rearAxleZ - 0.8f}, &dress->Egzozs},
         {"BokselBands", {0, 0.35f, -halfLength}, &dress->BokselBands},
         {"Covers", {0.35f, top + 0.2f, dashZ - 0.1f}, &dress->Covers},
         {"AvizAyneh", {0, roofTop - 0.05f, cabinZ + cabinLength * 0.5f - 0.1f}, &dress->AvizAyneh},
@@ -208,7 +208,7 @@ void AddCustomisationParts(GameObject& root, const CarSheet& spec, const Variant
         FillGroup(*group, variants.Group(g.name));
         *g.ref = group;
     }
-    GameObject* stockExhaust = Place(root, "Default_Exhust", {0.4f, 0.3f, spec.rearAxleZ - 0.8f});
+    GameObject* stockExhaust = Place(root, "Default_Exhust", {0.4f, 0.3f, sheet.rearAxleZ - 0.8f});
     if (!stockExhaust->GetComponent<engine::MeshRenderer>())
         Mesh(*stockExhaust, Kind::Cylinder, {0.07f, 0.15f, 0.07f}, Color{0.3f, 0.3f, 0.3f, 1});
     dress->Default_Exhust = stockExhaust;
@@ -239,7 +239,7 @@ void AddCustomisationParts(GameObject& root, const CarSheet& spec, const Variant
     AddProjector(*neon, Color::Black(), 90.0f)->orthographicSize = body.z * 0.6f;
     dress->NeonLight = neon;
 
-    dress->Doodza = AddSmoke(*Child(root, "Doodza", {0.4f, 0.3f, spec.rearAxleZ - 0.9f}), Color::White());
+    dress->Doodza = AddSmoke(*Child(root, "Doodza", {0.4f, 0.3f, sheet.rearAxleZ - 0.9f}), Color::White());
     GameObject* kapotSmoke = Child(root, "KapotSmoke", {0, top + 0.05f, halfLength - 0.6f});
     AddSmoke(*kapotSmoke, Color::Gray());
     kapotSmoke->SetActive(false);
@@ -259,15 +259,15 @@ void AddCustomisationParts(GameObject& root, const CarSheet& spec, const Variant
     dress->BuildArrays();
 }
 
-void AddCustomisationParts(GameObject& root, const CarSheet& spec) {
+void AddCustomisationParts(GameObject& root, const CarSheet& sheet) {
     const auto& variants = GameVariants();
     if (!variants) {
         root.engine().log().Write("Customisation variants not loaded: " + variants.error());
         static const VariantSet none;
-        AddCustomisationParts(root, spec, none);
+        AddCustomisationParts(root, sheet, none);
         return;
     }
-    AddCustomisationParts(root, spec, *variants);
+    AddCustomisationParts(root, sheet, *variants);
 }
 
 }  // namespace content

@@ -92,18 +92,18 @@ TEST(CarTemplates, EveryCatalogueCarIsDrivableWithItsNumbersAndNamedGroups) {
     engine::Engine engine;
     engine.log().SetEchoToStderr(false);
     content::RegisterCarTemplates(engine, *specs);
-    for (const content::CarSheet& spec : specs->cars) {
-        SCOPED_TRACE(spec.name);
-        const engine::Template* templ = engine.FindTemplate(std::to_string(spec.index));
+    for (const content::CarSheet& sheet : specs->cars) {
+        SCOPED_TRACE(sheet.name);
+        const engine::Template* templ = engine.FindTemplate(std::to_string(sheet.index));
         ASSERT_NE(templ, nullptr);
-        engine::GameObject* car = engine.Instantiate(*templ, {0.0f, 50.0f * spec.index, 0.0f});
-        EXPECT_EQ(car->name(), std::to_string(spec.index) + "(Clone)");
+        engine::GameObject* car = engine.Instantiate(*templ, {0.0f, 50.0f * sheet.index, 0.0f});
+        EXPECT_EQ(car->name(), std::to_string(sheet.index) + "(Clone)");
         auto* controller = car->GetComponent<engine::CarController>();
         ASSERT_NE(controller, nullptr);
-        EXPECT_FLOAT_EQ(controller->engineTorque, spec.engineTorque);
-        EXPECT_FLOAT_EQ(controller->maxspeed, spec.maxSpeed);
-        EXPECT_FLOAT_EQ(controller->brakeTorque, spec.brakeTorque);
-        EXPECT_EQ(controller->totalGears, spec.gears);
+        EXPECT_FLOAT_EQ(controller->engineTorque, sheet.engineTorque);
+        EXPECT_FLOAT_EQ(controller->maxspeed, sheet.maxSpeed);
+        EXPECT_FLOAT_EQ(controller->brakeTorque, sheet.brakeTorque);
+        EXPECT_EQ(controller->totalGears, sheet.gears);
         EXPECT_EQ(car->GetComponentsInChildren<engine::WheelCollider>().size(), 4u);
         ASSERT_NE(car->Find("BodyCollider"), nullptr);
         EXPECT_EQ(car->Find("BodyCollider")->tag(), "BodyCollider");

@@ -41,11 +41,11 @@ struct CustomisationWorld {
     }
     /// A car named templateName + "(Clone)"; index < 0 makes a computer car.
     game::Customizeation_V3& Spawn(const std::string& templateName = "5", int index = 5) {
-        content::CarSheet spec;
-        spec.index = index;
+        content::CarSheet sheet;
+        sheet.index = index;
         // The car templates add the customisation parts themselves.
         Variants();  // fails the test with the file's own error when the variants do not load
-        car = engine.Instantiate(content::MakeCarTemplate(spec, templateName, index >= 0));
+        car = engine.Instantiate(content::MakeCarTemplate(sheet, templateName, index >= 0));
         return *car->GetComponent<game::Customizeation_V3>();
     }
     game::DATA& data() { return game::GameData::Of(engine); }
