@@ -131,8 +131,8 @@ void main() {
         if (uReflectionMode > 1) {
             float fresnel = pow(1.0 - max(dot(n, v), 0.0), 5.0);
             k = clamp(k + (1.0 - k) * fresnel * 0.5 * vReflection, 0.0, 1.0);
-            float spec = pow(max(dot(r, l), 0.0), 64.0) * diffuse;
-            color += uSunColor * spec * vReflection;
+            float specular = pow(max(dot(r, l), 0.0), 64.0) * diffuse;
+            color += uSunColor * specular * vReflection;
         }
         color = mix(color, Sky(r) * (0.5 + 0.5 * light), k * 0.6);
     }

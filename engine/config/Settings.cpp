@@ -175,9 +175,9 @@ std::optional<std::string> FromToml(SettingType type, const toml::node& node) {
 Settings::Settings() {
     const auto& table = SettingsTable();
     values_.reserve(table.size());
-    for (const SettingSpec& spec : table) {
-        auto value = Normalize(spec.type, spec.defaultValue);
-        values_.push_back(value ? *value : std::string(spec.defaultValue));
+    for (const SettingDef& def : table) {
+        auto value = Normalize(def.type, def.defaultValue);
+        values_.push_back(value ? *value : std::string(def.defaultValue));
     }
 }
 
@@ -194,10 +194,10 @@ std::optional<std::string> Settings::Set(std::string_view name, std::string_view
     size_t index = IndexOf(name);
     if (index == table.size())
         return "unknown setting '" + std::string(name) + "' (vornik --settings lists them)";
-    const SettingSpec& spec = table[index];
-    auto normalized = Normalize(spec.type, value);
+    const SettingDef& def = table[index];
+    auto normalized = Normalize(def.type, value);
     if (!normalized) {
-        return "setting '" + std::string(name) + "' must be " + std::string(TypeName(spec.type)) + ", not '" +
+        return "setting '" + std::string(name) + "' must be " + std::string(TypeName(def.type)) + ", not '" +
                std::string(value) + "'";
     }
     values_[index] = std::move(*normalized);
@@ -244,12 +244,12 @@ std::optional<std::string> Settings::LoadFile(const std::filesystem::path& file)
                 errors.push_back(Where(file, value.source()) + ": unknown setting '" + name + "'");
                 continue;
             }
-            const SettingSpec& spec = table[index];
-            auto text = FromToml(spec.type, value);
-            std::optional<std::string> normalized = text ? Normalize(spec.type, *text) : std::nullopt;
+            const SettingDef& def = table[index];
+            auto text = FromToml(def.type, value);
+            std::optional<std::string> normalized = text ? Normalize(def.type, *text) : std::nullopt;
             if (!normalized) {
                 errors.push_back(Where(file, value.source()) + ": setting '" + name + "' must be " +
-                                 std::string(TypeName(spec.type)));
+                                 std::string(TypeName(def.type)));
                 continue;
             }
             updates.emplace_back(index, std::move(*normalized));
@@ -308,12 +308,12 @@ std::string Settings::Describe() const {
     const auto& table = SettingsTable();
     std::string out;
     for (size_t i = 0; i < table.size(); ++i) {
-        const SettingSpec& spec = table[i];
-        out += spec.name;
+        const SettingDef& def = table[i];
+        out += def.name;
         out += " = ";
-        out += spec.type == SettingType::String ? QuoteToml(values_[i]) : values_[i];
+        out += def.type == SettingType::String ? QuoteToml(values_[i]) : values_[i];
         out += "  # ";
-        out += spec.description;
+        out += def.description;
         out += '\n';
     }
     return out;

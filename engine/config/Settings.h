@@ -11,7 +11,7 @@ namespace engine {
 enum class SettingType { String, Int, Float, Bool };
 
 /// One build setting: declared once in the settings table (SettingsTable.cpp).
-struct SettingSpec {
+struct SettingDef {
     std::string_view name;
     SettingType type;
     std::string_view defaultValue;
@@ -20,7 +20,7 @@ struct SettingSpec {
 
 /// The table of every build setting (server address, bundle addresses, store pass phrase,
 /// ad ids, link targets, build code, engine knobs), in the order `vornik --settings` lists them.
-const std::vector<SettingSpec>& SettingsTable();
+const std::vector<SettingDef>& SettingsTable();
 
 /// Current values of the build settings: defaults, overridden by a TOML config file, overridden
 /// by `--set NAME=VALUE`. Passed around through the Engine context, never global.

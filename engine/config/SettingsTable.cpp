@@ -3,8 +3,8 @@
 namespace engine {
 
 // Every build setting of the game and the engine, declared once. Add new ones here.
-const std::vector<SettingSpec>& SettingsTable() {
-    static const std::vector<SettingSpec> table = {
+const std::vector<SettingDef>& SettingsTable() {
+    static const std::vector<SettingDef> table = {
         // Game
         {"keypad", SettingType::String, "Kvq81Zp?mW~tLx2=bN;",
          "pass phrase of the preference store's cipher; every installation and cloud save must share it"},

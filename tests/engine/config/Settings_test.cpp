@@ -37,11 +37,11 @@ protected:
 
 TEST(SettingsTableTest, NamesAreUniqueAndDefaultsFitTheirTypes) {
     std::set<std::string_view> names;
-    for (const SettingSpec& spec : SettingsTable()) {
-        EXPECT_TRUE(names.insert(spec.name).second) << "duplicate " << spec.name;
-        EXPECT_FALSE(spec.description.empty()) << spec.name;
+    for (const SettingDef& def : SettingsTable()) {
+        EXPECT_TRUE(names.insert(def.name).second) << "duplicate " << def.name;
+        EXPECT_FALSE(def.description.empty()) << def.name;
         Settings settings;
-        EXPECT_EQ(settings.Set(spec.name, spec.defaultValue), std::nullopt) << spec.name;
+        EXPECT_EQ(settings.Set(def.name, def.defaultValue), std::nullopt) << def.name;
     }
 }
 
@@ -236,10 +236,10 @@ TEST_F(SettingsFileTest, DescribeListsEverySettingAndLoadsBack) {
     ASSERT_EQ(settings.Override("fullscreen=yes"), std::nullopt);
     ASSERT_EQ(settings.Override("http_stall_timeout=0.25"), std::nullopt);
     std::string described = settings.Describe();
-    for (const SettingSpec& spec : SettingsTable()) {
-        EXPECT_NE(described.find(std::string(spec.name) + " = "), std::string::npos) << spec.name;
-        EXPECT_NE(described.find("  # " + std::string(spec.description) + "\n"), std::string::npos)
-            << spec.name;
+    for (const SettingDef& def : SettingsTable()) {
+        EXPECT_NE(described.find(std::string(def.name) + " = "), std::string::npos) << def.name;
+        EXPECT_NE(described.find("  # " + std::string(def.description) + "\n"), std::string::npos)
+            << def.name;
     }
     EXPECT_NE(described.find("fullscreen = true  # "), std::string::npos);
     EXPECT_NE(described.find("window_width = 1280  # "), std::string::npos);
