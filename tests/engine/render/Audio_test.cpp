@@ -8,25 +8,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "tests/support/HeadlessWorld.h"
 
 using engine::GameObject;
 
 namespace {
 
-struct AudioWorld {
-    engine::Log log;
-    std::unique_ptr<engine::Engine> e;
-    engine::HeadlessDeviceServices* device;
-    AudioWorld() {
-        log.SetEchoToStderr(false);
-        engine::EngineOptions o;
-        o.log = &log;
-        auto d = std::make_unique<engine::HeadlessDeviceServices>("test-device");
-        device = d.get();
-        o.device = std::move(d);
-        e = std::make_unique<engine::Engine>(std::move(o));
-    }
-};
+using AudioWorld = testsupport::HeadlessWorld;
 
 TEST(Audio, SourceRecordsWhatItPlays) {
     AudioWorld w;

@@ -8,25 +8,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "tests/support/HeadlessWorld.h"
 
 using engine::GameObject;
 
 namespace {
 
-struct World {
-    engine::Log log;
-    std::unique_ptr<engine::Engine> e;
-    engine::HeadlessDeviceServices* device;
-    World() {
-        log.SetEchoToStderr(false);
-        engine::EngineOptions o;
-        o.log = &log;
-        auto d = std::make_unique<engine::HeadlessDeviceServices>("test-device");
-        device = d.get();
-        o.device = std::move(d);
-        e = std::make_unique<engine::Engine>(std::move(o));
-    }
-};
+using World = testsupport::HeadlessWorld;
 
 TEST(Material, RendererGetsItsOwnCopyOnFirstUse) {
     World w;
