@@ -9,6 +9,7 @@
 #include "content/drive/CarSheet.h"
 #include "content/drive/MapKit.h"
 #include "content/garage/Catalogue.h"
+#include "content/garage/GarageWidgets.h"
 #include "content/online/OnlineScenes.h"
 #include "content/settings/SettingsScreen.h"
 #include "engine/core/Engine.h"
@@ -38,71 +39,7 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using glm::vec2;
-
-const Color kBar(0.08f, 0.09f, 0.12f, 0.85f);
-const Color kPanel(0.10f, 0.12f, 0.16f, 0.95f);
-const Color kButton(0.20f, 0.45f, 0.85f, 1.0f);
-const Color kBuy(0.15f, 0.65f, 0.30f, 1.0f);
-const vec2 kCentre{0.5f, 0.5f};
-const vec2 kTopLeft{0.0f, 1.0f};
-const vec2 kTopRight{1.0f, 1.0f};
-const vec2 kBottom{0.5f, 0.0f};
-
-GameObject* Panel(GameObject& parent, std::string name, vec2 anchor, vec2 position, vec2 size, Color color,
-                  bool active = true) {
-    GameObject* panel = parent.CreateChild(std::move(name));
-    engine::RectTransform::Ensure(*panel).Place(anchor, position, size);
-    panel->AddComponent<engine::Image>()->color = color;
-    panel->SetActive(active);
-    return panel;
-}
-
-engine::Text* Label(GameObject& parent, std::string name, std::string text, vec2 anchor, vec2 position,
-                    vec2 size, int fontSize = 26) {
-    GameObject* object = parent.CreateChild(std::move(name));
-    engine::RectTransform::Ensure(*object).Place(anchor, position, size);
-    auto* label = object->AddComponent<engine::Text>();
-    label->text = std::move(text);
-    label->fontSize = fontSize;
-    label->alignment = engine::TextAnchor::MiddleCenter;
-    label->color = Color::White();
-    label->raycastTarget = false;
-    return label;
-}
-
-engine::Button* MakeButton(GameObject& parent, std::string name, std::string caption, vec2 anchor,
-                           vec2 position, vec2 size = {200.0f, 60.0f}, Color color = kButton) {
-    GameObject* object = parent.CreateChild(std::move(name));
-    engine::RectTransform::Ensure(*object).Place(anchor, position, size);
-    object->AddComponent<engine::Image>()->color = color;
-    auto* button = object->AddComponent<engine::Button>();
-    engine::RectTransform::Ensure(
-        *Label(*object, "Label", std::move(caption), kCentre, {}, size)->gameObject())
-        .Stretch();
-    return button;
-}
-
-// A click runs the named operation of `target` (a missing one is logged by the listener guard).
-void Bind(engine::Button& button, engine::Component& target, std::string_view operation) {
-    button.onClick.AddListener(engine::BindOperation(target, operation));
-}
-
-// A click hides `hide` and shows `show` (either may be null).
-void Switches(engine::Button& button, GameObject* hide, GameObject* show) {
-    engine::Ref<GameObject> hidden(hide);
-    engine::Ref<GameObject> shown(show);
-    button.onClick.AddListener([hidden, shown] {
-        if (hidden) hidden->SetActive(false);
-        if (shown) shown->SetActive(true);
-    });
-}
-
-// A close button in the upper right corner of a panel.
-void AddCloseButton(GameObject& panel, std::string name = "Close") {
-    engine::Button* close =
-        MakeButton(panel, std::move(name), "X", kTopRight, {-10.0f, -10.0f}, {56.0f, 56.0f});
-    Switches(*close, &panel, nullptr);
-}
+using namespace widgets;
 
 void BuildWorld(engine::Scene& scene, game::CarSelectionV3& dealer) {
     GameObject* sun = scene.CreateGameObject("GarageSun");
