@@ -20,10 +20,12 @@
 #include "frontend/DebugOverlay.h"
 #include "frontend/FrameStats.h"
 #include "frontend/InputMapper.h"
+#include "frontend/MinimapOverlay.h"
 #include "frontend/SceneCollector.h"
 #include "frontend/SceneFrameReport.h"
 #include "frontend/SceneRenderer.h"
 #include "frontend/Screenshot.h"
+#include "frontend/TextureLibrary.h"
 #include "frontend/UiFonts.h"
 #include "frontend/UiLayer.h"
 #include "frontend/Window.h"
@@ -122,6 +124,8 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
         log.Write("frontend: the 3D shaders did not build: " + error);
         return 1;
     }
+    TextureLibrary textures;
+    renderer.SetTextures(&textures);
     if (options.qualityLevel >= 0) engine.quality().SetQualityLevel(options.qualityLevel);
     int quality = engine.quality().GetQualityLevel();
     RenderQuality renderQuality = RenderQuality::FromLevel(quality);
@@ -167,6 +171,7 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
         ImGui_ImplSDL2_NewFrame();
         ImGui::NewFrame();
         ui.Draw(engine, *ImGui::GetBackgroundDrawList());
+        DrawMinimapOverlay(engine, *ImGui::GetBackgroundDrawList(), ui);
         if (overlay.visible()) {
             overlay.AddLine("draw calls " + std::to_string(renderer.DrawCalls()) + ", particles " +
                             std::to_string(collector.particleCount()) + ", voices " +

@@ -9,6 +9,8 @@
 
 namespace frontend {
 
+class TextureLibrary;
+
 /// Draws a DrawList with OpenGL 3.3: a shadow pass from the sun, opaque primitives, transparent ones back to
 /// front, then particle billboards; optionally into an off-screen target at a fraction of the window size.
 class SceneRenderer {
@@ -27,6 +29,8 @@ public:
     void Render(DrawList& list, int width, int height);
 
     int DrawCalls() const { return drawCalls_; }
+    /// Where named textures and sprites come from (null: everything is drawn untextured).
+    void SetTextures(TextureLibrary* textures) { textures_ = textures; }
 
 private:
     void EnsureShadowMap(int size);
@@ -36,6 +40,7 @@ private:
     void DrawMeshes(const std::vector<const MeshDraw*>& draws);
     void DrawParticles(const DrawList& list);
 
+    TextureLibrary* textures_ = nullptr;
     PrimitiveMeshes meshes_;
     GlProgram litProgram_;
     GlProgram depthProgram_;
