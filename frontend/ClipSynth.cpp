@@ -297,6 +297,82 @@ std::vector<double> Brake(int rate) {
     });
 }
 
+// Horn n of the horn shop (1..16; 0 is the stock horn): two or three reed tones a chosen interval
+// apart, with a timbre of their own. Every frequency is a multiple of 2 Hz, so the 0.5-s clip holds
+// whole periods and loops seamlessly.
+std::vector<double> HornVariant(int rate, int n) {
+    struct Voice {
+        double base;    // Hz
+        double ratio2;  // second tone over the first
+        double ratio3;  // third tone (0: none)
+        double drive;   // how hard the reed is driven: higher is brassier
+    };
+    static constexpr Voice kVoices[] = {
+        {370, 1.26, 0, 2.0},   {300, 1.25, 0, 1.5},    {420, 1.19, 0, 2.5}, {260, 1.5, 0, 1.2},
+        {500, 1.26, 1.5, 2.0}, {220, 1.33, 0, 3.0},    {620, 1.12, 0, 1.8}, {340, 1.26, 1.68, 1.4},
+        {180, 1.5, 2.0, 2.2},  {760, 1.2, 0, 1.0},     {280, 1.06, 0, 2.8}, {450, 1.5, 1.89, 1.6},
+        {240, 1.26, 0, 4.0},   {560, 1.33, 1.68, 1.2}, {320, 2.0, 0, 2.0},  {400, 1.41, 0, 3.2},
+        {200, 1.19, 1.5, 2.6},
+    };
+    const Voice& v = kVoices[static_cast<std::size_t>(n) % std::size(kVoices)];
+    auto even = [](double hz) { return 2.0 * std::round(hz / 2.0); };
+    const double f1 = even(v.base), f2 = even(v.base * v.ratio2),
+                 f3 = v.ratio3 > 0 ? even(v.base * v.ratio3) : 0;
+    return Make(rate, 0.5, [&](double t) {
+        double x = Brass(kTau * f1 * t) + Brass(kTau * f2 * t);
+        if (f3 > 0) x += 0.8 * Brass(kTau * f3 * t);
+        return std::tanh(x * v.drive * 0.6) * 0.35;
+    });
+}
+
+// Siren n of the siren shop (1..7; 0 is silence): wails, yelps and two-tone calls. The pitch pattern
+// repeats a whole number of times and the mean pitch makes whole cycles, so each loops seamlessly.
+std::vector<double> SirenVariant(int rate, int n) {
+    struct Call {
+        double period;  // s, one rise and fall (or one high-low pair)
+        double low, high;
+        bool twoTone;  // jump between the two pitches instead of gliding
+    };
+    static constexpr Call kCalls[] = {
+        {2.0, 650, 1300, false}, {0.25, 700, 1500, false}, {1.0, 600, 800, true},  {4.0, 500, 1200, false},
+        {0.5, 900, 1100, true},  {0.12, 800, 1600, false}, {1.5, 450, 950, false}, {0.8, 750, 980, true},
+    };
+    const Call& c = kCalls[static_cast<std::size_t>(n) % std::size(kCalls)];
+    const double seconds = c.period * std::ceil(1.0 / c.period);  // at least 1 s of whole patterns
+    auto pitch = [&](double t) {
+        double u = std::fmod(t, c.period) / c.period;
+        return c.twoTone ? (u < 0.5 ? c.high : c.low)
+                         : c.low + (c.high - c.low) * 0.5 * (1.0 - std::cos(kTau * u));
+    };
+    // Stretch the pitch a hair so the clip holds a whole number of cycles: the loop joins cleanly.
+    const auto samples = static_cast<std::size_t>(seconds * rate);
+    double cycles = 0.0;
+    for (std::size_t i = 0; i < samples; ++i) cycles += pitch(static_cast<double>(i) / rate) / rate;
+    const double stretch = std::max(1.0, std::round(cycles)) / cycles;
+    double phase = 0.0;
+    return Make(rate, seconds, [&](double t) {
+        const double v = std::sin(phase) + 0.3 * std::sin(2 * phase) + 0.1 * std::sin(3 * phase);
+        phase += kTau * pitch(t) * stretch / rate;
+        return std::tanh(v * 1.2) * 0.4;
+    });
+}
+
+// The variant number of "gen:horn-N" / "gen:siren-N", or -1 when `name` is not of that form.
+int VariantOf(std::string_view name, std::string_view stem) {
+    if (!name.starts_with(stem)) return -1;
+    std::string_view digits = name.substr(stem.size());
+    if (digits.empty() || digits.size() > 3) return -1;
+    int n = 0;
+    for (char ch : digits) {
+        if (ch < '0' || ch > '9') return -1;
+        n = n * 10 + (ch - '0');
+    }
+    return n;
+}
+
+constexpr std::string_view kHornStem = "gen:horn-";
+constexpr std::string_view kSirenStem = "gen:siren-";
+
 struct Recipe {
     std::string_view name;
     std::vector<double> (*make)(int rate);
@@ -356,16 +432,26 @@ bool ClipSynth::IsGenerated(std::string_view name) {
 }
 
 bool ClipSynth::HasOwnSound(std::string_view name) {
-    return Find(name) != nullptr;
+    return Find(name) != nullptr || VariantOf(name, kHornStem) >= 0 || VariantOf(name, kSirenStem) >= 0;
 }
 
 bool ClipSynth::IsLoop(std::string_view name) {
+    if (VariantOf(name, kHornStem) >= 0 || VariantOf(name, kSirenStem) >= 0) return true;
     const Recipe* r = Find(name);
     return r && r->loop;
 }
 
 std::vector<float> ClipSynth::Synthesize(std::string_view name, int rate) {
     if (!IsGenerated(name) || rate <= 0) return {};
+    std::vector<double> variant;
+    if (int n = VariantOf(name, kHornStem); n >= 0) variant = HornVariant(rate, n);
+    if (int n = VariantOf(name, kSirenStem); n >= 0) variant = SirenVariant(rate, n);
+    if (!variant.empty()) {
+        std::vector<float> out(variant.size());
+        for (std::size_t i = 0; i < variant.size(); ++i)
+            out[i] = static_cast<float>(std::clamp(variant[i], -1.0, 1.0));
+        return out;
+    }
     const Recipe* recipe = Find(name);
     if (!recipe) recipe = Find("beep");
     std::vector<double> samples = recipe->make(rate);

@@ -80,6 +80,36 @@ TEST(ClipSynth, LoopsJoinTheirEndToTheirStart) {
     }
 }
 
+TEST(ClipSynth, EveryShopHornAndSirenIsItsOwnSeamlessLoop) {
+    std::vector<std::string> names;
+    for (int n = 0; n <= 16; ++n) names.push_back("gen:horn-" + std::to_string(n));
+    for (int n = 1; n <= 7; ++n) names.push_back("gen:siren-" + std::to_string(n));
+    std::vector<std::vector<float>> clips;
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(ClipSynth::HasOwnSound(name));
+        EXPECT_TRUE(ClipSynth::IsLoop(name));
+        clips.push_back(ClipSynth::Synthesize(name, 44100));
+        const std::vector<float>& s = clips.back();
+        ASSERT_GT(s.size(), 1000u);
+        Measure m = MeasureClip(s, 44100);
+        EXPECT_TRUE(m.finite);
+        EXPECT_GT(m.rms, 0.05);
+        EXPECT_LE(m.seconds, 4.5);
+        float largestStep = 0;
+        for (std::size_t i = 1; i < s.size(); ++i)
+            largestStep = std::max(largestStep, std::abs(s[i] - s[i - 1]));
+        EXPECT_LE(std::abs(s.front() - s.back()), largestStep * 1.01f);
+    }
+    for (std::size_t i = 0; i < clips.size(); ++i)
+        for (std::size_t j = i + 1; j < clips.size(); ++j)
+            EXPECT_NE(clips[i], clips[j]) << names[i] << " and " << names[j];
+    for (const char* name : {"gen:horn-", "gen:horn-x", "gen:siren-12345"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(ClipSynth::HasOwnSound(name));
+    }
+}
+
 TEST(ClipSynth, UnknownGeneratedNamesBeepAndOtherNamesAreNotGenerated) {
     const std::vector<float> beep = ClipSynth::Synthesize("beep", 44100);
     for (const char* name : {"gen:does-not-exist", "gen:", "gen:FANFARE"}) {
