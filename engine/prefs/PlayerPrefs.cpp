@@ -125,6 +125,8 @@ struct PlayerPrefs::Impl {
     std::unordered_set<std::string, KeyHash, std::equal_to<>> pending;
     // DeleteAll() was called since the last commit; written before the pending keys.
     bool pendingDeleteAll = false;
+    // Opened for reading only (tools): the file is never created, set up, moved or written.
+    bool readOnly = false;
 
     std::optional<OpenFailure> OpenFile();
     // Whether the file holds the prefs table; `empty` when it holds no table at all (new file).
@@ -140,8 +142,8 @@ struct PlayerPrefs::Impl {
 
 std::optional<OpenFailure> PlayerPrefs::Impl::OpenFile() {
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &raw,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int mode = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    int rc = sqlite3_open_v2(file.c_str(), &raw, mode | SQLITE_OPEN_NOMUTEX, nullptr);
     db.reset(raw);
     if (rc != SQLITE_OK) return FailureOf(raw, rc, "cannot open");
     sqlite3_extended_result_codes(raw, 1);
@@ -162,6 +164,7 @@ std::optional<OpenFailure> PlayerPrefs::Impl::OpenFile() {
     }
     bool empty = false;
     if (auto failure = CheckSchema(empty)) return failure;
+    if (readOnly) return empty ? std::nullopt : LoadValues();
 
     if (rc = Exec(raw, "PRAGMA journal_mode=WAL"); rc != SQLITE_OK)
         return FailureOf(raw, rc, "cannot set up");
@@ -380,6 +383,21 @@ std::unique_ptr<PlayerPrefs> PlayerPrefs::Open(const std::filesystem::path& file
     return prefs;
 }
 
+std::unique_ptr<PlayerPrefs> PlayerPrefs::OpenReadOnly(const std::filesystem::path& file) {
+    auto prefs = std::make_unique<PlayerPrefs>(Token{});
+    Impl& impl = *prefs->impl_;
+    impl.file = file;
+    impl.readOnly = true;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+        throw std::runtime_error("no prefs store at " + file.string());
+    if (std::optional<OpenFailure> failure = impl.OpenFile()) {
+        throw std::runtime_error("prefs store " + file.string() + " cannot be read (" + failure->reason +
+                                 "); it was left as it is");
+    }
+    return prefs;
+}
+
 std::unique_ptr<PlayerPrefs> PlayerPrefs::OpenInMemory() {
     return std::make_unique<PlayerPrefs>(Token{});
 }
@@ -455,6 +473,10 @@ std::vector<std::string> PlayerPrefs::Keys() const {
 bool PlayerPrefs::Commit() {
     Impl& impl = *impl_;
     if (impl.pending.empty() && !impl.pendingDeleteAll) return true;
+    if (impl.readOnly) {
+        impl.commitError = "the store " + impl.file.string() + " was opened for reading only";
+        return false;
+    }
     if (impl.db && !impl.WriteChanges()) return false;
     impl.pending.clear();
     impl.pendingDeleteAll = false;

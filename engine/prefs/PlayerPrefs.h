@@ -23,6 +23,11 @@ public:
     /// both files is reported through `error()` (and logged by the caller). Throws
     /// std::runtime_error only when not even a fresh store can be created.
     static std::unique_ptr<PlayerPrefs> Open(const std::filesystem::path& file);
+    /// Opens an existing store file for reading only (tools that list or print): nothing is
+    /// created, set up, moved aside or written, so even a corrupt file stays exactly as it was.
+    /// Throws std::runtime_error naming the file when it is missing or cannot be read. Changes
+    /// made in memory are never committed (Commit() fails and says why).
+    static std::unique_ptr<PlayerPrefs> OpenReadOnly(const std::filesystem::path& file);
     /// A store that lives in memory only (tests, tools).
     static std::unique_ptr<PlayerPrefs> OpenInMemory();
 

@@ -172,11 +172,10 @@ int Tool::OpenForReading() {
     std::error_code ec;
     if (!fs::exists(file, ec)) return Fail("no store at " + file.string());
     try {
-        prefs_ = PlayerPrefs::Open(file);
+        prefs_ = PlayerPrefs::OpenReadOnly(file);
     } catch (const std::exception& e) {
         return Fail(e.what());
     }
-    if (!prefs_->error().empty()) err_ << "vornik-prefs: " << prefs_->error() << "\n";
     return kOk;
 }
 

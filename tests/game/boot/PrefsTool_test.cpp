@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -147,6 +149,24 @@ TEST_F(PrefsToolTest, ReadingAStoreThatIsNotThereFails) {
         EXPECT_NE(r.err.find("no store"), std::string::npos) << r.err;
     }
     EXPECT_FALSE(fs::exists(dataDir));
+}
+
+TEST_F(PrefsToolTest, ReadingACorruptStoreFailsAndLeavesTheFileAsItWas) {
+    fs::create_directories(dataDir);
+    const std::string garbage = "this is not a database, but it may be all the player has";
+    test::WriteFile(StoreFile(), garbage);
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"list"}, {"get", "Bank"}, {"plain-get", "x"}}) {
+        ToolResult r = Tool(args);
+        EXPECT_EQ(r.code, 1) << args[0];
+        EXPECT_NE(r.err.find("left as it is"), std::string::npos) << r.err;
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dataDir))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"prefs.db"});
+    std::ifstream in(StoreFile());
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage);
 }
 
 TEST_F(PrefsToolTest, EnAndDeUseTheConfiguredPassPhrase) {
