@@ -8,7 +8,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/boot/DATA.h"
+#include "game/boot/Dollar.h"
 #include "game/boot/GameData.h"
+#include "game/garage/CarSelectionV3.h"
 #include "game/garage/Customizeation_V3.h"
 #include "game/garage/shops/ColourPurchaseSupport.h"
 
@@ -32,7 +34,8 @@ void PelakPurchase::Start() {
     CurrentItemChosed();
     if (BuyOption) BuyOption->onClick.AddListener([this] { AskToBuy(); });
     for (int n = 1; n <= Positions; ++n)
-        if (engine::Button* button = ButtonAt(n)) button->onClick.AddListener([this, n] { StepCharacter(n); });
+        if (engine::Button* button = ButtonAt(n))
+            button->onClick.AddListener([this, n] { StepCharacter(n); });
     CurrentItemChosed();
 }
 
@@ -110,7 +113,8 @@ engine::Image* PelakPurchase::ImageAt(int position) const {
 }
 
 engine::Button* PelakPurchase::ButtonAt(int position) const {
-    engine::Button* const buttons[] = {Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8};
+    engine::Button* const buttons[] = {Button1, Button2, Button3, Button4,
+                                       Button5, Button6, Button7, Button8};
     return buttons[position - 1];
 }
 
@@ -122,7 +126,8 @@ void PelakPurchase::ShowCharacter(int position) {
 }
 
 void PelakPurchase::ApplyDigits() {
-    shopsupport::NeedShownCar(CarSelection, kShop).ChangePelakNumbers(num1, num2, num4, num5, num6, num7, num8);
+    shopsupport::NeedShownCar(CarSelection, kShop)
+        .ChangePelakNumbers(num1, num2, num4, num5, num6, num7, num8);
 }
 
 void PelakPurchase::ApplyLetter() {

@@ -1,0 +1,60 @@
+#include "game/garage/shops/PurchaseAirport.h"
+
+#include <stdexcept>
+
+#include "engine/core/Engine.h"
+#include "game/boot/DATA.h"
+#include "game/boot/Dollar.h"
+#include "game/boot/GameData.h"
+#include "game/boot/LoadingScript.h"
+#include "game/garage/shops/ColourPurchaseSupport.h"
+
+namespace game {
+namespace {
+constexpr char kShop[] = "PurchaseAirport";
+}  // namespace
+
+void PurchaseAirport::Start() {
+    if (!LoadingScript) LoadingScript = FindObjectOfType<game::LoadingScript>();
+    shopsupport::SetShown(ImageLocked, !GameData::Of(engine()).GetBool(UnlockedKey));
+}
+
+void PurchaseAirport::EnterAirport() {
+    DATA& data = GameData::Of(engine());
+    if (!data.GetBool(UnlockedKey)) {
+        shopsupport::AskPurchase(PurchaseKey, kShop);
+        return;
+    }
+    // Without a loader nothing changes: the garage menu stays and the entry is not counted.
+    if (!LoadingScript) throw std::runtime_error(std::string(kShop) + ": no scene loader");
+    const int entries = data.GetInt(EntriesKey);
+    if (entries < MaxEntries) data.SetInt(EntriesKey, entries < 0 ? 1 : entries + 1);
+    shopsupport::SetShown(GarageUI, false);
+    LoadingScript->LoadLevel(SceneName);
+}
+
+void PurchaseAirport::ConfirmBuy() {
+    DATA& data = GameData::Of(engine());
+    if (!data.GetBool(UnlockedKey)) {
+        if (!shopsupport::Charge(engine(), RccPlayerName, NotEnough, Dollars, kShop)) return;
+        shopsupport::ShowPurchased();
+        data.SetBool(UnlockedKey, true);
+        shopsupport::SetShown(ImageLocked, false);
+    }
+    EnterAirport();
+}
+
+void PurchaseAirport::Reflect(engine::TypeBuilder<PurchaseAirport>& t) {
+    using A = PurchaseAirport;
+    t.Field("Citys", &A::Citys)
+        .Field("LoadingScript", &A::LoadingScript)
+        .Field("GarageUI", &A::GarageUI)
+        .Field("Dollars", &A::Dollars)
+        .Field("NotEnough", &A::NotEnough)
+        .Field("ImageLocked", &A::ImageLocked)
+        .Field("RccPlayerName", &A::RccPlayerName)
+        .Op("EnterAirport", &A::EnterAirport)
+        .Op("ConfirmBuy", &A::ConfirmBuy);
+}
+
+}  // namespace game
