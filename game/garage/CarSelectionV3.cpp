@@ -385,6 +385,8 @@ void CarSelectionV3::Reflect(engine::TypeBuilder<CarSelectionV3>& t) {
         .Field("CompanyName", &CarSelectionV3::CompanyName)
         .Field("CarPriseText", &CarSelectionV3::CarPriseText)
         .Field("GripPerformance", &CarSelectionV3::GripPerformance)
+        .Field("SpeedPerformance", &CarSelectionV3::SpeedPerformance)
+        .Field("HandlingPerformance", &CarSelectionV3::HandlingPerformance)
         .Op("NextVehicle", &CarSelectionV3::NextVehicle)
         .Op("PreviousVehicle", &CarSelectionV3::PreviousVehicle)
         .Op("SelectCarFromList", &CarSelectionV3::SelectCarFromList)

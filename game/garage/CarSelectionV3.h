@@ -87,6 +87,9 @@ public:
     engine::Text* CompanyName = nullptr;
     engine::Text* CarPriseText = nullptr;
     engine::Slider* GripPerformance = nullptr;
+    /// The performance bars: top speed and handling, as the upgrade levels leave them.
+    engine::Slider* SpeedPerformance = nullptr;
+    engine::Slider* HandlingPerformance = nullptr;
     engine::Image* SpoilerImage = nullptr;
     engine::Text* SpoilerText = nullptr;
     engine::Image* SpoilerColorImage = nullptr;

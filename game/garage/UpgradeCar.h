@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+class CarController;
+class Engine;
+}  // namespace engine
+
+namespace game {
+
+class DATA;
+
+/// What a car brings onto a map from the store: the chosen car's upgrade levels and the damage
+/// settings of the settings screen.
+struct CarUpgrades {
+    int nitro = 0;
+    int backFire = 0;
+    int motor = 0;
+    int gearbox = 0;
+    int brake = 0;
+    int damageState = 0;
+    int damagePower = 0;
+    int damageProxy = 0;
+    int damageInterplate = 0;
+
+    /// The chosen car's levels ("CAR_" + Car_Selected() + "_NL", ...) and the four damage keys.
+    static CarUpgrades Read(const DATA& data);
+};
+
+/// The car creation step's upgrade: in any scene but "Garage", a car tagged "Player" gets the chosen
+/// car's levels and the damage settings; anything else is left as its model has it.
+void UpgradeCar(engine::CarController& car, std::string_view sceneName, const DATA& data);
+/// Puts the levels and damage settings on a car: nitro and exhaust flames on when installed, the
+/// top speed, engine torque and brake torque lowered (or raised) for the levels, the damage switch,
+/// randomisation, radius and maximum for the settings. Levels and settings outside their ranges
+/// leave the model's values.
+void ApplyUpgrades(engine::CarController& car, const CarUpgrades& upgrades);
+/// Adds UpgradeCar to the vehicle package's car creation hooks of this engine.
+void InstallUpgradeCar(engine::Engine& engine);
+
+}  // namespace game
