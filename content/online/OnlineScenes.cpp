@@ -78,6 +78,12 @@ void Switches(engine::Button& button, GameObject* show, GameObject* hide) {
 
 const engine::Color kPanel(0.10f, 0.12f, 0.16f, 0.95f);
 
+// Captions used on more than one panel: login, register, back, OK.
+constexpr const char* kLogin = "ﺩﻭﺭﻭ";
+constexpr const char* kRegister = "ﻡﺎﻧ ﺖﺒﺛ";
+constexpr const char* kBack = "ﺖﺸﮔﺯﺎﺑ";
+constexpr const char* kOk = "ﻪﺷﺎﺑ";
+
 }  // namespace
 
 void BuildSaveAndLoad(engine::Scene& scene) {
@@ -88,27 +94,27 @@ void BuildSaveAndLoad(engine::Scene& scene) {
     canvas->AddComponent<engine::Image>()->color = engine::Color(0.05f, 0.06f, 0.08f, 1.0f);
 
     GameObject* entry = Panel(*canvas, "LoginAndRegister", {700.0f, 400.0f}, true, kPanel);
-    engine::Button* loginButton = MakeButton(*entry, "LoginButton", "Login", {0.0f, 60.0f});
-    engine::Button* registerButton = MakeButton(*entry, "RegisterButton", "Register", {0.0f, -60.0f});
+    engine::Button* loginButton = MakeButton(*entry, "LoginButton", kLogin, {0.0f, 60.0f});
+    engine::Button* registerButton = MakeButton(*entry, "RegisterButton", kRegister, {0.0f, -60.0f});
 
     GameObject* registerForm = Panel(*canvas, "RegisterForm", {700.0f, 520.0f}, false, kPanel);
     engine::InputField* regUsername = Input(*registerForm, "RegUsername", {0.0f, 160.0f});
     engine::InputField* regEmail = Input(*registerForm, "RegEmail", {0.0f, 80.0f});
     engine::InputField* regPassword =
         Input(*registerForm, "RegPassword", {0.0f, 0.0f}, engine::InputContentType::Password);
-    engine::Button* regSubmit = MakeButton(*registerForm, "RegSubmit", "Register", {0.0f, -100.0f});
-    engine::Button* regBack = MakeButton(*registerForm, "Back", "Back", {0.0f, -190.0f});
+    engine::Button* regSubmit = MakeButton(*registerForm, "RegSubmit", kRegister, {0.0f, -100.0f});
+    engine::Button* regBack = MakeButton(*registerForm, "Back", kBack, {0.0f, -190.0f});
 
     GameObject* loginForm = Panel(*canvas, "LoginForm", {700.0f, 440.0f}, false, kPanel);
     engine::InputField* logUsername = Input(*loginForm, "LogUsername", {0.0f, 120.0f});
     engine::InputField* logPassword =
         Input(*loginForm, "LogPassword", {0.0f, 40.0f}, engine::InputContentType::Password);
-    engine::Button* logSubmit = MakeButton(*loginForm, "LogSubmit", "Login", {0.0f, -60.0f});
-    engine::Button* logBack = MakeButton(*loginForm, "Back", "Back", {0.0f, -150.0f});
+    engine::Button* logSubmit = MakeButton(*loginForm, "LogSubmit", kLogin, {0.0f, -60.0f});
+    engine::Button* logBack = MakeButton(*loginForm, "Back", kBack, {0.0f, -150.0f});
 
     GameObject* saveAndLoad = Panel(*canvas, "SaveAndLoadPanel", {700.0f, 440.0f}, false, kPanel);
-    engine::Button* saveSubmit = MakeButton(*saveAndLoad, "SaveSubmit", "Save", {0.0f, 80.0f});
-    engine::Button* loadSubmit = MakeButton(*saveAndLoad, "LoadSubmit", "Load", {0.0f, -10.0f});
+    engine::Button* saveSubmit = MakeButton(*saveAndLoad, "SaveSubmit", "ﻩﺮﯿﺧﺫ", {0.0f, 80.0f});
+    engine::Button* loadSubmit = MakeButton(*saveAndLoad, "LoadSubmit", "ﯼﺭﺍﺬﮔﺭﺎﺑ", {0.0f, -10.0f});
     engine::Text* lastSave = Label(*saveAndLoad, "LastSaveTXT", "", {0.0f, -120.0f}, {660.0f, 60.0f}, 22);
 
     GameObject* busy = Panel(*canvas, "LoadingForConnection", {320.0f, 120.0f}, false, kPanel);
@@ -116,7 +122,7 @@ void BuildSaveAndLoad(engine::Scene& scene) {
 
     GameObject* response = Panel(*canvas, "ResponsePanel", {800.0f, 320.0f}, false, kPanel);
     engine::Text* responseText = Label(*response, "ResponseTXT", "", {0.0f, 40.0f}, {760.0f, 200.0f}, 26);
-    engine::Button* responseClose = MakeButton(*response, "ResponseClose", "OK", {0.0f, -110.0f});
+    engine::Button* responseClose = MakeButton(*response, "ResponseClose", kOk, {0.0f, -110.0f});
     Switches(*responseClose, nullptr, response);
 
     Switches(*loginButton, loginForm, entry);
@@ -126,7 +132,7 @@ void BuildSaveAndLoad(engine::Scene& scene) {
 
     GameObject* managerObject = scene.CreateGameObject("CloudManager");
     auto* manager = managerObject->AddComponent<game::VornikCloudManager>();
-    engine::Button* garage = MakeButton(*canvas, "GarageButton", "Garage", {0.0f, 0.0f}, {200.0f, 56.0f});
+    engine::Button* garage = MakeButton(*canvas, "GarageButton", "ﮊﺍﺭﺎﮔ", {0.0f, 0.0f}, {200.0f, 56.0f});
     engine::RectTransform::Ensure(*garage->gameObject())
         .Place({0.0f, 1.0f}, {120.0f, -50.0f}, {200.0f, 56.0f});
     engine::Ref<game::VornikCloudManager> managerRef(manager);
@@ -160,12 +166,12 @@ game::G_T* BuildGiftCodePanel(GameObject& parent, game::Dollar* wallet) {
     GameObject* panel = Panel(parent, "GiftCodePanel", {640.0f, 360.0f}, true, kPanel);
     auto* gift = panel->AddComponent<game::G_T>();
     gift->GF = Input(*panel, "GF", {0.0f, 80.0f});
-    engine::Button* submit = MakeButton(*panel, "Submit", "OK", {0.0f, -20.0f});
+    engine::Button* submit = MakeButton(*panel, "Submit", kOk, {0.0f, -20.0f});
     GameObject* busy = Panel(*panel, "GL", {300.0f, 100.0f}, false, kPanel);
     Label(*busy, "Label", "...", {0.0f, 0.0f}, {280.0f, 80.0f}, 40);
     GameObject* result = Panel(*panel, "GM", {600.0f, 300.0f}, false, kPanel);
     gift->txt = Label(*result, "txt", "", {0.0f, 40.0f}, {560.0f, 160.0f}, 24);
-    engine::Button* close = MakeButton(*result, "Close", "OK", {0.0f, -100.0f});
+    engine::Button* close = MakeButton(*result, "Close", kOk, {0.0f, -100.0f});
     Switches(*close, nullptr, result);
     gift->GL = busy;
     gift->GM = result;
@@ -182,14 +188,14 @@ game::UserOnlineHandler* BuildPlayerNamePanel(GameObject& parent) {
     handler->PlayerNameText = Label(parent, "PlayerNameText", "", {0.0f, 300.0f}, {400.0f, 40.0f}, 24);
     GameObject* namePanel = Panel(parent, "PlayerNamePanel", {600.0f, 280.0f}, false, kPanel);
     handler->InName = Input(*namePanel, "InName", {0.0f, 40.0f});
-    engine::Button* ok = MakeButton(*namePanel, "OK", "OK", {0.0f, -60.0f});
+    engine::Button* ok = MakeButton(*namePanel, "OK", kOk, {0.0f, -60.0f});
     GameObject* admin = Panel(parent, "AdminPanel", {760.0f, 460.0f}, false, kPanel);
     engine::Text** lines[5] = {&handler->Line1, &handler->Line2, &handler->Line3, &handler->Line4,
                                &handler->Line5};
     for (int i = 0; i < 5; ++i)
         *lines[i] = Label(*admin, "Line" + std::to_string(i + 1), "", {0.0f, 160.0f - 60.0f * i},
                           {720.0f, 50.0f}, 24);
-    engine::Button* agree = MakeButton(*admin, "Agree", "OK", {0.0f, -180.0f});
+    engine::Button* agree = MakeButton(*admin, "Agree", kOk, {0.0f, -180.0f});
     handler->PlayerNamePanel = namePanel;
     handler->AdminPanel = admin;
     engine::Ref<game::UserOnlineHandler> ref(handler);

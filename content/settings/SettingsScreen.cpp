@@ -30,6 +30,13 @@ constexpr glm::vec2 kTop{0.5f, 1.0f};
 const engine::Color kPanelColor(0.06f, 0.07f, 0.09f, 0.92f);
 const engine::Color kTrackColor(0.25f, 0.25f, 0.28f, 1.0f);
 
+// The captions several option rows share: low, medium, high, on, off.
+constexpr const char* kLow = "ﻢﮐ";
+constexpr const char* kMedium = "ﻂﺳﻮﺘﻣ";
+constexpr const char* kHigh = "ﺩﺎﯾﺯ";
+constexpr const char* kOn = "ﻦﺷﻭﺭ";
+constexpr const char* kOff = "ﺵﻮﻣﺎﺧ";
+
 // Puts an object into one of the screen's fields by the field's name (the object is named alike).
 void Hold(engine::Component& holder, GameObject& object) {
     [[maybe_unused]] auto error = engine::SetField(holder, object.name(), engine::Value(&object));
@@ -53,6 +60,12 @@ engine::Text* AddLabel(GameObject& parent, std::string name, std::string text, g
     label->alignment = engine::TextAnchor::MiddleLeft;
     label->color = engine::Color::White();
     return label;
+}
+
+// A row's caption, right-aligned against the row's controls (the captions are Persian).
+void AddRowLabel(GameObject& panel, int row, std::string caption, float y) {
+    AddLabel(panel, "Label_" + std::to_string(row), std::move(caption), {-400.0f, y}, {300.0f, 58.0f})
+        ->alignment = engine::TextAnchor::MiddleRight;
 }
 
 engine::Button* AddButton(GameObject& parent, std::string name, std::string caption, glm::vec2 position,
@@ -88,7 +101,7 @@ engine::Slider* AddSlider(GameObject& parent, std::string name, glm::vec2 positi
 void AddRow(game::Settings& settings, GameObject& panel, int row, std::string caption,
             std::vector<std::pair<std::string, std::string>> options) {
     const float y = -60.0f - 84.0f * static_cast<float>(row);
-    AddLabel(panel, "Label_" + std::to_string(row), std::move(caption), {-400.0f, y}, {300.0f, 58.0f});
+    AddRowLabel(panel, row, std::move(caption), y);
     float x = -150.0f;
     for (auto& [field, text] : options) {
         Hold(settings, *AddButton(panel, field, std::move(text), {x, y})->gameObject());
@@ -100,7 +113,7 @@ void AddRow(game::Settings& settings, GameObject& panel, int row, std::string ca
 engine::Slider* AddSliderRow(game::Settings& settings, GameObject& panel, int row, std::string field,
                              std::string caption, float min, float max, std::string_view handler) {
     const float y = -60.0f - 84.0f * static_cast<float>(row);
-    AddLabel(panel, "Label_" + std::to_string(row), std::move(caption), {-400.0f, y}, {300.0f, 58.0f});
+    AddRowLabel(panel, row, std::move(caption), y);
     engine::Slider* slider = AddSlider(panel, std::move(field), {110.0f, y}, min, max);
     Hold(settings, *slider->gameObject());
     auto call = Bound(settings, handler, engine::ValueKind::Object);
@@ -123,9 +136,9 @@ GameObject& AddPanel(game::Settings& settings, GameObject& root, std::string fie
 
 void AddMusicControls(GameObject& panel, game::MusicPlayer& music, int row) {
     const float y = -60.0f - 84.0f * static_cast<float>(row);
-    AddLabel(panel, "Label_" + std::to_string(row), "My music", {-400.0f, y}, {300.0f, 58.0f});
+    AddRowLabel(panel, row, "ﻦﻣ ﯽﻘﯿﺳﻮﻣ", y);
     const std::pair<const char*, const char*> controls[] = {
-        {"PrevMusic", "|<"}, {"Play", ">"}, {"Stop", "||"}, {"NextMusic", ">|"}, {"LoadMusicMa", "Reload"}};
+        {"PrevMusic", "|<"}, {"Play", ">"}, {"Stop", "||"}, {"NextMusic", ">|"}, {"LoadMusicMa", "ﯼﺭﺍﺬﮔﺭﺎﺑ"}};
     float x = -150.0f;
     for (const auto& [operation, caption] : controls) {
         engine::Button* button =
@@ -169,9 +182,9 @@ SettingsScreen BuildSettingsScreen(GameObject& canvas) {
     settings.Effects = made.effects;
     settings.GarageSun = canvas.engine().FindIncludingInactive("GarageSun");
 
-    const std::pair<const char*, const char*> tabs[] = {
-        {"Graphic", "Graphics"},    {"Traffic", "Traffic"},     {"Sound", "Sound"},
-        {"Controller", "Controls"}, {"DamageSystem", "Damage"}, {"About", "About"}};
+    const std::pair<const char*, const char*> tabs[] = {{"Graphic", "ﮏﯿﻓﺍﺮﮔ"},    {"Traffic", "ﮏﯿﻓﺍﺮﺗ"},
+                                                        {"Sound", "ﺍﺪﺻ"},         {"Controller", "ﻝﺮﺘﻨﮐ"},
+                                                        {"DamageSystem", "ﺐﯿﺳﺁ"}, {"About", "ﻩﺭﺎﺑﺭﺩ"}};
     float x = -500.0f;
     for (const auto& [field, caption] : tabs) {
         engine::Button* button = AddButton(*root, field, caption, {x, -40.0f}, {190.0f, 60.0f});
@@ -182,26 +195,26 @@ SettingsScreen BuildSettingsScreen(GameObject& canvas) {
     }
 
     GameObject& graphic = AddPanel(settings, *root, "GraphicPanel");
-    AddRow(settings, graphic, 0, "Quality", {{"Low", "Low"}, {"Medium", "Medium"}, {"High", "High"}});
-    AddRow(settings, graphic, 1, "Resolution",
+    AddRow(settings, graphic, 0, "ﺖﯿﻔﯿﮐ", {{"Low", kLow}, {"Medium", kMedium}, {"High", kHigh}});
+    AddRow(settings, graphic, 1, "ﺮﯾﻮﺼﺗ ﺡﻮﺿﻭ",
            {{"b2x", "30%"}, {"b4x", "50%"}, {"b6x", "70%"}, {"b8x", "100%"}});
-    AddRow(settings, graphic, 2, "View distance", {{"C100", "150"}, {"C250", "250"}, {"C500", "500"}});
-    AddRow(settings, graphic, 3, "Particle effects", {{"ParticleEffect", "On"}});
-    AddRow(settings, graphic, 4, "Skid marks", {{"Skidmark", "On"}});
-    AddRow(settings, graphic, 5, "Real-time sun", {{"RealOff", "Off"}, {"RealOn", "On"}});
+    AddRow(settings, graphic, 2, "ﺪﯾﺩ ﻪﻠﺻﺎﻓ", {{"C100", "150"}, {"C250", "250"}, {"C500", "500"}});
+    AddRow(settings, graphic, 3, "ﺕﺍﺭﺫ ﺖﮑﻓﺍ", {{"ParticleEffect", kOn}});
+    AddRow(settings, graphic, 4, "ﺰﻣﺮﺗ ﺩﺭ", {{"Skidmark", kOn}});
+    AddRow(settings, graphic, 5, "ﯽﻌﻗﺍﻭ ﺪﯿﺷﺭﻮﺧ", {{"RealOff", kOff}, {"RealOn", kOn}});
 
     GameObject& traffic = AddPanel(settings, *root, "TrafficPanel");
-    AddRow(settings, traffic, 0, "Traffic", {{"OnTraffic", "On"}, {"OffTraffic", "Off"}});
-    AddRow(settings, traffic, 1, "Amount",
-           {{"LowTraffic", "Low"}, {"MediumTraffic", "Medium"}, {"HighTraffic", "High"}});
-    AddRow(settings, traffic, 2, "Distance", {{"Dis100", "100"}, {"Dis200", "200"}, {"Dis300", "300"}});
+    AddRow(settings, traffic, 0, "ﮏﯿﻓﺍﺮﺗ", {{"OnTraffic", kOn}, {"OffTraffic", kOff}});
+    AddRow(settings, traffic, 1, "ﺩﺍﺪﻌﺗ",
+           {{"LowTraffic", kLow}, {"MediumTraffic", kMedium}, {"HighTraffic", kHigh}});
+    AddRow(settings, traffic, 2, "ﻪﻠﺻﺎﻓ", {{"Dis100", "100"}, {"Dis200", "200"}, {"Dis300", "300"}});
 
     GameObject& sound = AddPanel(settings, *root, "SoundPanel");
-    AddSliderRow(settings, sound, 0, "MenuSound", "Menu", 0.0f, 1.0f, "ChangeMenuSound");
-    AddSliderRow(settings, sound, 1, "EffectSound", "Effects", 0.0f, 1.0f, "ChangeEffectSound");
+    AddSliderRow(settings, sound, 0, "MenuSound", "ﻮﻨﻣ", 0.0f, 1.0f, "ChangeMenuSound");
+    AddSliderRow(settings, sound, 1, "EffectSound", "ﺖﮑﻓﺍ", 0.0f, 1.0f, "ChangeEffectSound");
     engine::Slider* musicVolume =
-        AddSliderRow(settings, sound, 2, "MusicPlayer", "Music", 0.0f, 1.0f, "ChangeMusicSound");
-    AddSliderRow(settings, sound, 3, "AllSounds", "All sounds", 0.0f, 1.0f, "ChangeAllSound");
+        AddSliderRow(settings, sound, 2, "MusicPlayer", "ﯽﻘﯿﺳﻮﻣ", 0.0f, 1.0f, "ChangeMusicSound");
+    AddSliderRow(settings, sound, 3, "AllSounds", "ﺎﻫﺍﺪﺻ ﻪﻤﻫ", 0.0f, 1.0f, "ChangeAllSound");
     // The music slider is the player's volume control too.
     made.music->Volom = musicVolume;
     auto volume = Bound(*made.music, "Volome", engine::ValueKind::Float);
@@ -209,21 +222,19 @@ SettingsScreen BuildSettingsScreen(GameObject& canvas) {
     AddMusicControls(sound, *made.music, 4);
 
     GameObject& controls = AddPanel(settings, *root, "ControllerPanel");
-    AddRow(settings, controls, 0, "Steering",
-           {{"Gyro", "Tilt"}, {"Buttons", "Buttons"}, {"Streeing", "Wheel"}});
-    AddRow(settings, controls, 1, "Gear button", {{"Hands", "Shown"}, {"Auto", "Hidden"}});
-    AddRow(settings, controls, 2, "Gearbox", {{"GearHands", "Manual"}, {"GearAuto", "Automatic"}});
-    AddRow(settings, controls, 3, "Gas pedal", {{"Drag", "Gradual"}, {"Normal", "Button"}});
-    AddSliderRow(settings, controls, 4, "Sensor", "Tilt sensitivity", 0.5f, 4.0f, "ChangeSensor");
+    AddRow(settings, controls, 0, "ﻝﺮﺘﻨﮐ ﻉﻮﻧ", {{"Gyro", "ﺐﯿﺷ"}, {"Buttons", "ﻪﻤﮐﺩ"}, {"Streeing", "ﻥﺎﻣﺮﻓ"}});
+    AddRow(settings, controls, 1, "ﻩﺪﻧﺩ ﻪﻤﮐﺩ", {{"Hands", "ﺶﯾﺎﻤﻧ"}, {"Auto", "ﻥﺎﻬﻨﭘ"}});
+    AddRow(settings, controls, 2, "ﺲﮑﺑﺮﯿﮔ", {{"GearHands", "ﯽﺘﺳﺩ"}, {"GearAuto", "ﺭﺎﮐﺩﻮﺧ"}});
+    AddRow(settings, controls, 3, "ﺯﺎﮔ ﻝﺍﺪﭘ", {{"Drag", "ﯽﺠﯾﺭﺪﺗ"}, {"Normal", "ﻪﻤﮐﺩ"}});
+    AddSliderRow(settings, controls, 4, "Sensor", "ﺐﯿﺷ ﺖﯿﺳﺎﺴﺣ", 0.5f, 4.0f, "ChangeSensor");
 
     GameObject& damage = AddPanel(settings, *root, "DamageSystemPanel");
-    AddRow(settings, damage, 0, "Damage", {{"OnDamage", "On"}, {"OffDamage", "Off"}});
-    AddRow(settings, damage, 1, "Deformation",
-           {{"LowPower", "Low"}, {"MediumPower", "Medium"}, {"HighPower", "High"}});
-    AddRow(settings, damage, 2, "Radius",
-           {{"LowProxy", "Low"}, {"MediumProxy", "Medium"}, {"HighProxy", "High"}});
-    AddRow(settings, damage, 3, "Maximum",
-           {{"LowInterplate", "Low"}, {"MediumInterplate", "Medium"}, {"HightInterplate", "High"}});
+    AddRow(settings, damage, 0, "ﺐﯿﺳﺁ", {{"OnDamage", kOn}, {"OffDamage", kOff}});
+    AddRow(settings, damage, 1, "ﻞﮑﺷ ﺮﯿﯿﻐﺗ",
+           {{"LowPower", kLow}, {"MediumPower", kMedium}, {"HighPower", kHigh}});
+    AddRow(settings, damage, 2, "ﻉﺎﻌﺷ", {{"LowProxy", kLow}, {"MediumProxy", kMedium}, {"HighProxy", kHigh}});
+    AddRow(settings, damage, 3, "ﺮﺜﮐﺍﺪﺣ",
+           {{"LowInterplate", kLow}, {"MediumInterplate", kMedium}, {"HightInterplate", kHigh}});
 
     GameObject& about = AddPanel(settings, *root, "AboutPanel");
     AddLabel(about, "Title", "Vornik", {0.0f, -80.0f}, {600.0f, 70.0f}, 40)->alignment =
