@@ -125,6 +125,7 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
         return 1;
     }
     TextureLibrary textures;
+    textures.SetLog([&log](std::string_view line) { log.Write(line); });
     renderer.SetTextures(&textures);
     if (options.qualityLevel >= 0) engine.quality().SetQualityLevel(options.qualityLevel);
     int quality = engine.quality().GetQualityLevel();

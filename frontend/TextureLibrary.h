@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 namespace frontend {
+
+struct SpriteImage;
 
 /// One uploaded GL texture.
 struct GlTexture {
@@ -19,6 +22,7 @@ struct GlTexture {
 /// The textures and sprites the content names ("decals/decal03", "pelak/digit7", "logos/tarlan.png",
 /// cube maps, …). Every picture is generated on first use from its name (the game ships no image
 /// files), uploaded once and kept until the library is destroyed. Needs a current GL context.
+/// Textures are RGBA8 with mipmaps, straight alpha; texture row 0 (v = 0) is the top of the picture.
 class TextureLibrary {
 public:
     TextureLibrary();
@@ -28,6 +32,10 @@ public:
 
     /// The texture for `name`, or null for an empty name or one no generator knows (logged once).
     const GlTexture* Get(std::string_view name);
+    /// Uploads `image` under `name`, replacing what was there (pictures made elsewhere, tests).
+    const GlTexture* Put(std::string_view name, const SpriteImage& image);
+    /// Where the one line per unknown name goes (standard error until set).
+    void SetLog(std::function<void(std::string_view)> log);
 
 private:
     struct Impl;
