@@ -147,7 +147,7 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
         input.SetBindings(Bindings::Load(path, problems));
         for (const std::string& p : problems) log.Write(p);
     }
-    UiLayer ui(fonts);
+    UiLayer ui(fonts, &textures);
     DebugOverlay overlay;
     FrameStats ownStats;
     FrameStats& stats = options.stats ? *options.stats : ownStats;

@@ -369,7 +369,7 @@ void UiLayer::Draw(engine::Engine& engine, ImDrawList& drawList) {
     std::stable_sort(
         canvases_.begin(), canvases_.end(),
         [](const engine::Canvas* a, const engine::Canvas* b) { return a->sortOrder < b->sortOrder; });
-    UiPainter painter(drawList, *fonts_);
+    UiPainter painter(drawList, *fonts_, textures_);
     engine::Canvas* dropdownCanvas =
         openDropdown_ ? engine::Canvas::RootCanvasOf(*openDropdown_.get()->gameObject()) : nullptr;
     for (engine::Canvas* canvas : canvases_) {

@@ -25,6 +25,7 @@ class Toggle;
 
 namespace frontend {
 
+class TextureLibrary;
 class UiFonts;
 class UiPainter;
 
@@ -35,7 +36,9 @@ class UiPainter;
 /// scrolled and colour pickers picked.
 class UiLayer {
 public:
-    explicit UiLayer(const UiFonts& fonts) : fonts_(&fonts) {}
+    /// `textures` (may be null) draws the images whose sprite names a generated picture.
+    explicit UiLayer(const UiFonts& fonts, TextureLibrary* textures = nullptr)
+        : fonts_(&fonts), textures_(textures) {}
 
     /// Window size in event coordinates and the framebuffer size in pixels (the engine's screen).
     void SetViewport(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight);
@@ -66,6 +69,7 @@ private:
     bool DropdownOptionAt(glm::vec2 screen, int& index) const;
 
     const UiFonts* fonts_;
+    TextureLibrary* textures_;
     float fbScaleX_ = 1.0f, fbScaleY_ = 1.0f;
     float pixelHeight_ = 720.0f;
     bool pointerOverUi_ = false;

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "frontend/TextureLibrary.h"
 #include "frontend/UiFonts.h"
 
 namespace frontend {
@@ -50,8 +52,12 @@ void UiPainter::DrawImage(const engine::Image& image, const engine::Rect& rect, 
     ImVec2 a = Min(rect), b = Max(rect);
     ImU32 col = ToImColor(color);
     const std::string& sprite = image.sprite;
-    // Sprites have no image files yet: a named sprite is drawn as a generated shape that suggests it. A
-    // picture covering half the screen or more (a loading picture, a backdrop) stays a plain rectangle.
+    if (const GlTexture* texture = textures_ && !sprite.empty() ? textures_->Get(sprite) : nullptr) {
+        DrawSprite(*texture, image, a, b, col);
+        return;
+    }
+    // A sprite name no picture is made for is drawn as a generated shape that suggests it. A picture
+    // covering half the screen or more (a loading picture, a backdrop) stays a plain rectangle.
     const bool backdrop = rect.width > 640.0f && rect.height > 360.0f;  // reference pixels
     float rounding = sprite.empty() || backdrop ? 0.0f : 6.0f * scale_;
     bool round = NameHas(sprite, {"Knob", "knob", "Circle", "circle", "Round", "round"});
@@ -102,6 +108,58 @@ void UiPainter::DrawImage(const engine::Image& image, const engine::Rect& rect, 
         dl_->AddRectFilled(a, {b.x, a.y + (b.y - a.y) * 0.45f}, ToImColor(light), rounding,
                            ImDrawFlags_RoundCornersTop);
     }
+}
+
+void UiPainter::DrawSprite(const GlTexture& texture, const engine::Image& image, ImVec2 a, ImVec2 b,
+                           ImU32 col) {
+    auto id = reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(texture.id));
+    float fill = image.fillAmount();
+    switch (image.fillMethod) {
+        case engine::FillMethod::None:
+            dl_->AddImage(id, a, b, {0, 0}, {1, 1}, col);
+            return;
+        case engine::FillMethod::Horizontal:
+            if (fill > 0.0f) dl_->AddImage(id, a, {a.x + (b.x - a.x) * fill, b.y}, {0, 0}, {fill, 1}, col);
+            return;
+        case engine::FillMethod::Vertical:
+            if (fill > 0.0f)
+                dl_->AddImage(id, {a.x, b.y - (b.y - a.y) * fill}, b, {0, 1 - fill}, {1, 1}, col);
+            return;
+        case engine::FillMethod::Radial90:
+        case engine::FillMethod::Radial180:
+        case engine::FillMethod::Radial360:
+            break;
+    }
+    if (fill <= 0.0f || b.x <= a.x || b.y <= a.y) return;
+    // A fan from the fill's centre, each vertex sampling the picture where it lies.
+    const engine::FillMethod m = image.fillMethod;
+    float sweep = m == engine::FillMethod::Radial90    ? kPi * 0.5f
+                  : m == engine::FillMethod::Radial180 ? kPi
+                                                       : 2 * kPi;
+    ImVec2 centre = m == engine::FillMethod::Radial90    ? ImVec2(a.x, b.y)
+                    : m == engine::FillMethod::Radial180 ? ImVec2((a.x + b.x) * 0.5f, b.y)
+                                                         : ImVec2((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f);
+    float radius = 1.5f * std::max(b.x - a.x, b.y - a.y);
+    float start = m == engine::FillMethod::Radial360 ? -kPi * 0.5f : -kPi;
+    constexpr int kSegments = 48;
+    auto uv = [&](ImVec2 p) { return ImVec2((p.x - a.x) / (b.x - a.x), (p.y - a.y) / (b.y - a.y)); };
+    dl_->PushClipRect(a, b, true);
+    dl_->PushTextureID(id);
+    dl_->PrimReserve(kSegments * 3, kSegments + 2);
+    auto base = static_cast<ImDrawIdx>(dl_->_VtxCurrentIdx);
+    dl_->PrimWriteVtx(centre, uv(centre), col);
+    for (int i = 0; i <= kSegments; ++i) {
+        float angle = start + sweep * fill * static_cast<float>(i) / kSegments;
+        ImVec2 p{centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)};
+        dl_->PrimWriteVtx(p, uv(p), col);
+    }
+    for (int i = 0; i < kSegments; ++i) {
+        dl_->PrimWriteIdx(base);
+        dl_->PrimWriteIdx(static_cast<ImDrawIdx>(base + 1 + i));
+        dl_->PrimWriteIdx(static_cast<ImDrawIdx>(base + 2 + i));
+    }
+    dl_->PopTextureID();
+    dl_->PopClipRect();
 }
 
 void UiPainter::DrawLabel(std::string_view text, const engine::Rect& rect, float fontSize,

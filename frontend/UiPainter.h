@@ -16,6 +16,8 @@ class Toggle;
 
 namespace frontend {
 
+class TextureLibrary;
+struct GlTexture;
 class UiFonts;
 
 /// How a widget is being operated, for its look.
@@ -26,10 +28,12 @@ struct WidgetState {
 };
 
 /// Draws widgets of the UI model into an ImGui draw list. Rects come in canvas reference pixels (y up) and
-/// are mapped with the canvas's scale to window coordinates (y down).
+/// are mapped with the canvas's scale to window coordinates (y down). Images whose sprite names a picture
+/// of the texture library are drawn with it; other sprite names get a generated shape.
 class UiPainter {
 public:
-    UiPainter(ImDrawList& drawList, const UiFonts& fonts) : dl_(&drawList), fonts_(&fonts) {}
+    UiPainter(ImDrawList& drawList, const UiFonts& fonts, TextureLibrary* textures = nullptr)
+        : dl_(&drawList), fonts_(&fonts), textures_(textures) {}
 
     /// Reference pixels → window: `scale` window units per reference pixel, window height in window units.
     void SetMapping(float scale, float windowHeight) {
@@ -63,8 +67,12 @@ public:
     ImDrawList& drawList() { return *dl_; }
 
 private:
+    // A textured image in window coordinates, cut to its fill amount.
+    void DrawSprite(const GlTexture& texture, const engine::Image& image, ImVec2 a, ImVec2 b, ImU32 colour);
+
     ImDrawList* dl_;
     const UiFonts* fonts_;
+    TextureLibrary* textures_;
     float scale_ = 1.0f;
     float windowHeight_ = 720.0f;
 };

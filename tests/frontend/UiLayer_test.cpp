@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <array>
+#include <filesystem>
+#include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ColorPicker.h"
 #include "engine/ui/Dropdown.h"
@@ -10,6 +16,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "frontend/Frontend.h"
+#include "frontend/SpriteArt.h"
 #include "frontend/UiFonts.h"
 #include "frontend/UiLayer.h"
 
@@ -164,6 +172,95 @@ TEST_F(UiLayerTest, ThePointerIsOverUiOnlyAboveAWidget) {
     EXPECT_TRUE(ui.pointerOverUi());
     Mouse(SDL_MOUSEMOTION, 700, 150);
     EXPECT_FALSE(ui.pointerOverUi());
+}
+
+// Images with sprite names on a black screen, drawn by the real window.
+class UiSpriteTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!DisplayAvailable()) GTEST_SKIP() << "no display (the test runs under xvfb-run from CTest)";
+        dir = std::filesystem::path(testing::TempDir()) / ("vornik_sprites_" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir);
+        engine::GameObject* cameraObject = engine.CreateGameObject("Main Camera");
+        cameraObject->SetTag("MainCamera");
+        cameraObject->AddComponent<engine::Camera>()->backgroundColor = engine::Color(0, 0, 0, 1);
+        canvas = engine.CreateGameObject("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        engine::RectTransform::Ensure(*canvas);
+    }
+    void TearDown() override {
+        if (!dir.empty()) std::filesystem::remove_all(dir);
+    }
+    engine::Image* Picture(const char* sprite, float x, const engine::Color& colour) {
+        engine::GameObject* o = canvas->CreateChild(sprite);
+        engine::RectTransform::Ensure(*o).Place({0, 0}, {x, 100}, {200, 200});  // x..x+200, y 100..300
+        auto* image = o->AddComponent<engine::Image>();
+        image->sprite = sprite;
+        image->color = colour;
+        return image;
+    }
+    // RGB of the screenshot at canvas point (x, y).
+    std::array<int, 3> At(float x, float y) const {
+        const unsigned char* p =
+            shot.get() + (static_cast<std::size_t>(720 - y) * 1280 + static_cast<std::size_t>(x)) * 3;
+        return {p[0], p[1], p[2]};
+    }
+    int Lit(float x0, float x1) const {  // pixels not black in the row band y 100..300
+        int n = 0;
+        for (float y = 101; y < 300; y += 2)
+            for (float x = x0; x < x1; x += 2) {
+                auto p = At(x, y);
+                n += p[0] + p[1] + p[2] > 30;
+            }
+        return n;
+    }
+    void Run() {
+        WindowOptions options;
+        options.vsync = false;
+        options.screenshotPath = (dir / "shot.png").string();
+        options.bindingsPath = (dir / "bindings.toml").string();
+        int frames = 0;
+        options.perFrame = [&](engine::Engine&) { return ++frames < 3; };
+        ASSERT_EQ(RunWindowed(engine, options), 0);
+        int w = 0, h = 0, channels = 0;
+        shot.reset(stbi_load(options.screenshotPath.c_str(), &w, &h, &channels, 3));
+        ASSERT_TRUE(shot && w == 1280 && h == 720);
+    }
+
+    engine::Engine engine;
+    engine::GameObject* canvas = nullptr;
+    std::filesystem::path dir;
+    std::unique_ptr<unsigned char, void (*)(void*)> shot{nullptr, stbi_image_free};
+};
+
+TEST_F(UiSpriteTest, ImagesNamingAPictureDrawItTintedAndFilled) {
+    const char* logo = "logos/tarlan.png";
+    Picture(logo, 100, engine::Color::White());
+    engine::Image* half = Picture(logo, 400, engine::Color::White());
+    half->fillMethod = engine::FillMethod::Horizontal;
+    half->SetFillAmount(0.5f);
+    Picture(logo, 700, engine::Color(1, 0, 0, 1));
+    Picture("shop/no-such-picture", 1000, engine::Color(0, 1, 0, 1));
+    Run();
+
+    // The badge's own colour (left of its letter), not the Image's flat white: texel (24, 64) of 128×128
+    // lands at (138, 199) in a 200×200 rect.
+    SpriteImage badge = *SpriteArt().Generate(logo);
+    const std::uint8_t* texel = badge.At(24, 64);
+    ASSERT_LT(texel[0] + texel[1] + texel[2], 3 * 220) << "this part of the badge is not coloured";
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(At(138, 199)[c], texel[c], 30) << c;
+    EXPECT_GT(Lit(100, 300), 100 * 100 * 3 / 5);
+    // Half filled: the left half is drawn, the right half is the background.
+    EXPECT_GT(Lit(400, 500), 50 * 100 * 3 / 5);
+    EXPECT_EQ(Lit(504, 600), 0);
+    // The Image's colour tints the picture.
+    auto tinted = At(738, 199);
+    EXPECT_NEAR(tinted[0], texel[0], 30);
+    EXPECT_LT(tinted[1] + tinted[2], 20);
+    // A name no picture is made for keeps the generated shape in the Image's colour.
+    auto plain = At(1100, 200);
+    EXPECT_GT(plain[1], 200);
+    EXPECT_LT(plain[0] + plain[2], 40);
 }
 
 }  // namespace
