@@ -9,7 +9,12 @@
 #include "content/drive/CarSheet.h"
 #include "content/drive/MapKit.h"
 #include "content/garage/Catalogue.h"
+#include "content/garage/ColourShopPanels.h"
 #include "content/garage/GarageWidgets.h"
+#include "content/garage/PartShopPanels.h"
+#include "content/garage/SpecialShopPanels.h"
+#include "content/garage/TuningScreen.h"
+#include "content/garage/UpgradePrices.h"
 #include "content/online/OnlineScenes.h"
 #include "content/settings/SettingsScreen.h"
 #include "engine/core/Engine.h"
@@ -29,8 +34,16 @@
 #include "game/boot/PurchasedDialog.h"
 #include "game/boot/SceneNames.h"
 #include "game/drive/GoToCity.h"
+#include "game/garage/CameraSwitch.h"
 #include "game/garage/CarSelectionV3.h"
+#include "game/garage/InteriorCameraRotate.h"
+#include "game/garage/PreviewFlame.h"
+#include "game/garage/RotateAroundCar.h"
 #include "game/garage/ScrollRectEnsureVisible.h"
+#include "game/garage/TuningHandler.h"
+#include "game/garage/UpgradeCar.h"
+#include "game/garage/UpgradeHandler.h"
+#include "game/garage/UpgradeProsess.h"
 #include "game/online/G_T.h"
 
 namespace content {
@@ -41,7 +54,9 @@ using engine::GameObject;
 using glm::vec2;
 using namespace widgets;
 
-void BuildWorld(engine::Scene& scene, game::CarSelectionV3& dealer) {
+// The turntable, the lights and the camera with its three controllers. The car stands facing +Z,
+// so that the orbit's presets (yaw 0 behind the car, 180 in front) look at the sides they name.
+game::CameraSwitch& BuildWorld(engine::Scene& scene, game::CarSelectionV3& dealer) {
     GameObject* sun = scene.CreateGameObject("GarageSun");
     sun->transform()->SetEulerAngles({50.0f, -30.0f, 0.0f});
     sun->AddComponent<engine::Light>()->type = engine::LightType::Directional;
@@ -54,16 +69,19 @@ void BuildWorld(engine::Scene& scene, game::CarSelectionV3& dealer) {
     mapkit::AddBlock(scene, nullptr, "Turntable", {0.0f, -0.05f, 0.0f}, {6.0f, 0.1f, 6.0f},
                      Color(0.45f, 0.47f, 0.52f, 1.0f));
     GameObject* spawn = scene.CreateGameObject("SpawnPosition");
-    spawn->transform()->SetEulerAngles({0.0f, 150.0f, 0.0f});
     dealer.spawnPosition = spawn;
 
-    // The camera and its resting places: the garage overview and the start of the orbit.
+    // The camera's resting places: the overview (a three-quarter view of the car's front) and the
+    // start of the orbit, where the orbit takes over without a jump (yaw 140, pitch 20, 6 m out).
     const glm::vec3 carCentre{0.0f, 0.7f, 0.0f};
+    GameObject* centre = scene.CreateGameObject("CarCentre");
+    centre->transform()->SetPosition(carCentre);
     GameObject* overview = scene.CreateGameObject("GarageCameraPos");
-    overview->transform()->SetPosition({0.0f, 1.7f, -6.5f});
+    overview->transform()->SetPosition({3.25f, 1.7f, 5.63f});
     overview->transform()->LookAt(carCentre);
     GameObject* orbit = scene.CreateGameObject("RotateAroundPos");
-    orbit->transform()->SetPosition({4.5f, 1.6f, -4.5f});
+    orbit->transform()->SetPosition(carCentre - engine::Transform::EulerToQuat({20.0f, 140.0f, 0.0f}) *
+                                                    engine::Transform::kForward * 6.0f);
     orbit->transform()->LookAt(carCentre);
     GameObject* camera = scene.CreateGameObject("Main Camera");
     camera->SetTag("MainCamera");
@@ -72,12 +90,23 @@ void BuildWorld(engine::Scene& scene, game::CarSelectionV3& dealer) {
     auto* view = camera->AddComponent<engine::Camera>();
     view->clearFlags = engine::Camera::ClearFlags::SolidColor;
     view->backgroundColor = Color(0.12f, 0.13f, 0.16f, 1.0f);
+
+    auto* around = camera->AddComponent<game::RotateAroundCar>();
+    around->target = centre;
+    auto* seat = camera->AddComponent<game::InteriorCameraRotate>();
+    auto& cameras = *camera->AddComponent<game::CameraSwitch>();
+    cameras.GarageCameraPos = overview;
+    cameras.RotateAroundPos = orbit;
+    cameras.AroundCar = around;
+    cameras.interior = seat;
+    dealer.CameraSwitch = &cameras;
+    return cameras;
 }
 
 // Logo, name, price, grip and the buy button: shown beside the car both while browsing and in the
 // car list.
-void BuildCarInfo(GameObject& ui, game::CarSelectionV3& dealer) {
-    GameObject* info = Panel(ui, "CarInfo", {1.0f, 0.5f}, {-20.0f, 80.0f}, {400.0f, 330.0f}, kBar);
+GameObject* BuildCarInfo(GameObject& ui, game::CarSelectionV3& dealer) {
+    GameObject* info = Panel(ui, "CarInfo", {1.0f, 0.5f}, {-20.0f, 40.0f}, {400.0f, 410.0f}, kBar);
     GameObject* logo = info->CreateChild("CompanyLogoIcon");
     engine::RectTransform::Ensure(*logo).Place(kTopLeft, {20.0f, -20.0f}, {90.0f, 90.0f});
     dealer.CompanyLogoIcon = logo->AddComponent<engine::Image>();
@@ -89,13 +118,26 @@ void BuildCarInfo(GameObject& ui, game::CarSelectionV3& dealer) {
     grip->AddComponent<engine::Image>()->color = Color::Gray();
     dealer.GripPerformance = grip->AddComponent<engine::Slider>();
     dealer.GripPerformance->interactable = false;
+    // The performance bars: top speed (km/h) and engine torque (N·m), as the upgrades leave them.
+    auto bar = [&](const char* name, const char* caption, float y, float max) {
+        Label(*info, std::string(name) + "Label", caption, kTopLeft, {20.0f, y + 5.0f}, {90.0f, 30.0f}, 22);
+        GameObject* object = info->CreateChild(name);
+        engine::RectTransform::Ensure(*object).Place(kTopLeft, {125.0f, y}, {250.0f, 20.0f});
+        object->AddComponent<engine::Image>()->color = Color::Gray();
+        auto* slider = object->AddComponent<engine::Slider>();
+        slider->SetMaxValue(max);
+        slider->interactable = false;
+        return slider;
+    };
+    dealer.SpeedPerformance = bar("SpeedPerformance", "ﺖﻋﺮﺳ", -175.0f, 300.0f);
+    dealer.HandlingPerformance = bar("HandlingPerformance", "ﺕﺭﺪﻗ", -210.0f, 3500.0f);
     dealer.BuyVehicle =
         MakeButton(*info, "BuyVehicle", "ﺪﯾﺮﺧ", kBottom, {0.0f, 100.0f}, {300.0f, 70.0f}, kBuy);
     dealer.OnOrOffTaq = MakeButton(*info, "OnOrOffTaq", "ﺪﻨﺑﺭﺎﺑ", kBottom, {0.0f, 20.0f}, {300.0f, 56.0f});
+    return info;
 }
 
-void BuildDownPanel(GameObject& ui, game::CarSelectionV3& dealer, GameObject& maps, GameObject& tuning,
-                    GameObject& topBar) {
+void BuildDownPanel(GameObject& ui, game::CarSelectionV3& dealer, GameObject& maps) {
     // One row: the arrows at the ends, five buttons between them with 20-px gaps.
     GameObject* down = Panel(ui, "DownPanel", kBottom, {0.0f, 20.0f}, {1240.0f, 150.0f}, kBar);
     dealer.DownPanel = down;
@@ -109,13 +151,6 @@ void BuildDownPanel(GameObject& ui, game::CarSelectionV3& dealer, GameObject& ma
     Switches(*dealer.StartGame, nullptr, &maps);
     dealer.CustomizeVehicle =
         MakeButton(*down, "CustomizeVehicle", "ﮓﻨﯿﻧﻮﯿﺗ", kCentre, {5.0f, 0.0f}, {170.0f, 70.0f});
-    Switches(*dealer.CustomizeVehicle, down, &tuning);
-    {
-        engine::Ref<GameObject> bar(&topBar);
-        dealer.CustomizeVehicle->onClick.AddListener([bar] {
-            if (bar) bar->SetActive(false);
-        });
-    }
     dealer.CarUpgrade = MakeButton(*down, "CarUpgrade", "ﺎﻘﺗﺭﺍ", kCentre, {195.0f, 0.0f}, {170.0f, 70.0f});
     engine::Button* testDrive =
         MakeButton(*down, "TestDrive", "ﻥﺩﺮﮐ ﻦﺷﻭﺭ", kCentre, {390.0f, 0.0f}, {180.0f, 70.0f});
@@ -128,43 +163,108 @@ void BuildDownPanel(GameObject& ui, game::CarSelectionV3& dealer, GameObject& ma
     Switches(*endTestDrive, endTestDrive->gameObject(), testDrive->gameObject());
 }
 
-// The tuning screen's place: its option row (the buttons the dealer greys out for cars without
-// those parts) and the way back; the shops come with the tuning screen.
-void BuildTuningPlaceholder(GameObject& tuning, game::CarSelectionV3& dealer) {
-    Label(tuning, "Title", "ﮓﻨﯿﻧﻮﯿﺗ", kTopLeft, {20.0f, -10.0f}, {400.0f, 50.0f}, 32);
-    GameObject* row = tuning.CreateChild("CustomizeButtons");
-    engine::RectTransform::Ensure(*row).Place(kCentre, {0.0f, 0.0f}, {1000.0f, 120.0f});
-    struct Option {
+// The garage's camera buttons: the orbit button beside the car (hidden with the garage interface),
+// and at the orbit or the seat the way back, the seat view and the screenshot.
+GameObject* BuildCameraButtons(GameObject& ui, game::CameraSwitch& cameras) {
+    GameObject* views = Panel(ui, "CameraButtons", kLeft, {20.0f, 0.0f}, {220.0f, 76.0f}, kBar);
+    Bind(*MakeButton(*views, "GoToAroundCarPos", "ﻥﻭﺮﯿﺑ ﯼﺎﻤﻧ", kCentre, {}, {200.0f, 60.0f}), cameras,
+         "GoToAroundCarPos");
+    engine::Button* back =
+        MakeButton(ui, "BackToGaragePosButton", "ﺖﺸﮔﺯﺎﺑ", kTopLeft, {20.0f, -20.0f}, {200.0f, 60.0f});
+    Bind(*back, cameras, "GoToGaragePos");
+    engine::Button* seat =
+        MakeButton(ui, "LockDashboard", "ﻞﺧﺍﺩ ﯼﺎﻤﻧ", kBottom, {-120.0f, 30.0f}, {220.0f, 64.0f});
+    Bind(*seat, cameras, "GoToInteriorCarPos");
+    // The screenshot itself belongs to the extras; the button is its place.
+    engine::Button* photo =
+        MakeButton(ui, "TakeScreenShot", "ﺲﮑﻋ", kBottom, {120.0f, 30.0f}, {220.0f, 64.0f});
+    cameras.BackToGaragePosButton = back->gameObject();
+    cameras.LockDashboard = seat->gameObject();
+    cameras.TakeScreenShot = photo->gameObject();
+    for (engine::Button* b : {back, seat, photo}) b->gameObject()->SetActive(false);
+    return views;
+}
+
+// The upgrade panel (five rows of level images and upgrade buttons, the back-fire preview and the
+// confirmation) on its own holder beside the garage interface, and the performance bars' component.
+void BuildUpgradePanel(GameObject& ui, game::CarSelectionV3& dealer, GameObject& menu, GameObject& info,
+                       const UpgradePrices& prices) {
+    GameObject* holder = ui.CreateChild("Upgrades");
+    engine::RectTransform::Ensure(*holder).Stretch();
+    auto& bars = *holder->AddComponent<game::UpgradeProsess>();
+    bars.car = &dealer;
+    dealer.UpgradePross = &bars;
+    auto& upgrades = *holder->AddComponent<game::UpgradeHandler>();
+    upgrades.UpgradePros = &bars;
+    upgrades.Dollars = dealer.Dollars;
+    upgrades.NotEnough = dealer.NotEnough;
+    upgrades.OpenUpgradePanel = dealer.CarUpgrade;
+    upgrades.VornikCloudAndMore = &menu;
+    upgrades.DownPanel = dealer.DownPanel;
+    upgrades.Performance = &info;
+    upgrades.NitroPrice = prices.nitro;
+    upgrades.BackfirePrice = prices.backFire;
+    upgrades.MotorPrices = prices.engine;
+    upgrades.GearboxPrices = prices.gearbox;
+    upgrades.BrakePrices = prices.brake;
+
+    GameObject* panel = Panel(*holder, "UpgradePanel", kLeft, {20.0f, 0.0f}, {800.0f, 540.0f}, kPanel, false);
+    upgrades.UpgradePanel = panel;
+    Label(*panel, "Title", "ﻭﺭﺩﻮﺧ ءﺎﻘﺗﺭﺍ", kTop, {0.0f, -12.0f}, {500.0f, 50.0f}, 32);
+    upgrades.CloseUpgrade =
+        MakeButton(*panel, "CloseUpgrade", "X", kTopRight, {-10.0f, -10.0f}, {60.0f, 60.0f});
+    struct Row {
+        int item;
         const char* name;
         const char* caption;
-        engine::Button** button;
-        engine::Image** image;
-        engine::Text** text;
+        std::vector<engine::Image**> images;
     };
-    const Option options[] = {
-        {"SpoilerBtn", "Spoiler", &dealer.SpoilerBtn, &dealer.SpoilerImage, &dealer.SpoilerText},
-        {"SpoilerColorBtn", "Spoiler colour", &dealer.SpoilerColorBtn, &dealer.SpoilerColorImage,
-         &dealer.SpoilerColorText},
-        {"RoofBtn", "Roof rack", &dealer.RoofBtn, &dealer.RoofImage, &dealer.RoofText},
-        {"EgzozBtn", "Exhaust", &dealer.EgzozBtn, &dealer.EgzozImage, &dealer.EgzozText}};
-    float x = -375.0f;
-    for (const Option& o : options) {
-        GameObject* object = row->CreateChild(o.name);
-        engine::RectTransform::Ensure(*object).Place(kCentre, {x, 0.0f}, {230.0f, 110.0f});
-        object->AddComponent<engine::Image>()->color = kButton;
-        *o.button = object->AddComponent<engine::Button>();
-        GameObject* icon =
-            object->CreateChild(std::string(o.name).replace(std::string(o.name).size() - 3, 3, "Image"));
-        engine::RectTransform::Ensure(*icon).Place({0.5f, 1.0f}, {0.0f, -8.0f}, {56.0f, 56.0f});
-        *o.image = icon->AddComponent<engine::Image>();
-        *o.text = Label(*object, std::string(o.name).replace(std::string(o.name).size() - 3, 3, "Text"),
-                        o.caption, kBottom, {0.0f, 6.0f}, {220.0f, 36.0f}, 22);
-        x += 250.0f;
+    const Row rows[] = {
+        {game::UpgradeHandler::Nitro, "Nitro", "ﻭﺮﺘﯿﻧ", {&upgrades.NitroLevel}},
+        {game::UpgradeHandler::Backfire, "Backfire", "ﺮﯾﺎﻓ ﮏﺑ", {&upgrades.BackfireLevel}},
+        {game::UpgradeHandler::Motor,
+         "Motor",
+         "ﺭﻮﺗﻮﻣ",
+         {&upgrades.MotorLevel1, &upgrades.MotorLevel2, &upgrades.MotorLevel3, &upgrades.MotorLevel4}},
+        {game::UpgradeHandler::Gearbox,
+         "Gearbox",
+         "ﻩﺪﻧﺩ ﻪﺒﻌﺟ",
+         {&upgrades.GearboxLevel1, &upgrades.GearboxLevel2, &upgrades.GearboxLevel3,
+          &upgrades.GearboxLevel4}},
+        {game::UpgradeHandler::Brake,
+         "Brake",
+         "ﺰﻣﺮﺗ",
+         {&upgrades.BrakeLevel1, &upgrades.BrakeLevel2, &upgrades.BrakeLevel3, &upgrades.BrakeLevel4}},
+    };
+    float y = 165.0f;
+    for (const Row& row : rows) {
+        Label(*panel, std::string(row.name) + "Label", row.caption, kCentre, {-310.0f, y}, {150.0f, 40.0f},
+              24);
+        const bool install = row.images.size() == 1;
+        for (size_t step = 0; step < row.images.size(); ++step) {
+            const std::string name = install ? std::string(row.name) + "Level"
+                                             : std::string(row.name) + "Level" + std::to_string(step + 1);
+            GameObject* image = Panel(*panel, name, kCentre,
+                                      {install ? -45.0f : -180.0f + 90.0f * static_cast<float>(step), y},
+                                      {install ? 350.0f : 80.0f, 30.0f}, Color::White());
+            *row.images[step] = image->GetComponent<engine::Image>();
+        }
+        engine::Button* call = MakeButton(*panel, std::string(row.name) + "Upgrade", "ﺎﻘﺗﺭﺍ", kCentre,
+                                          {265.0f, y}, {160.0f, 56.0f}, kBuy);
+        call->onClick.AddListener(engine::BindOperation(upgrades, "CallUpgrade", engine::Value(row.item)));
+        y -= 75.0f;
     }
-    GameObject* brush = dealer.SpoilerColorBtn->gameObject()->CreateChild("SpoilerColorBrush");
-    engine::RectTransform::Ensure(*brush).Place(kTopRight, {-8.0f, -8.0f}, {28.0f, 28.0f});
-    dealer.SpoilerColorBrush = brush->AddComponent<engine::Image>();
-    Label(tuning, "Soon", "ﺩﻮﺸﯿﻣ ﺯﺎﺑ ﺎﺠﻨﯾﺍ ﺕﺎﻌﻄﻗ ﻩﺎﮕﺷﻭﺮﻓ", kCentre, {0.0f, -120.0f}, {700.0f, 40.0f}, 24);
+    // Hold to see the back-fire on the car.
+    engine::Button* preview =
+        MakeButton(*panel, "PreviewFlame", "ﺯﻭﺰﮔﺍ ﺶﺗﺁ", kBottom, {0.0f, 20.0f}, {260.0f, 56.0f});
+    preview->gameObject()->AddComponent<game::PreviewFlame>()->CarSelection = &dealer;
+
+    GameObject* confirm = Panel(*panel, "ConfirmUpgradePanel", kCentre, {}, {620.0f, 280.0f}, kBar, false);
+    upgrades.ConfirmUpgradePanel = confirm;
+    upgrades.AskQuestion = Label(*confirm, "AskQuestion", "", kCentre, {0.0f, 80.0f}, {580.0f, 60.0f}, 30);
+    upgrades.Price = Label(*confirm, "Price", "", kCentre, {0.0f, 15.0f}, {580.0f, 50.0f}, 30);
+    upgrades.YES = MakeButton(*confirm, "YES", "ﻪﻠﺑ", kCentre, {-140.0f, -80.0f}, {220.0f, 70.0f}, kBuy);
+    upgrades.NO = MakeButton(*confirm, "NO", "ﺮﯿﺧ", kCentre, {140.0f, -80.0f}, {220.0f, 70.0f});
 }
 
 void BuildCarList(GameObject& ui, game::CarSelectionV3& dealer, const Catalogue& catalogue) {
@@ -252,7 +352,7 @@ void BuildDialogs(GameObject& ui, game::CarSelectionV3& dealer) {
 
 }  // namespace
 
-void BuildGarage(engine::Scene& scene, const Catalogue& catalogue) {
+void BuildGarage(engine::Scene& scene, const Catalogue& catalogue, const GaragePrices& prices) {
     engine::Engine& engine = scene.engine();
     GameObject* dealerObject = scene.CreateGameObject("CarSelection");
     auto& dealer = *dealerObject->AddComponent<game::CarSelectionV3>();
@@ -263,7 +363,7 @@ void BuildGarage(engine::Scene& scene, const Catalogue& catalogue) {
         dealer.CarPrices.push_back(car.price);
         dealer.Grips.push_back(car.grip);
     }
-    BuildWorld(scene, dealer);
+    game::CameraSwitch& cameras = BuildWorld(scene, dealer);
 
     GameObject* canvasObject = scene.CreateGameObject("Canvas");
     canvasObject->AddComponent<engine::Canvas>();
@@ -286,19 +386,13 @@ void BuildGarage(engine::Scene& scene, const Catalogue& catalogue) {
     engine::Button* giftButton =
         MakeButton(*menu, "GiftCode", "ﻪﯾﺪﻫ ﺪﮐ", {1.0f, 0.5f}, {-4.0f, 0.0f}, {170.0f, 56.0f});
 
-    BuildCarInfo(*ui, dealer);
+    GameObject* info = BuildCarInfo(*ui, dealer);
     GameObject* maps = Panel(*ui, "Maps", kCentre, {0.0f, 40.0f}, {640.0f, 440.0f}, kPanel, false);
     BuildMapButtons(*maps, routes);
-    GameObject* tuning =
-        Panel(*ui, "CustomizationPanel", kBottom, {0.0f, 20.0f}, {1240.0f, 300.0f}, kBar, false);
-    BuildTuningPlaceholder(*tuning, dealer);
-    BuildDownPanel(*ui, dealer, *maps, *tuning, *menu);
-    {
-        engine::Button* back =
-            MakeButton(*tuning, "BackToGarage", "ﺖﺸﮔﺯﺎﺑ", kTopRight, {-10.0f, -10.0f}, {160.0f, 56.0f});
-        Switches(*back, tuning, dealer.DownPanel);
-        Switches(*back, nullptr, menu);
-    }
+    // The tuning screen's root; the shops fill it once the dialogs and the effects exist (below).
+    GameObject* tuning = MakeTuningRoot(*ui);
+    BuildDownPanel(*ui, dealer, *maps);
+    GameObject* cameraButtons = BuildCameraButtons(*ui, cameras);
     BuildCarList(*ui, dealer, catalogue);
 
     GameObject* blur =
@@ -334,6 +428,44 @@ void BuildGarage(engine::Scene& scene, const Catalogue& catalogue) {
     GameObject* dialogs = canvasObject->CreateChild("Dialogs");
     engine::RectTransform::Ensure(*dialogs).Stretch();
     BuildDialogs(*dialogs, dealer);
+
+    // The upgrade panel, opened by the bottom row's upgrade button.
+    BuildUpgradePanel(*ui, dealer, *menu, *info, prices.upgrades);
+    if (auto* upgrades = ui->GetComponentInChildren<game::UpgradeHandler>(true))
+        upgrades->Effects = settings.effects;
+
+    // The tuning screen with every shop's panel.
+    const ShopContext shops{.dealer = &dealer,
+                            .dollars = dollar,
+                            .notEnough = dealer.NotEnough,
+                            .effects = settings.effects,
+                            .purchase = dialogs->GetComponentInChildren<game::ConfirmPurchaseItem>(true)};
+    std::vector<ShopPanel> panels = BuildPartShopPanels(*tuning, shops, prices.parts);
+    for (ShopPanel& panel : BuildColourShopPanels(*tuning, shops)) panels.push_back(std::move(panel));
+    for (ShopPanel& panel : BuildSpecialShopPanels(*tuning, shops, prices.specials))
+        panels.push_back(std::move(panel));
+    BuildTuningScreen(*tuning, *ui, dealer, cameras, std::move(panels));
+
+    // The camera's view of the interface: what goes while it is away from the overview (entries 2
+    // and 3, the car's card and the wallet, come back after the dealer's glide; the wallet stays on
+    // the tuning screen), the tuning screen and the car list.
+    cameras.IgorneAroundCar = {dealer.DownPanel, menu, info, wallet, online, cameraButtons};
+    cameras.CustomizationPanel = tuning;
+    cameras.BuyCarHandlingPanel = dealer.CarBuyHandlingPanel;
+}
+
+GaragePrices LoadGaragePrices() {
+    GaragePrices prices;
+    engine::Result<UpgradePrices> upgrades = LoadUpgradePrices(UpgradePricesFile());
+    if (!upgrades) throw std::runtime_error("upgrade prices: " + upgrades.error());
+    prices.upgrades = std::move(*upgrades);
+    engine::Result<PartShopPrices> parts = LoadPartShopPrices(PartShopPricesFile());
+    if (!parts) throw std::runtime_error("part shop prices: " + parts.error());
+    prices.parts = std::move(*parts);
+    engine::Result<SpecialShopPrices> specials = LoadSpecialShopPrices(SpecialShopPricesFile());
+    if (!specials) throw std::runtime_error("special shop prices: " + specials.error());
+    prices.specials = std::move(*specials);
+    return prices;
 }
 
 void RegisterGarageScene(engine::Engine& engine) {
@@ -342,8 +474,12 @@ void RegisterGarageScene(engine::Engine& engine) {
     engine::Result<Catalogue> catalogue = LoadCatalogue(CatalogueFile(), &*cars);
     if (!catalogue) throw std::runtime_error("catalogue: " + catalogue.error());
     auto shared = std::make_shared<const Catalogue>(std::move(*catalogue));
-    engine.sceneManager().Register(std::string(game::SceneNames::Garage),
-                                   [shared](engine::Scene& scene) { BuildGarage(scene, *shared); });
+    auto prices = std::make_shared<const GaragePrices>(LoadGaragePrices());
+    engine.sceneManager().Register(
+        std::string(game::SceneNames::Garage),
+        [shared, prices](engine::Scene& scene) { BuildGarage(scene, *shared, *prices); });
+    // The player's car takes its upgrade levels and the damage settings when a map creates it.
+    game::InstallUpgradeCar(engine);
 }
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/core/Scene.h"
 #include "engine/vehicle/CarController.h"
 #include "engine/vehicle/VehicleSettings.h"
@@ -72,7 +73,14 @@ void UpgradeCar(engine::CarController& car, std::string_view sceneName, const DA
     ApplyUpgrades(car, CarUpgrades::Read(data));
 }
 
+namespace {
+// Marks an engine whose car creation hooks hold UpgradeCar already.
+struct UpgradeCarInstalled : engine::EngineSystem {};
+}  // namespace
+
 void InstallUpgradeCar(engine::Engine& engine) {
+    if (engine.GetSystem<UpgradeCarInstalled>()) return;
+    engine.AddSystem<UpgradeCarInstalled>();
     engine::GetVehicleSettings(engine).carCreatedHooks.push_back([](engine::CarController& car) {
         // The scene the car is made in (a car of a map being loaded belongs to that map already).
         const engine::Scene* scene = car.gameObject()->scene();

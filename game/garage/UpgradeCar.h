@@ -36,7 +36,8 @@ void UpgradeCar(engine::CarController& car, std::string_view sceneName, const DA
 /// randomisation, radius and maximum for the settings. Levels and settings outside their ranges
 /// leave the model's values.
 void ApplyUpgrades(engine::CarController& car, const CarUpgrades& upgrades);
-/// Adds UpgradeCar to the vehicle package's car creation hooks of this engine.
+/// Adds UpgradeCar to the vehicle package's car creation hooks of this engine (once, however often
+/// it is called).
 void InstallUpgradeCar(engine::Engine& engine);
 
 }  // namespace game
