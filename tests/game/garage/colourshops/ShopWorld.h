@@ -21,6 +21,7 @@
 #include "game/boot/PurchasedDialog.h"
 #include "game/garage/CarSelectionV3.h"
 #include "game/garage/Customizeation_V3.h"
+#include "game/garage/TuningShop.h"
 #include "game/settings/EffectSounds.h"
 
 namespace shoptest {
