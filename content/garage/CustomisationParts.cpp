@@ -11,6 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Projector.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/drive/PolicyLight.h"
 #include "game/garage/Customizeation_V3.h"
 
 namespace content {
@@ -58,13 +59,34 @@ void FillGroup(GameObject& group, const std::vector<Variant>& variants) {
             GameObject* piece = Child(*object, variant.name + "_" + std::to_string(p), part.at, part.rot);
             Mesh(*piece, part.kind, part.size, part.color);
             if (part.lightIntensity) {
-                auto* light = piece->AddComponent<engine::Light>();
+                // The glow is a child of the lens, so it can be switched off while the lens stays.
+                GameObject* flare = Child(*piece, piece->name() + "_Flare", {0, 0, 0});
+                Mesh(*flare, part.kind, part.size * 1.08f, part.color);
+                auto* light = flare->AddComponent<engine::Light>();
                 light->color = part.color;
                 light->intensity = *part.lightIntensity;
                 light->range = part.lightRange;
             }
         }
         object->SetActive(i == 0);
+    }
+}
+
+// Every light bar with two glowing pieces gets its switch: the first glow is the red flare, the
+// second the blue one (whatever their colours), both off until the bar is switched on.
+void AddPoliceFlares(GameObject& bars) {
+    for (size_t b = 0; b < bars.childCount(); ++b) {
+        GameObject* bar = bars.GetChild(b);
+        std::vector<GameObject*> flares;
+        for (size_t p = 0; p < bar->childCount(); ++p) {
+            GameObject* piece = bar->GetChild(p);
+            if (GameObject* flare = piece->Find(piece->name() + "_Flare")) flares.push_back(flare);
+        }
+        if (flares.size() < 2) continue;
+        auto* light = bar->AddComponent<game::PolicyLight>();
+        light->RedFlare = flares[0];
+        light->BlueFlare = flares[1];
+        for (GameObject* flare : flares) flare->SetActive(false);
     }
 }
 
@@ -208,6 +230,7 @@ void AddCustomisationParts(GameObject& root, const CarSheet& sheet, const Varian
         FillGroup(*group, variants.Group(g.name));
         *g.ref = group;
     }
+    AddPoliceFlares(*dress->PolicyLightParent);
     GameObject* stockExhaust = Place(root, "Default_Exhust", {0.4f, 0.3f, sheet.rearAxleZ - 0.8f});
     if (!stockExhaust->GetComponent<engine::MeshRenderer>())
         Mesh(*stockExhaust, Kind::Cylinder, {0.07f, 0.15f, 0.07f}, Color{0.3f, 0.3f, 0.3f, 1});

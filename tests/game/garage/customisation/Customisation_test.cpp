@@ -8,11 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "CustomisationWorld.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Projector.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/vehicle/CarController.h"
 #include "engine/vehicle/WheelCollider.h"
+#include "game/drive/PolicyLight.h"
 
 namespace {
 
@@ -368,3 +370,35 @@ TEST(CustomisationVariants, BadEntriesNameFileAndEntry) {
 }
 
 }  // namespace
+
+namespace customtest {
+namespace {
+
+// Every light bar but the empty variant 0 has its switch, its flares off until switched on, and
+// its lenses on show either way.
+TEST(PoliceLightBars, EveryBarCarriesItsFlaresSwitchedOff) {
+    CustomisationWorld w;
+    w.Enter("Garage");
+    game::Customizeation_V3& dress = w.Spawn();
+    for (int n = 0; n <= 5; ++n) {
+        SCOPED_TRACE(n);
+        engine::GameObject* bar = dress.PolicyChild(n);
+        ASSERT_NE(bar, nullptr);
+        auto* light = bar->GetComponent<game::PolicyLight>();
+        if (n == 0) {
+            EXPECT_EQ(light, nullptr);
+            continue;
+        }
+        ASSERT_NE(light, nullptr);
+        ASSERT_NE(light->RedFlare, nullptr);
+        ASSERT_NE(light->BlueFlare, nullptr);
+        EXPECT_NE(light->RedFlare, light->BlueFlare);
+        EXPECT_FALSE(light->RedFlare->activeSelf());
+        EXPECT_FALSE(light->BlueFlare->activeSelf());
+        EXPECT_TRUE(light->RedFlare->transform()->parent()->gameObject()->activeSelf());
+        EXPECT_NE(light->RedFlare->GetComponent<engine::Light>(), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace customtest
