@@ -90,7 +90,7 @@ ShopPanel BuildPelakPanel(GameObject& parent, const ShopContext& context) {
         shop->PelakAlphabets = variants->List("PelakAlphabets");
     }
     // The plate: eight characters on a light plate, the button under each steps it.
-    Panel(*strip.panel, "Plate", kCentre, {-115.0f, 22.0f}, {890.0f, 116.0f}, kPlate);
+    Panel(*strip.panel, "Plate", kCentre, {-115.0f, 4.0f}, {890.0f, 112.0f}, kPlate);
     engine::Image* game::PelakPurchase::*images[] = {&game::PelakPurchase::img1, &game::PelakPurchase::img2,
                                                      &game::PelakPurchase::img3, &game::PelakPurchase::img4,
                                                      &game::PelakPurchase::img5, &game::PelakPurchase::img6,
@@ -101,14 +101,14 @@ ShopPanel BuildPelakPanel(GameObject& parent, const ShopContext& context) {
         &game::PelakPurchase::Button7, &game::PelakPurchase::Button8};
     for (int i = 0; i < game::PelakPurchase::Positions; ++i) {
         const std::string n = std::to_string(i + 1);
-        const glm::vec2 at{-500.0f + 110.0f * static_cast<float>(i), 22.0f};
+        const glm::vec2 at{-500.0f + 110.0f * static_cast<float>(i), 4.0f};
         GameObject* character = strip.panel->CreateChild("img" + n);
-        engine::RectTransform::Ensure(*character).Place(kCentre, at, {96.0f, 104.0f});
+        engine::RectTransform::Ensure(*character).Place(kCentre, at, {96.0f, 96.0f});
         auto* image = character->AddComponent<engine::Image>();
         image->raycastTarget = false;
         shop->*images[i] = image;
         shop->*buttons[i] =
-            MakeButton(*strip.panel, "Button" + n, "+", kCentre, at - glm::vec2{0.0f, 88.0f}, {96.0f, 50.0f});
+            MakeButton(*strip.panel, "Button" + n, "+", kCentre, at - glm::vec2{0.0f, 84.0f}, {96.0f, 44.0f});
     }
     SetSeller(context, strip, shop);
     return ShopPanel{"Pelak", strip.panel, shop};
@@ -124,12 +124,12 @@ ShopPanel BuildSuspensionPanel(GameObject& parent, const ShopContext& context,
     shop->CarSelection = context.dealer;
     shop->BuyOption = MakeBuyButton(*strip.panel, game::SuspensionPurchase::Price);
     shop->FrontSuspension =
-        AddSlider(*strip.panel, "FrontSuspension", kFrontHeight, {-420.0f, 20.0f}, prices.rideHeight);
+        AddSlider(*strip.panel, "FrontSuspension", kFrontHeight, {-420.0f, 0.0f}, prices.rideHeight);
     shop->RearSuspension =
-        AddSlider(*strip.panel, "RearSuspension", kRearHeight, {-90.0f, 20.0f}, prices.rideHeight);
+        AddSlider(*strip.panel, "RearSuspension", kRearHeight, {-90.0f, 0.0f}, prices.rideHeight);
     shop->FrontCamber =
-        AddSlider(*strip.panel, "FrontCamber", kFrontCamber, {-420.0f, -65.0f}, prices.camber);
-    shop->RearCamber = AddSlider(*strip.panel, "RearCamber", kRearCamber, {-90.0f, -65.0f}, prices.camber);
+        AddSlider(*strip.panel, "FrontCamber", kFrontCamber, {-420.0f, -75.0f}, prices.camber);
+    shop->RearCamber = AddSlider(*strip.panel, "RearCamber", kRearCamber, {-90.0f, -75.0f}, prices.camber);
     shop->ResetBtn = MakeButton(*strip.panel, "ResetBtn", kReset, kCentre, {200.0f, -20.0f}, {180.0f, 64.0f});
     SetSeller(context, strip, shop);
     return ShopPanel{"Suspension", strip.panel, shop};
