@@ -54,14 +54,24 @@ engine::Button* MakeButton(GameObject& parent, std::string name, std::string cap
     return button;
 }
 
-engine::InputField* Input(GameObject& parent, std::string name, glm::vec2 position,
+// An input field with its caption on the right (the captions are Persian), filling a row of a panel
+// `panelWidth` wide at height `y`. The caption object is the field's name + "Caption".
+engine::InputField* Input(GameObject& parent, std::string name, std::string caption, float y,
+                          float panelWidth,
                           engine::InputContentType type = engine::InputContentType::Standard) {
+    constexpr float kMargin = 30.0f, kCaptionWidth = 160.0f, kGap = 10.0f;
+    const float fieldWidth = panelWidth - 2.0f * kMargin - kCaptionWidth - kGap;
+    engine::Text* label =
+        Label(parent, name + "Caption", std::move(caption),
+              {panelWidth * 0.5f - kMargin - kCaptionWidth * 0.5f, y}, {kCaptionWidth, 56.0f}, 24);
+    label->alignment = engine::TextAnchor::MiddleRight;
     GameObject* object = parent.CreateChild(std::move(name));
-    engine::RectTransform::Ensure(*object).Place({0.5f, 0.5f}, position, {520.0f, 56.0f});
+    engine::RectTransform::Ensure(*object).Place(
+        {0.5f, 0.5f}, {-panelWidth * 0.5f + kMargin + fieldWidth * 0.5f, y}, {fieldWidth, 56.0f});
     object->AddComponent<engine::Image>()->color = engine::Color::White();
     auto* field = object->AddComponent<engine::InputField>();
     field->contentType = type;
-    engine::Text* shown = Label(*object, "Text", "", {0.0f, 0.0f}, {500.0f, 56.0f}, 24);
+    engine::Text* shown = Label(*object, "Text", "", {0.0f, 0.0f}, {fieldWidth - 20.0f, 56.0f}, 24);
     shown->color = engine::Color::Black();
     field->textComponent = shown;
     return field;
@@ -78,10 +88,12 @@ void Switches(engine::Button& button, GameObject* show, GameObject* hide) {
 
 const engine::Color kPanel(0.10f, 0.12f, 0.16f, 0.95f);
 
-// Captions used on more than one panel: login, register, back, OK.
+// Captions used on more than one panel: login, register, back, OK, user name, password.
 constexpr const char* kLogin = "ﺩﻭﺭﻭ";
 constexpr const char* kRegister = "ﻡﺎﻧ ﺖﺒﺛ";
 constexpr const char* kBack = "ﺖﺸﮔﺯﺎﺑ";
+constexpr const char* kUsername = "ﯼﺮﺑﺭﺎﮐ ﻡﺎﻧ";
+constexpr const char* kPassword = "ﺭﻮﺒﻋ ﺰﻣﺭ";
 constexpr const char* kOk = "ﻪﺷﺎﺑ";
 
 }  // namespace
@@ -98,17 +110,17 @@ void BuildSaveAndLoad(engine::Scene& scene) {
     engine::Button* registerButton = MakeButton(*entry, "RegisterButton", kRegister, {0.0f, -60.0f});
 
     GameObject* registerForm = Panel(*canvas, "RegisterForm", {700.0f, 520.0f}, false, kPanel);
-    engine::InputField* regUsername = Input(*registerForm, "RegUsername", {0.0f, 160.0f});
-    engine::InputField* regEmail = Input(*registerForm, "RegEmail", {0.0f, 80.0f});
+    engine::InputField* regUsername = Input(*registerForm, "RegUsername", kUsername, 160.0f, 700.0f);
+    engine::InputField* regEmail = Input(*registerForm, "RegEmail", "ﻞﯿﻤﯾﺍ", 80.0f, 700.0f);
     engine::InputField* regPassword =
-        Input(*registerForm, "RegPassword", {0.0f, 0.0f}, engine::InputContentType::Password);
+        Input(*registerForm, "RegPassword", kPassword, 0.0f, 700.0f, engine::InputContentType::Password);
     engine::Button* regSubmit = MakeButton(*registerForm, "RegSubmit", kRegister, {0.0f, -100.0f});
     engine::Button* regBack = MakeButton(*registerForm, "Back", kBack, {0.0f, -190.0f});
 
     GameObject* loginForm = Panel(*canvas, "LoginForm", {700.0f, 440.0f}, false, kPanel);
-    engine::InputField* logUsername = Input(*loginForm, "LogUsername", {0.0f, 120.0f});
+    engine::InputField* logUsername = Input(*loginForm, "LogUsername", kUsername, 120.0f, 700.0f);
     engine::InputField* logPassword =
-        Input(*loginForm, "LogPassword", {0.0f, 40.0f}, engine::InputContentType::Password);
+        Input(*loginForm, "LogPassword", kPassword, 40.0f, 700.0f, engine::InputContentType::Password);
     engine::Button* logSubmit = MakeButton(*loginForm, "LogSubmit", kLogin, {0.0f, -60.0f});
     engine::Button* logBack = MakeButton(*loginForm, "Back", kBack, {0.0f, -150.0f});
 
@@ -165,7 +177,7 @@ void BuildSaveAndLoad(engine::Scene& scene) {
 game::G_T* BuildGiftCodePanel(GameObject& parent, game::Dollar* wallet) {
     GameObject* panel = Panel(parent, "GiftCodePanel", {640.0f, 360.0f}, true, kPanel);
     auto* gift = panel->AddComponent<game::G_T>();
-    gift->GF = Input(*panel, "GF", {0.0f, 80.0f});
+    gift->GF = Input(*panel, "GF", "ﻪﯾﺪﻫ ﺪﮐ", 80.0f, 640.0f);
     engine::Button* submit = MakeButton(*panel, "Submit", kOk, {0.0f, -20.0f});
     GameObject* busy = Panel(*panel, "GL", {300.0f, 100.0f}, false, kPanel);
     Label(*busy, "Label", "...", {0.0f, 0.0f}, {280.0f, 80.0f}, 40);
@@ -187,7 +199,7 @@ game::UserOnlineHandler* BuildPlayerNamePanel(GameObject& parent) {
     auto* handler = parent.AddComponent<game::UserOnlineHandler>();
     handler->PlayerNameText = Label(parent, "PlayerNameText", "", {0.0f, 300.0f}, {400.0f, 40.0f}, 24);
     GameObject* namePanel = Panel(parent, "PlayerNamePanel", {600.0f, 280.0f}, false, kPanel);
-    handler->InName = Input(*namePanel, "InName", {0.0f, 40.0f});
+    handler->InName = Input(*namePanel, "InName", "ﺎﻤﺷ ﻡﺎﻧ", 40.0f, 600.0f);
     engine::Button* ok = MakeButton(*namePanel, "OK", kOk, {0.0f, -60.0f});
     GameObject* admin = Panel(parent, "AdminPanel", {760.0f, 460.0f}, false, kPanel);
     engine::Text** lines[5] = {&handler->Line1, &handler->Line2, &handler->Line3, &handler->Line4,
