@@ -26,6 +26,11 @@ const ImWchar* UiFonts::GlyphRanges() {
     return ranges;
 }
 
+const ImWchar* UiFonts::ArabicGlyphRanges() {
+    static const ImWchar ranges[] = {0x600, 0x6FF, 0xFB50, 0xFDFF, 0xFE70, 0xFEFF, 0};
+    return ranges;
+}
+
 std::vector<std::string> UiFonts::Load(ImFontAtlas& atlas) {
     std::vector<std::string> problems;
     std::string latin =
@@ -48,7 +53,7 @@ std::vector<std::string> UiFonts::Load(ImFontAtlas& atlas) {
             ImFontConfig merge;
             merge.MergeMode = true;
             merge.OversampleH = 2;
-            atlas.AddFontFromFileTTF(arabic.c_str(), size * kArabicScale, &merge, GlyphRanges());
+            atlas.AddFontFromFileTTF(arabic.c_str(), size * kArabicScale, &merge, ArabicGlyphRanges());
         }
         return font;
     };

@@ -16,6 +16,9 @@ class UiFonts {
 public:
     /// The glyph ranges loaded: Latin-1, Arabic, Arabic Presentation Forms A and B.
     static const unsigned short* GlyphRanges();
+    /// The ranges taken from Noto Sans Arabic: the Arabic blocks only, so that Latin letters, digits and
+    /// punctuation ("<", ">", brackets) always come from DejaVu Sans whatever the merge order.
+    static const unsigned short* ArabicGlyphRanges();
 
     /// Adds the fonts to the atlas (before it is built); problems (a missing font file) are returned as
     /// log lines and ImGui's own font stands in.

@@ -15,6 +15,7 @@ namespace frontend {
 namespace {
 
 constexpr float kPi = 3.14159265f;
+constexpr std::size_t kMaxLines = 64;
 
 bool NameHas(const std::string& name, std::initializer_list<const char*> words) {
     for (const char* w : words)
@@ -174,6 +175,58 @@ void UiPainter::DrawLabel(std::string_view text, const engine::Rect& rect, float
     dl_->AddText(font, size, {x, y}, ToImColor(color), text.data(), text.data() + text.size());
 }
 
+bool UiPainter::IsRightToLeft(std::string_view text) {
+    for (unsigned c : DecodeUtf8(text))
+        if ((c >= 0x600 && c <= 0x6FF) || (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFC))
+            return true;
+    return false;
+}
+
+std::vector<TextLine> UiPainter::WrapText(std::string_view text, float width,
+                                          const std::function<float(std::string_view)>& measure) {
+    std::vector<TextLine> lines;
+    std::size_t p = 0;
+    while (true) {
+        std::size_t lineEnd = text.find('\n', p);
+        if (lineEnd == std::string_view::npos) lineEnd = text.size();
+        std::string_view paragraph = text.substr(p, lineEnd - p);
+        if (measure(paragraph) <= width) {
+            lines.push_back({p, lineEnd});
+        } else {
+            // Words as byte ranges of the text.
+            std::vector<TextLine> words;
+            for (std::size_t i = p; i < lineEnd;) {
+                while (i < lineEnd && text[i] == ' ') ++i;
+                std::size_t start = i;
+                while (i < lineEnd && text[i] != ' ') ++i;
+                if (i > start) words.push_back({start, i});
+            }
+            auto run = [&](std::size_t first, std::size_t last) {  // words first..last, as stored
+                return text.substr(words[first].begin, words[last].end - words[first].begin);
+            };
+            if (IsRightToLeft(paragraph)) {
+                for (std::size_t last = words.size(); last-- > 0;) {
+                    std::size_t first = last;
+                    while (first > 0 && measure(run(first - 1, last)) <= width) --first;
+                    lines.push_back({words[first].begin, words[last].end});
+                    last = first;
+                }
+            } else {
+                for (std::size_t first = 0; first < words.size();) {
+                    std::size_t last = first;
+                    while (last + 1 < words.size() && measure(run(first, last + 1)) <= width) ++last;
+                    lines.push_back({words[first].begin, words[last].end});
+                    first = last + 1;
+                }
+            }
+            if (words.empty()) lines.push_back({p, p});
+        }
+        if (lineEnd >= text.size()) break;
+        p = lineEnd + 1;
+    }
+    return lines;
+}
+
 void UiPainter::DrawText(const engine::Text& text, const engine::Rect& rect) {
     const std::string& s = text.text;
     if (s.empty() || text.color.a <= 0.0f) return;
@@ -186,38 +239,21 @@ void UiPainter::DrawText(const engine::Text& text, const engine::Rect& rect) {
     int row = anchor / 3;     // 0 upper, 1 middle, 2 lower
 
     // Lines: the stored line breaks, then word wrap at the rect's width. Each line is drawn as stored.
-    struct Line {
-        const char* begin;
-        const char* end;
-        float width;
+    auto measure = [&](std::string_view run) {
+        return font->CalcTextSizeA(size, FLT_MAX, 0.0f, run.data(), run.data() + run.size()).x;
     };
-    Line lines[64];
-    int count = 0;
-    const char* p = s.data();
-    const char* end = s.data() + s.size();
-    while (p <= end && count < 64) {
-        const char* lineEnd = static_cast<const char*>(memchr(p, '\n', static_cast<std::size_t>(end - p)));
-        if (!lineEnd) lineEnd = end;
-        const char* q = p;
-        do {
-            const char* wrap = font->CalcWordWrapPositionA(size / font->FontSize, q, lineEnd, width);
-            if (wrap == q) wrap = lineEnd;  // a word longer than the rect stays on its line
-            float w = font->CalcTextSizeA(size, FLT_MAX, 0.0f, q, wrap).x;
-            lines[count++] = {q, wrap, w};
-            q = wrap;
-            while (q < lineEnd && *q == ' ') ++q;
-        } while (q < lineEnd && count < 64);
-        p = lineEnd + 1;
-    }
+    std::vector<TextLine> lines = WrapText(s, width, measure);
+    if (lines.size() > kMaxLines) lines.resize(kMaxLines);
+    const int count = static_cast<int>(lines.size());
     float lineHeight = size;
     float total = lineHeight * count;
     float y = row == 0 ? a.y : row == 1 ? (a.y + b.y - total) * 0.5f : b.y - total;
     ImU32 col = ToImColor(text.color);
     for (int i = 0; i < count; ++i) {
-        float x = column == 0   ? a.x
-                  : column == 1 ? (a.x + b.x - lines[i].width) * 0.5f
-                                : b.x - lines[i].width;
-        dl_->AddText(font, size, {x, y + lineHeight * i}, col, lines[i].begin, lines[i].end);
+        std::string_view line = std::string_view(s).substr(lines[i].begin, lines[i].end - lines[i].begin);
+        float w = measure(line);
+        float x = column == 0 ? a.x : column == 1 ? (a.x + b.x - w) * 0.5f : b.x - w;
+        dl_->AddText(font, size, {x, y + lineHeight * i}, col, line.data(), line.data() + line.size());
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include <imgui.h>
 
+#include <functional>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/ui/Rect.h"
@@ -19,6 +21,12 @@ namespace frontend {
 class TextureLibrary;
 struct GlTexture;
 class UiFonts;
+
+/// One line of a wrapped text: a byte range of the stored text.
+struct TextLine {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
 
 /// How a widget is being operated, for its look.
 struct WidgetState {
@@ -51,6 +59,16 @@ public:
     /// The colour a widget shows in its state: hover lightens, press darkens, not interactable greys out.
     static engine::Color StateTint(const engine::Color& color, const WidgetState& state);
     static ImU32 ToImColor(const engine::Color& c);
+
+    /// Breaks `text` at its stored line breaks, then at spaces where a line is wider than `width` (`measure`
+    /// gives a run's drawn width). A right-to-left line is stored in visual order, its logical start at the
+    /// right end: it is filled from the right, so the first words read come on the first line. Other lines
+    /// fill from the left. Words are never split (amounts keep their "," groups); a word wider than
+    /// `width` gets a line of its own.
+    static std::vector<TextLine> WrapText(std::string_view text, float width,
+                                          const std::function<float(std::string_view)>& measure);
+    /// Whether a text holds Arabic-script letters (Persian texts).
+    static bool IsRightToLeft(std::string_view text);
 
     void DrawImage(const engine::Image& image, const engine::Rect& rect, const WidgetState* state);
     void DrawText(const engine::Text& text, const engine::Rect& rect);

@@ -35,6 +35,31 @@ TEST_F(UiFontsTest, CodePointsOutsideTheRangesAreReportedMissing) {
     EXPECT_EQ(fonts.MissingGlyphs("\xE4\xB8\x80x\xE4\xB8\x81"), (std::vector<unsigned>{0x4E00, 0x4E01}));
 }
 
+TEST_F(UiFontsTest, LatinGlyphsComeFromDejaVuAloneNotTheMergedArabicFont) {
+    ASSERT_TRUE(problems.empty()) << problems.front();
+    // The same font at the same size without the merge: every printable ASCII glyph must be the same
+    // (Noto Sans Arabic has its own digits and punctuation; "<" and ">" must never be swapped or replaced).
+    ImFontAtlas reference;
+    ImFontConfig config;
+    config.OversampleH = 2;
+    ImFont* dejavu = reference.AddFontFromFileTTF("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 18.0f,
+                                                  &config, UiFonts::GlyphRanges());
+    ASSERT_TRUE(dejavu);
+    unsigned char* pixels = nullptr;
+    int w = 0, h = 0;
+    reference.GetTexDataAsAlpha8(&pixels, &w, &h);
+    for (ImWchar c = 0x21; c < 0x7F; ++c) {
+        const ImFontGlyph* merged = fonts.small()->FindGlyphNoFallback(c);
+        const ImFontGlyph* alone = dejavu->FindGlyphNoFallback(c);
+        ASSERT_TRUE(merged && alone) << static_cast<char>(c);
+        EXPECT_FLOAT_EQ(merged->AdvanceX, alone->AdvanceX) << static_cast<char>(c);
+        EXPECT_FLOAT_EQ(merged->X0, alone->X0) << static_cast<char>(c);
+        EXPECT_FLOAT_EQ(merged->X1, alone->X1) << static_cast<char>(c);
+        EXPECT_FLOAT_EQ(merged->Y0, alone->Y0) << static_cast<char>(c);
+    }
+    for (const ImWchar* r = UiFonts::ArabicGlyphRanges(); r[0]; r += 2) EXPECT_GE(r[0], 0x600);
+}
+
 TEST(DecodeUtf8, TurnsBytesIntoCodePointsAndMalformedBytesIntoReplacements) {
     struct Case {
         std::string bytes;
