@@ -21,6 +21,7 @@
 #include "engine/prefs/StoreLock.h"
 
 #if defined(VORNIK_HAS_FRONTEND) && __has_include("frontend/Frontend.h")
+#include "frontend/DesktopDeviceServices.h"
 #include "frontend/Frontend.h"
 #include "frontend/ScreenshotQueue.h"
 #define VORNIK_WINDOWED 1
@@ -282,6 +283,15 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
     engineOptions.seed = SeedFrom(run->settings.GetInt("seed"));
     engineOptions.version = run->settings.GetString("version");
     engineOptions.persistentDataPath = run->folder.PersistentDataPath();
+#ifdef VORNIK_WINDOWED
+    // A player at a desktop: links open in the browser, toasts show on screen, pictures go to
+    // the Pictures folder. Headless runs keep the quiet services that only record.
+    if (!options.headless) {
+        frontend::DesktopDeviceOptions device;
+        device.log = &run->log;
+        engineOptions.device = std::make_unique<frontend::DesktopDeviceServices>(std::move(device));
+    }
+#endif
     run->engine = std::make_unique<engine::Engine>(std::move(engineOptions));
     content::RegisterContent(*run->engine);
     if (!run->engine->sceneManager().LoadScene(content::StartScene())) {
