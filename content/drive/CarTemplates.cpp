@@ -3,6 +3,7 @@
 #include "content/garage/CustomisationParts.h"
 
 #include "engine/core/Engine.h"
+#include "engine/minimap/MapItem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
@@ -88,9 +89,19 @@ std::string TrafficCarTemplate(size_t index) {
 }
 
 engine::Template MakeCarTemplate(const CarSheet& sheet, std::string templateName, bool playerBody) {
-    return engine::Template{std::move(templateName), [sheet, playerBody](GameObject& root) {
+    const bool police = templateName == PoliceCarTemplate;
+    return engine::Template{std::move(templateName), [sheet, playerBody, police](GameObject& root) {
                                 BuildCar(root, sheet, playerBody);
                                 AddCustomisationParts(root, sheet);
+                                // Every car is an arrow on the minimap: the player's own is drawn
+                                // at the centre by the map itself.
+                                auto* marker = root.AddComponent<engine::MapItem>();
+                                marker->icon = "car";
+                                marker->rotateWithObject = true;
+                                marker->iconSize = 12.0f;
+                                marker->iconColor = police       ? engine::Color(0.95f, 0.2f, 0.2f, 1.0f)
+                                                    : playerBody ? engine::Color(0.3f, 0.8f, 1.0f, 1.0f)
+                                                                 : engine::Color(1.0f, 0.85f, 0.3f, 1.0f);
                             }};
 }
 

@@ -1,8 +1,12 @@
 #include "content/drive/MapKit.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/minimap/MapItem.h"
+#include "engine/minimap/MinimapView.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -177,10 +181,55 @@ GameObject* AddDriveControl(engine::Scene& scene, engine::TrafficSpawner* traffi
     return control;
 }
 
+namespace {
+
+// Activity spots by kind: cargo green, races and drifting orange, services blue, police red.
+engine::Color SpotColour(std::string_view name) {
+    if (name.find("Cargo") != std::string_view::npos) return engine::Color(0.3f, 0.9f, 0.4f, 1.0f);
+    if (name.find("Police") != std::string_view::npos) return engine::Color(0.95f, 0.25f, 0.25f, 1.0f);
+    if (name.find("Drag") != std::string_view::npos || name.find("Drift") != std::string_view::npos)
+        return engine::Color(1.0f, 0.6f, 0.1f, 1.0f);
+    return engine::Color(0.35f, 0.65f, 1.0f, 1.0f);
+}
+
+}  // namespace
+
+GameObject* AddMinimap(engine::Scene& scene, std::initializer_list<std::string_view> areaRoots,
+                       float worldRadius) {
+    GameObject* root = scene.CreateGameObject("Minimap");
+    auto* view = root->AddComponent<engine::MinimapView>();
+    view->worldRadius = worldRadius;
+    // Every drawn box of the named groups: the flat ones are roads and yards, the rest buildings.
+    // Markings (flat, under 2 m across) and small props (under 0.8 m) stay off the map.
+    for (std::string_view name : areaRoots) {
+        GameObject* group = scene.Find(name);
+        if (!group) continue;
+        for (engine::MeshRenderer* mesh : group->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+            const glm::vec3 size = mesh->shape.size * mesh->transform()->lossyScale();
+            const bool flat = std::abs(size.y) < 0.5f;
+            if (std::min(std::abs(size.x), std::abs(size.z)) < (flat ? 2.0f : 0.8f)) continue;
+            auto* item = mesh->gameObject()->AddComponent<engine::MapItem>();
+            item->icon = flat ? "road" : "block";
+            item->iconColor =
+                flat ? engine::Color(0.42f, 0.43f, 0.47f, 1.0f) : engine::Color(0.2f, 0.21f, 0.24f, 1.0f);
+        }
+    }
+    return root;
+}
+
 GameObject* AddActivitySpots(engine::Scene& scene,
                              const std::vector<std::pair<std::string, glm::vec3>>& spots) {
     GameObject* root = scene.CreateGameObject("ActivitySpots");
-    for (const auto& [name, at] : spots) root->CreateChild(name)->transform()->SetPosition(at);
+    for (const auto& [name, at] : spots) {
+        GameObject* spot = root->CreateChild(name);
+        spot->transform()->SetPosition(at);
+        // A dot on the minimap, kept at its edge when the spot is out of sight.
+        auto* item = spot->AddComponent<engine::MapItem>();
+        item->icon = "dot";
+        item->clampToEdge = true;
+        item->iconSize = 10.0f;
+        item->iconColor = SpotColour(name);
+    }
     return root;
 }
 

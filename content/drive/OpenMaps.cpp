@@ -46,6 +46,7 @@ void AirportMap::Build(engine::Scene& scene) {
     kit::AddActivitySpots(scene,
                           {{"DriftZone", {-200.0f, 0.0f, 0.0f}}, {"DragStrip", {100.0f, 0.0f, -950.0f}}});
     AddMapFrame(scene, start, {-400.0f, 0.0f, -1200.0f}, {400.0f, 0.0f, 1200.0f});
+    kit::AddMinimap(scene, {"Airfield"}, 250.0f);
 }
 
 void ParkingMap::Build(engine::Scene& scene) {
@@ -70,6 +71,7 @@ void ParkingMap::Build(engine::Scene& scene) {
             ->transform()
             ->SetPosition({-90.0f + 20.0f * i, 0.0f, 120.0f});
     AddMapFrame(scene, start, {-200.0f, 0.0f, -200.0f}, {200.0f, 0.0f, 200.0f});
+    kit::AddMinimap(scene, {"Course"}, 90.0f);
 }
 
 }  // namespace content

@@ -10,6 +10,8 @@
 #include "engine/automation/ScriptDriver.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/minimap/MapItem.h"
+#include "engine/minimap/MinimapView.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/traffic/TrafficSpawner.h"
@@ -149,6 +151,17 @@ TEST(CityDrive, EveryMapHasItsPauseMenuCarAndCamera) {
         EXPECT_NE(game.engine.Find("StartPos"), nullptr);
         const float far = engine::Camera::main(game.engine)->farClipPlane;
         EXPECT_FLOAT_EQ(far, std::string(map) == "City" ? 250.0f : 1000.0f);
+        // The minimap: centred on the player's car, with the map's roads or walls and the player's marker.
+        auto* minimap = game.engine.FindObjectOfType<engine::MinimapView>();
+        ASSERT_NE(minimap, nullptr);
+        size_t areas = 0;
+        bool player = false;
+        for (const engine::MinimapIcon& icon : minimap->Icons()) {
+            areas += icon.icon == "road" || icon.icon == "block" ? 1 : 0;
+            player = player || icon.item->gameObject() == game.car()->gameObject();
+        }
+        EXPECT_GT(areas, 0u);
+        EXPECT_TRUE(player);
         game.Run("wait 1");
         EXPECT_LT(game.car()->speed, 5.0f) << "the car stands on the ground at the start";
         EXPECT_GT(game.car()->transform()->position().y, -1.0f);
