@@ -1,9 +1,11 @@
 #include "game/garage/UpgradeCar.h"
 
 #include <array>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/vehicle/CarController.h"
 #include "engine/vehicle/VehicleSettings.h"
@@ -74,8 +76,17 @@ void UpgradeCar(engine::CarController& car, std::string_view sceneName, const DA
 }
 
 namespace {
+
 // Marks an engine whose car creation hooks hold UpgradeCar already.
 struct UpgradeCarInstalled : engine::EngineSystem {};
+
+// A map's spawner may tag its car only once the creation step is over (right after instantiating
+// it); such a car is looked at again on the next frame, before anyone drives it.
+engine::Routine UpgradeWhenTagged(engine::Ref<engine::CarController> car, std::string scene) {
+    co_await engine::NextFrame();
+    if (car) UpgradeCar(*car, scene, GameData::Of(car->engine()));
+}
+
 }  // namespace
 
 void InstallUpgradeCar(engine::Engine& engine) {
@@ -84,8 +95,13 @@ void InstallUpgradeCar(engine::Engine& engine) {
     engine::GetVehicleSettings(engine).carCreatedHooks.push_back([](engine::CarController& car) {
         // The scene the car is made in (a car of a map being loaded belongs to that map already).
         const engine::Scene* scene = car.gameObject()->scene();
-        UpgradeCar(car, scene ? std::string_view(scene->name()) : std::string_view(),
-                   GameData::Of(car.engine()));
+        const std::string name = scene ? scene->name() : std::string();
+        if (name == SceneNames::Garage) return;
+        if (car.CompareTag(kPlayerTag)) {
+            UpgradeCar(car, name, GameData::Of(car.engine()));
+        } else if (car.gameObject()->activeInHierarchy()) {
+            car.StartCoroutine(UpgradeWhenTagged(engine::Ref<engine::CarController>(&car), name));
+        }
     });
 }
 

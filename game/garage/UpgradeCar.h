@@ -37,7 +37,8 @@ void UpgradeCar(engine::CarController& car, std::string_view sceneName, const DA
 /// leave the model's values.
 void ApplyUpgrades(engine::CarController& car, const CarUpgrades& upgrades);
 /// Adds UpgradeCar to the vehicle package's car creation hooks of this engine (once, however often
-/// it is called).
+/// it is called). A car of a map that is not tagged yet when it is created is looked at again on
+/// the next frame (the map's spawner tags the player's car right after creating it).
 void InstallUpgradeCar(engine::Engine& engine);
 
 }  // namespace game

@@ -112,6 +112,20 @@ TEST(UpgradeCar, InTheGarageAndOnCarsNotTaggedPlayerNothingChanges) {
     }
 }
 
+// A map's spawner tags its car just after creating it: the car is upgraded before the next frame
+// runs, and only once.
+TEST(UpgradeCar, ACarTaggedJustAfterItsCreationIsUpgradedOnTheNextFrame) {
+    MapWorld w;
+    w.SetLevel(game::DATA::BrakeLevel, 4);
+    engine::CarController& player = w.Spawn("City", "4");
+    player.gameObject()->SetTag("Player");
+    engine::GameObject* traffic = w.e.Instantiate(*w.e.FindTemplate("4"));
+    EXPECT_FLOAT_EQ(player.brakeTorque, 2200.0f);
+    for (int i = 0; i < 3; ++i) w.e.Tick(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(player.brakeTorque, 6600.0f);
+    EXPECT_FLOAT_EQ(traffic->GetComponentInChildren<engine::CarController>(true)->brakeTorque, 2200.0f);
+}
+
 // The settings screen's damage keys: 0-2 pick 0.4, 0.9, 1.2; other values keep the model's.
 TEST(UpgradeCar, DamageSettingsMapToTheCarsDamageValues) {
     struct Case {

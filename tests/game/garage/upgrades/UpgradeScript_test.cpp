@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/vehicle/CarController.h"
+#include "engine/vehicle/PlayerVehicleManager.h"
 #include "tests/game/garage/selection/GarageWorld.h"
 
 namespace garagetest {
@@ -27,6 +29,22 @@ TEST(UpgradeScript, TheEngineIsUpgradedFourTimesUntilItsButtonOpensNothing) {
               Path("MotorLevel4") + "\npref int Bank\ntext Canvas/GarageUI/Dollar/MoneyText\n";
     EXPECT_EQ(w.Run(script),
               "1\n5,000\n1\n12,000\n2\n25,000\n3\n50,000\n4\n0\n0.000 0.627 1.000 1.000\n8000\n8,000\n");
+}
+
+// The chosen car driven in the City takes its levels; the same car on the turntable keeps its model's.
+TEST(UpgradeScript, TheCarDrivenInTheCityHasItsUpgradesAndTheTurntableCarItsModelValues) {
+    GarageWorld w;
+    ASSERT_EQ(w.Boot(), "");
+    w.data().SetInt("CAR_0_BL", 4);
+    w.data().SetInt("CAR_0_NL", 1);
+    auto* shown = w.dealer()->shownCar()->GetComponentInChildren<engine::CarController>(true);
+    EXPECT_FLOAT_EQ(shown->brakeTorque, 2000.0f);  // car 0 of the cars file
+    ASSERT_EQ(w.Run("call GoToCity.LoadCity\nwaitscene City 30\nframes 3\nscene\n"), "City\n");
+    engine::CarController* car = engine::GetPlayerVehicleManager(w.engine).activePlayerVehicle();
+    ASSERT_NE(car, nullptr);
+    EXPECT_FLOAT_EQ(car->brakeTorque, 6000.0f);
+    EXPECT_TRUE(car->useNOS);
+    EXPECT_FLOAT_EQ(car->maxspeed, 150.0f);
 }
 
 // The performance bars follow the engine and gearbox levels of the shown car.
