@@ -26,6 +26,7 @@
 #include "frontend/SceneRenderer.h"
 #include "frontend/Screenshot.h"
 #include "frontend/TextureLibrary.h"
+#include "frontend/ToastOverlay.h"
 #include "frontend/UiFonts.h"
 #include "frontend/UiLayer.h"
 #include "frontend/Window.h"
@@ -171,8 +172,10 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplSDL2_NewFrame();
         ImGui::NewFrame();
-        ui.Draw(engine, *ImGui::GetBackgroundDrawList());
+        // The minimap lies on the 3D view under the interface; toasts come over everything.
         DrawMinimapOverlay(engine, *ImGui::GetBackgroundDrawList(), ui);
+        ui.Draw(engine, *ImGui::GetBackgroundDrawList());
+        DrawToastOverlay(engine, *ImGui::GetForegroundDrawList(), ui);
         if (overlay.visible()) {
             overlay.AddLine("draw calls " + std::to_string(renderer.DrawCalls()) + ", particles " +
                             std::to_string(collector.particleCount()) + ", voices " +
