@@ -9,7 +9,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Projector.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/vehicle/VehicleSettings.h"
+#include "engine/vehicle/WheelCollider.h"
 
 namespace frontend {
 namespace {
@@ -57,6 +60,23 @@ MeshKind KindOf(const engine::MeshShape& shape, glm::mat4& fit) {
     return MeshKind::Count;
 }
 
+// The material's diffuse texture name (a reference into the material, "" when it has none).
+std::string_view DiffuseMap(const engine::Material& m) {
+    const auto& textures = m.textures();
+    for (const char* property : {"_DiffuseMap", "_MainTex"})
+        if (auto it = textures.find(property); it != textures.end() && !it->second.empty()) return it->second;
+    return {};
+}
+
+// The object's switched-on point or spot light, if any.
+const engine::Light* LitLamp(const engine::GameObject& object) {
+    for (const auto& component : object.components())
+        if (auto* light = dynamic_cast<const engine::Light*>(component.get()))
+            if (light->enabled() && light->type != engine::LightType::Directional && light->intensity > 0.0f)
+                return light;
+    return nullptr;
+}
+
 }  // namespace
 
 glm::vec4 SceneCollector::MaterialColor(const engine::Material& m) {
@@ -76,6 +96,13 @@ glm::vec4 SceneCollector::MaterialColor(const engine::Material& m) {
     return color;
 }
 
+glm::vec3 SceneCollector::ProjectorColor(const engine::Material& m) {
+    const engine::Color c = m.HasProperty("_Color")       ? m.GetColor("_Color")
+                            : m.HasProperty("_TintColor") ? m.GetColor("_TintColor")
+                                                          : engine::Color::White();
+    return glm::vec3(c.r, c.g, c.b) * c.a;
+}
+
 float SceneCollector::MaterialReflection(const engine::Material& m) {
     if (m.HasProperty("_ReflectionStrength"))
         return std::clamp(m.GetFloat("_ReflectionStrength"), 0.0f, 1.0f);
@@ -87,6 +114,7 @@ void SceneCollector::Collect(engine::Engine& engine, float aspect, float dt, con
                              DrawList& list) {
     list.Clear();
     systems_.clear();
+    wheels_.clear();
     ViewSetup& view = list.view;
     if (engine::Camera* camera = engine::Camera::main(engine)) {
         view.view = camera->worldToCameraMatrix();
@@ -96,6 +124,7 @@ void SceneCollector::Collect(engine::Engine& engine, float aspect, float dt, con
         view.clearColor = {bg.r, bg.g, bg.b, 1.0f};
         view.nearClip = camera->nearClipPlane;
         view.farClip = camera->farClipPlane;
+        view.sky = skyForSkyboxCameras_ && camera->clearFlags == engine::Camera::ClearFlags::Skybox;
     } else {
         view.cameraPosition = {0.0f, 6.0f, -12.0f};
         view.view = glm::lookAt(view.cameraPosition, glm::vec3(0.0f), glm::vec3(0, 1, 0));
@@ -105,25 +134,32 @@ void SceneCollector::Collect(engine::Engine& engine, float aspect, float dt, con
     bool sunFound = false;
 
     auto addDraw = [&](const engine::Renderer& renderer, const glm::mat4& model, MeshKind kind,
-                       glm::vec4 color) {
+                       glm::vec4 color, std::string_view texture, bool sprite) -> MeshDraw* {
         const engine::MaterialPtr& material = renderer.sharedMaterial();
         float reflection = 0.0f;
         if (material) {
             color *= MaterialColor(*material);
             reflection = MaterialReflection(*material);
+            if (texture.empty()) texture = DiffuseMap(*material);
         }
-        if (color.a <= 0.001f) return;
+        if (color.a <= 0.001f) return nullptr;
         MeshDraw d;
         d.model = model;
         d.kind = kind;
         d.color = color;
         d.reflection = reflection;
-        d.castsShadow = renderer.castShadows;
+        d.castsShadow = renderer.castShadows && !sprite;
+        d.texture = texture;
+        d.overlay = !sprite;
         d.viewDepth = glm::dot(glm::vec3(model[3]) - view.cameraPosition, viewForward);
-        (color.a < 0.999f ? list.transparent : list.opaque).push_back(d);
+        auto& target = sprite || color.a < 0.999f ? list.transparent : list.opaque;
+        target.push_back(d);
+        return &target.back();
     };
 
     engine.VisitObjects(false, [&](engine::GameObject& object) {
+        const engine::Light* lamp = nullptr;
+        bool lampLooked = false;
         for (const auto& component : object.components()) {
             engine::Component* c = component.get();
             if (!c->enabled()) continue;
@@ -131,12 +167,28 @@ void SceneCollector::Collect(engine::Engine& engine, float aspect, float dt, con
                 glm::mat4 fit;
                 MeshKind kind = KindOf(mesh->shape, fit);
                 if (kind == MeshKind::Count) continue;
-                addDraw(*mesh, object.transform()->localToWorld() * fit, kind, glm::vec4(1.0f));
+                const glm::mat4 model = object.transform()->localToWorld() * fit;
+                MeshDraw* d = addDraw(*mesh, model, kind, glm::vec4(1.0f), {}, false);
+                if (!lampLooked) {
+                    lamp = LitLamp(object);
+                    lampLooked = true;
+                }
+                if (d && lamp) {
+                    d->emissive = true;
+                    d->castsShadow = false;
+                    const glm::vec3 halo = glm::vec3(d->color) * 0.5f +
+                                           glm::vec3(lamp->color.r, lamp->color.g, lamp->color.b) * 0.5f;
+                    const float size = glm::length(glm::vec3(model[0])) + glm::length(glm::vec3(model[1])) +
+                                       glm::length(glm::vec3(model[2]));
+                    list.halos.push_back(
+                        {glm::vec3(model[3]), glm::vec4(halo, 0.55f), std::max(0.6f, size * 1.6f)});
+                }
             } else if (auto* sprite = dynamic_cast<engine::SpriteRenderer*>(c)) {
+                if (sprite->sprite.empty()) continue;  // nothing to show yet
                 glm::mat4 model = object.transform()->localToWorld();
                 if (sprite->flipX) model = glm::scale(model, glm::vec3(-1, 1, 1));
                 if (sprite->flipY) model = glm::scale(model, glm::vec3(1, -1, 1));
-                addDraw(*sprite, model, MeshKind::Quad, ToVec(sprite->color));
+                addDraw(*sprite, model, MeshKind::Quad, ToVec(sprite->color), sprite->sprite, true);
             } else if (auto* light = dynamic_cast<engine::Light*>(c)) {
                 glm::vec3 color =
                     glm::vec3(light->color.r, light->color.g, light->color.b) * light->intensity;
@@ -149,12 +201,36 @@ void SceneCollector::Collect(engine::Engine& engine, float aspect, float dt, con
                 } else {
                     list.lights.push_back({object.transform()->position(), color, light->range});
                 }
+            } else if (auto* projector = dynamic_cast<engine::Projector*>(c)) {
+                if (!projector->material) continue;
+                const glm::vec3 color = ProjectorColor(*projector->material);
+                if (color.r + color.g + color.b <= 0.01f) continue;
+                const engine::Transform& t = *object.transform();
+                ProjectorDraw p;
+                p.position = t.position();
+                p.direction = glm::normalize(t.forward());
+                p.right = glm::normalize(t.right());
+                p.up = glm::normalize(t.up());
+                p.color = color;
+                p.orthographic = projector->orthographic;
+                p.halfSize = std::max(projector->orthographicSize, 0.01f);
+                p.halfAngle = glm::radians(std::clamp(projector->fieldOfView, 1.0f, 170.0f) * 0.5f);
+                // A lamp's pool, not the far clip: its light is spent long before 100 m.
+                p.range = std::clamp(projector->farClipPlane, 0.5f, p.orthographic ? 3.0f : 30.0f);
+                list.projectors.push_back(p);
             } else if (auto* particles = dynamic_cast<engine::ParticleSystem*>(c)) {
                 systems_.push_back(particles);
+            } else if (auto* wheel = dynamic_cast<engine::WheelCollider*>(c)) {
+                wheels_.push_back(wheel);
             }
         }
         return true;
     });
+    if (!wheels_.empty() || skidMarks_.liveCount() > 0) {
+        const engine::VehicleSettings& settings = engine::GetVehicleSettings(engine);
+        skidMarks_.Update(wheels_, settings.useSkidmarks && !settings.dontUseAnyParticleEffects, dt);
+        skidMarks_.Append(view.cameraPosition, viewForward, list.transparent);
+    }
     particles_.Update(systems_, dt, quality.particleFraction, list.particles);
 }
 

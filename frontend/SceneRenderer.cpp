@@ -9,14 +9,21 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <iterator>
 
+#include "frontend/SceneShaders.h"
+#include "frontend/TextureLibrary.h"
+
 namespace frontend {
 namespace {
 
 constexpr int kMaxLights = 8;
+constexpr int kMaxProjectors = 4;
 
 // Radius of the sphere round each unit primitive (see PrimitiveMeshes), by MeshKind.
 constexpr float kUnitRadius[] = {0.867f, 0.5f, 1.119f, 7.072f, 0.708f, 1.0f, 0.708f};
 static_assert(std::size(kUnitRadius) == static_cast<std::size_t>(MeshKind::Count));
+// Half the unit primitive's height (local Y), by MeshKind.
+constexpr float kUnitHalfHeight[] = {0.5f, 0.5f, 1.0f, 0.0f, 0.5f, 1.0f, 0.5f};
+static_assert(std::size(kUnitHalfHeight) == static_cast<std::size_t>(MeshKind::Count));
 
 // The six planes (x, y, z, w; inside where dot(xyz, p) + w >= 0) of a view-projection matrix.
 std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& m) {
@@ -28,160 +35,31 @@ std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& m) {
     return planes;
 }
 
-// Whether a draw's bounding sphere touches the frustum.
-bool InFrustum(const std::array<glm::vec4, 6>& planes, const MeshDraw& d) {
-    const glm::vec3 centre(d.model[3]);
-    const float scale = std::max({glm::length(glm::vec3(d.model[0])), glm::length(glm::vec3(d.model[1])),
-                                  glm::length(glm::vec3(d.model[2]))});
-    const float radius = kUnitRadius[static_cast<std::size_t>(d.kind)] * scale;
+bool SphereInFrustum(const std::array<glm::vec4, 6>& planes, const glm::vec3& centre, float radius) {
     for (const glm::vec4& p : planes)
         if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
     return true;
 }
 
-constexpr const char* kLitVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in mat4 iModel;
-layout(location = 7) in mat3 iNormalMatrix;
-layout(location = 10) in vec4 iColor;
-layout(location = 11) in float iReflection;
-uniform mat4 uViewProj;
-uniform mat4 uLightViewProj;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec4 vLightSpace;
-flat out vec4 vColor;
-flat out float vReflection;
-void main() {
-    vec4 world = iModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = normalize(iNormalMatrix * aNormal);
-    vLightSpace = uLightViewProj * world;
-    vColor = iColor;
-    vReflection = iReflection;
-    gl_Position = uViewProj * world;
-}
-)";
-
-constexpr const char* kLitFragment = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
-in vec4 vLightSpace;
-flat in vec4 vColor;
-flat in float vReflection;
-uniform vec3 uCameraPos;
-uniform vec3 uSunDir;
-uniform vec3 uSunColor;
-uniform vec3 uAmbient;
-uniform vec3 uSkyColor;
-uniform float uFogFar;
-uniform int uFogOn;
-uniform sampler2D uShadowMap;
-uniform int uShadowMode;
-uniform int uReflectionMode;
-uniform int uLightCount;
-uniform vec3 uLightPos[8];
-uniform vec3 uLightColor[8];
-uniform float uLightRange[8];
-out vec4 fragColor;
-
-float ShadowAt(vec2 uv, float depth) {
-    return depth - 0.0015 > texture(uShadowMap, uv).r ? 0.0 : 1.0;
+// Whether a draw's bounding sphere touches the frustum.
+bool InFrustum(const std::array<glm::vec4, 6>& planes, const MeshDraw& d) {
+    const float scale = std::max({glm::length(glm::vec3(d.model[0])), glm::length(glm::vec3(d.model[1])),
+                                  glm::length(glm::vec3(d.model[2]))});
+    return SphereInFrustum(planes, glm::vec3(d.model[3]),
+                           kUnitRadius[static_cast<std::size_t>(d.kind)] * scale);
 }
 
-float Shadow(vec3 n, vec3 l) {
-    if (uShadowMode == 0) return 1.0;
-    vec3 p = vLightSpace.xyz / vLightSpace.w * 0.5 + 0.5;
-    if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
-    float bias = max(0.002 * (1.0 - dot(n, l)), 0.0005);
-    float depth = p.z - bias;
-    if (uShadowMode == 1) return ShadowAt(p.xy, depth);
-    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
-    float sum = 0.0;
-    for (int x = -1; x <= 1; ++x)
-        for (int y = -1; y <= 1; ++y) sum += ShadowAt(p.xy + vec2(x, y) * texel, depth);
-    return sum / 9.0;
+// A flat piece lying on the ground (the ground itself, roads, painted lines): it can shadow nothing
+// above it, and filling the shadow map with it is most of that pass's cost.
+bool LiesOnGround(const MeshDraw& d) {
+    const glm::vec3 ys(d.model[0].y, d.model[1].y, d.model[2].y);
+    const std::size_t k = static_cast<std::size_t>(d.kind);
+    const float halfHeight =
+        d.kind == MeshKind::Plane || d.kind == MeshKind::Quad
+            ? std::abs(ys.y) * kUnitHalfHeight[k] + std::abs(ys.z) * 0.5f
+            : (std::abs(ys.x) + std::abs(ys.z)) * 0.5f + std::abs(ys.y) * kUnitHalfHeight[k];
+    return halfHeight < 0.06f && d.model[3].y < 0.3f;
 }
-
-vec3 Sky(vec3 dir) {
-    vec3 horizon = mix(uSkyColor, vec3(0.85, 0.88, 0.92), 0.5);
-    vec3 ground = vec3(0.22, 0.21, 0.2);
-    return dir.y >= 0.0 ? mix(horizon, uSkyColor * 0.9, sqrt(dir.y)) : mix(horizon, ground, sqrt(-dir.y));
-}
-
-void main() {
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    vec3 v = normalize(uCameraPos - vWorld);
-    vec3 l = normalize(-uSunDir);
-    float diffuse = max(dot(n, l), 0.0) * Shadow(n, l);
-    vec3 light = uAmbient + uSunColor * diffuse;
-    for (int i = 0; i < uLightCount; ++i) {
-        vec3 d = uLightPos[i] - vWorld;
-        float dist = length(d);
-        float fall = clamp(1.0 - dist / max(uLightRange[i], 0.001), 0.0, 1.0);
-        light += uLightColor[i] * max(dot(n, d / max(dist, 0.0001)), 0.0) * fall * fall;
-    }
-    vec3 color = vColor.rgb * light;
-    if (uReflectionMode > 0 && vReflection > 0.0) {
-        vec3 r = reflect(-v, n);
-        float k = vReflection;
-        if (uReflectionMode > 1) {
-            float fresnel = pow(1.0 - max(dot(n, v), 0.0), 5.0);
-            k = clamp(k + (1.0 - k) * fresnel * 0.5 * vReflection, 0.0, 1.0);
-            float specular = pow(max(dot(r, l), 0.0), 64.0) * diffuse;
-            color += uSunColor * specular * vReflection;
-        }
-        color = mix(color, Sky(r) * (0.5 + 0.5 * light), k * 0.6);
-    }
-    float alpha = vColor.a;
-    if (uFogOn != 0) {
-        float dist = length(uCameraPos - vWorld);
-        float fog = clamp((dist - uFogFar * 0.5) / (uFogFar * 0.5), 0.0, 1.0);
-        color = mix(color, uSkyColor, fog * fog);
-    }
-    fragColor = vec4(color, alpha);
-}
-)";
-
-constexpr const char* kDepthVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 3) in mat4 iModel;
-uniform mat4 uViewProj;
-void main() { gl_Position = uViewProj * iModel * vec4(aPosition, 1.0); }
-)";
-
-constexpr const char* kDepthFragment = R"(#version 330 core
-void main() {}
-)";
-
-constexpr const char* kParticleVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec4 aColor;
-layout(location = 2) in float aSize;
-uniform mat4 uViewProj;
-uniform float uViewportHeight;
-uniform float uProjScale;
-out vec4 vColor;
-void main() {
-    gl_Position = uViewProj * vec4(aPosition, 1.0);
-    gl_PointSize = clamp(aSize * uProjScale * uViewportHeight * 0.5 / max(gl_Position.w, 0.01), 1.0, 256.0);
-    vColor = aColor;
-}
-)";
-
-constexpr const char* kParticleFragment = R"(#version 330 core
-in vec4 vColor;
-out vec4 fragColor;
-void main() {
-    vec2 d = gl_PointCoord * 2.0 - 1.0;
-    float r = dot(d, d);
-    if (r > 1.0) discard;
-    fragColor = vec4(vColor.rgb, vColor.a * (1.0 - r));
-}
-)";
 
 }  // namespace
 
@@ -197,16 +75,21 @@ SceneRenderer::~SceneRenderer() {
 }
 
 bool SceneRenderer::Create(std::string& error) {
-    if (!litProgram_.Build(kLitVertex, kLitFragment, error)) return false;
-    if (!depthProgram_.Build(kDepthVertex, kDepthFragment, error)) return false;
-    if (!particleProgram_.Build(kParticleVertex, kParticleFragment, error)) return false;
+    if (!litProgram_.Build(SceneShaders::LitVertex(), SceneShaders::LitFragment(), error)) return false;
+    if (!depthProgram_.Build(SceneShaders::DepthVertex(), SceneShaders::DepthFragment(), error)) return false;
+    if (!particleProgram_.Build(SceneShaders::ParticleVertex(), SceneShaders::ParticleFragment(), error))
+        return false;
+    if (!sky_.Create(error)) return false;
     const GlProgram& p = litProgram_;
-    lit_ = {p.Uniform("uViewProj"),   p.Uniform("uLightViewProj"), p.Uniform("uCameraPos"),
-            p.Uniform("uSunDir"),     p.Uniform("uSunColor"),      p.Uniform("uAmbient"),
-            p.Uniform("uSkyColor"),   p.Uniform("uFogFar"),        p.Uniform("uFogOn"),
-            p.Uniform("uShadowMap"),  p.Uniform("uShadowMode"),    p.Uniform("uReflectionMode"),
-            p.Uniform("uLightCount"), p.Uniform("uLightPos"),      p.Uniform("uLightColor"),
-            p.Uniform("uLightRange")};
+    lit_ = {p.Uniform("uViewProj"),       p.Uniform("uLightViewProj"),  p.Uniform("uCameraPos"),
+            p.Uniform("uSunDir"),         p.Uniform("uSunColor"),       p.Uniform("uAmbient"),
+            p.Uniform("uSkyColor"),       p.Uniform("uFogFar"),         p.Uniform("uFogOn"),
+            p.Uniform("uSkyOn"),          p.Uniform("uShadowMap"),      p.Uniform("uShadowMode"),
+            p.Uniform("uReflectionMode"), p.Uniform("uDiffuse"),        p.Uniform("uTextureMode"),
+            p.Uniform("uLightCount"),     p.Uniform("uLightPos"),       p.Uniform("uLightColor"),
+            p.Uniform("uLightRange"),     p.Uniform("uProjectorCount"), p.Uniform("uProjPos"),
+            p.Uniform("uProjDir"),        p.Uniform("uProjRight"),      p.Uniform("uProjUp"),
+            p.Uniform("uProjColor"),      p.Uniform("uProjShape")};
     depth_ = {depthProgram_.Uniform("uViewProj")};
     particle_ = {particleProgram_.Uniform("uViewProj"), particleProgram_.Uniform("uViewportHeight"),
                  particleProgram_.Uniform("uProjScale")};
@@ -239,6 +122,20 @@ void SceneRenderer::SetQuality(const RenderQuality& quality) {
 
 void SceneRenderer::SetRenderScale(float scale) {
     renderScale_ = std::clamp(scale, 0.25f, 1.0f);
+}
+
+void SceneRenderer::SetTextures(TextureLibrary* textures) {
+    if (!textures) {
+        lookup_ = nullptr;
+        return;
+    }
+    lookup_ = [textures](std::string_view name) { return textures->Get(name); };
+}
+
+const GlTexture* SceneRenderer::Texture(std::string_view name) const {
+    if (name.empty() || !lookup_) return nullptr;
+    const GlTexture* texture = lookup_(name);
+    return texture && texture->id ? texture : nullptr;
 }
 
 void SceneRenderer::EnsureShadowMap(int size) {
@@ -288,6 +185,13 @@ void SceneRenderer::RenderShadowPass(const DrawList& list, glm::mat4& lightViewP
     glm::vec3 sun = glm::normalize(list.view.sunDirection);
     glm::vec3 up = std::abs(sun.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
     glm::mat4 lightView = glm::lookAt(centre - sun * 150.0f, centre, up);
+    // Whole texels only: the shadow box follows the camera without its edges crawling.
+    const float texel = 2.0f * extent / static_cast<float>(shadowSize_);
+    glm::vec4 origin = lightView * glm::vec4(0, 0, 0, 1);
+    lightView =
+        glm::translate(glm::mat4(1.0f), glm::vec3(std::round(origin.x / texel) * texel - origin.x,
+                                                  std::round(origin.y / texel) * texel - origin.y, 0)) *
+        lightView;
     lightViewProj = glm::ortho(-extent, extent, -extent, extent, 1.0f, 300.0f) * lightView;
 
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
@@ -299,34 +203,53 @@ void SceneRenderer::RenderShadowPass(const DrawList& list, glm::mat4& lightViewP
     const std::array<glm::vec4, 6> planes = FrustumPlanes(lightViewProj);
     batch_.clear();
     for (const MeshDraw& d : list.opaque)
-        if (d.castsShadow && InFrustum(planes, d)) batch_.push_back(&d);
+        if (d.castsShadow && !d.emissive && !LiesOnGround(d) && InFrustum(planes, d))
+            batch_.push_back({&d, nullptr});
     std::stable_sort(batch_.begin(), batch_.end(),
-                     [](const MeshDraw* a, const MeshDraw* b) { return a->kind < b->kind; });
-    DrawMeshes(batch_);
+                     [](const Item& a, const Item& b) { return a.draw->kind < b.draw->kind; });
+    DrawMeshes(batch_, false);
 }
 
-void SceneRenderer::DrawMeshes(const std::vector<const MeshDraw*>& draws) {
-    if (draws.empty()) return;
-    instances_.resize(draws.size());
-    for (std::size_t i = 0; i < draws.size(); ++i) {
-        const MeshDraw& d = *draws[i];
-        instances_[i] = {d.model, glm::transpose(glm::inverse(glm::mat3(d.model))), d.color, d.reflection};
+void SceneRenderer::DrawMeshes(const std::vector<Item>& items, bool textured) {
+    if (items.empty()) return;
+    instances_.resize(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const MeshDraw& d = *items[i].draw;
+        instances_[i] = {d.model, glm::transpose(glm::inverse(glm::mat3(d.model))), d.color, d.reflection,
+                         d.emissive ? 1.0f : 0.0f};
     }
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     const std::size_t bytes = instances_.size() * sizeof(Instance);
-    if (bytes > instanceCapacity_) {
-        instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
-    } else {
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr,
-                     GL_STREAM_DRAW);  // orphan: the previous pass may still read the old storage
-    }
+    if (bytes > instanceCapacity_) instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
+    // Fresh storage each time: the previous pass may still read the old one.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
 
-    for (std::size_t first = 0; first < draws.size();) {
-        const MeshKind kind = draws[first]->kind;
+    auto mode = [](const Item& item) { return item.texture ? (item.draw->overlay ? 2 : 1) : 0; };
+    const GlTexture* bound = nullptr;
+    int boundMode = 0;
+    if (textured) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glUniform1i(lit_.textureMode, 0);
+    }
+    for (std::size_t first = 0; first < items.size();) {
+        const MeshKind kind = items[first].draw->kind;
+        const GlTexture* texture = textured ? items[first].texture : nullptr;
+        const int textureMode = textured ? mode(items[first]) : 0;
         std::size_t end = first + 1;
-        while (end < draws.size() && draws[end]->kind == kind) ++end;
+        while (end < items.size() && items[end].draw->kind == kind &&
+               (!textured || (items[end].texture == texture && mode(items[end]) == textureMode)))
+            ++end;
+        if (texture != bound) {
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, texture ? texture->id : 0);
+            bound = texture;
+        }
+        if (textureMode != boundMode) {
+            glUniform1i(lit_.textureMode, textureMode);
+            boundMode = textureMode;
+        }
         meshes_.Bind(kind);
         const std::size_t base = first * sizeof(Instance);
         auto attribute = [&](GLuint location, GLint size, std::size_t offset) {
@@ -340,31 +263,123 @@ void SceneRenderer::DrawMeshes(const std::vector<const MeshDraw*>& draws) {
             attribute(7 + c, 3, offsetof(Instance, normalMatrix) + c * sizeof(glm::vec3));
         attribute(10, 4, offsetof(Instance, color));
         attribute(11, 1, offsetof(Instance, reflection));
+        attribute(12, 1, offsetof(Instance, emissive));
         meshes_.DrawInstances(kind, static_cast<int>(end - first));
         ++drawCalls_;
         first = end;
     }
+    if (textured) glActiveTexture(GL_TEXTURE0);
 }
 
-void SceneRenderer::DrawParticles(const DrawList& list) {
-    int count = std::min(static_cast<int>(list.particles.size()), particleCapacity_);
+void SceneRenderer::DrawPoints(const std::vector<ParticleDraw>& points, const glm::mat4& viewProj,
+                               float projScale) {
+    int count = std::min(static_cast<int>(points.size()), particleCapacity_);
     if (count == 0) return;
-    glm::mat4 viewProj = list.view.projection * list.view.view;
     particleProgram_.Use();
     glUniformMatrix4fv(particle_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
     glUniform1f(particle_.viewportHeight, static_cast<float>(viewport[3]));
-    glUniform1f(particle_.projScale, list.view.projection[1][1]);
+    glUniform1f(particle_.projScale, projScale);
     glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(count * sizeof(ParticleDraw)),
-                    list.particles.data());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleCapacity_ * sizeof(ParticleDraw)), nullptr,
+                 GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(count * sizeof(ParticleDraw)), points.data());
     glBindVertexArray(particleVao_);
     glEnable(GL_PROGRAM_POINT_SIZE);
     glDepthMask(GL_FALSE);
     glDrawArrays(GL_POINTS, 0, count);
     glDepthMask(GL_TRUE);
     ++drawCalls_;
+}
+
+void SceneRenderer::SetLitUniforms(const DrawList& list, const glm::mat4& viewProj,
+                                   const glm::mat4& lightViewProj, bool shadows) {
+    const ViewSetup& view = list.view;
+    litProgram_.Use();
+    glUniformMatrix4fv(lit_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniformMatrix4fv(lit_.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
+    glUniform3fv(lit_.cameraPos, 1, glm::value_ptr(view.cameraPosition));
+    glm::vec3 sun = glm::normalize(view.sunDirection);
+    glUniform3fv(lit_.sunDir, 1, glm::value_ptr(sun));
+    glUniform3fv(lit_.sunColor, 1, glm::value_ptr(view.sunColor));
+    glUniform3fv(lit_.ambient, 1, glm::value_ptr(view.ambient));
+    glUniform3f(lit_.skyColor, view.clearColor.r, view.clearColor.g, view.clearColor.b);
+    glUniform1f(lit_.fogFar, view.farClip);
+    glUniform1i(lit_.fogOn, view.fog ? 1 : 0);
+    glUniform1i(lit_.skyOn, view.sky ? 1 : 0);
+    glUniform1i(lit_.shadowMode, shadows ? (quality_.softShadows ? 2 : 1) : 0);
+    glUniform1i(lit_.reflectionMode, quality_.reflectionMode);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, shadows ? shadowTexture_ : 0);
+    glUniform1i(lit_.shadowMap, 0);
+    glUniform1i(lit_.diffuse, 1);
+    glUniform1i(lit_.textureMode, 0);
+
+    // The lights and projectors that reach what the camera sees, nearest first.
+    const std::array<glm::vec4, 6> planes = FrustumPlanes(viewProj);
+    auto choose = [&](int count, int limit, auto reach) {
+        order_.clear();
+        for (int i = 0; i < count; ++i) {
+            auto [centre, radius] = reach(i);
+            if (SphereInFrustum(planes, centre, radius)) order_.push_back(i);
+        }
+        auto nearer = [&](int a, int b) {
+            return glm::length(reach(a).first - view.cameraPosition) - reach(a).second <
+                   glm::length(reach(b).first - view.cameraPosition) - reach(b).second;
+        };
+        const int n = std::min(static_cast<int>(order_.size()), limit);
+        std::partial_sort(order_.begin(), order_.begin() + n, order_.end(), nearer);
+        order_.resize(static_cast<std::size_t>(n));
+    };
+
+    choose(static_cast<int>(list.lights.size()), std::min(quality_.maxLights, kMaxLights), [&](int i) {
+        return std::pair{list.lights[i].position, list.lights[i].range};
+    });
+    const int lightCount = static_cast<int>(order_.size());
+    glm::vec3 positions[kMaxLights], colors[kMaxLights];
+    float ranges[kMaxLights];
+    for (int i = 0; i < lightCount; ++i) {
+        const PointLightDraw& l = list.lights[order_[i]];
+        positions[i] = l.position;
+        colors[i] = l.color;
+        ranges[i] = l.range;
+    }
+    glUniform1i(lit_.lightCount, lightCount);
+    if (lightCount > 0) {
+        glUniform3fv(lit_.lightPos, lightCount, glm::value_ptr(positions[0]));
+        glUniform3fv(lit_.lightColor, lightCount, glm::value_ptr(colors[0]));
+        glUniform1fv(lit_.lightRange, lightCount, ranges);
+    }
+
+    choose(static_cast<int>(list.projectors.size()), std::min(quality_.maxProjectors, kMaxProjectors),
+           [&](int i) {
+               const ProjectorDraw& p = list.projectors[i];
+               return std::pair{p.position + p.direction * (p.range * 0.5f), p.range * 0.75f};
+           });
+    const int projectorCount = static_cast<int>(order_.size());
+    glm::vec3 pos[kMaxProjectors], dir[kMaxProjectors], right[kMaxProjectors], up[kMaxProjectors],
+        color[kMaxProjectors];
+    glm::vec4 shape[kMaxProjectors];
+    for (int i = 0; i < projectorCount; ++i) {
+        const ProjectorDraw& p = list.projectors[order_[i]];
+        pos[i] = p.position;
+        dir[i] = p.direction;
+        right[i] = p.right;
+        up[i] = p.up;
+        color[i] = p.color;
+        shape[i] = {p.range, std::tan(std::clamp(p.halfAngle, 0.01f, 1.5f)), p.orthographic ? 1.0f : 0.0f,
+                    p.halfSize};
+    }
+    glUniform1i(lit_.projectorCount, projectorCount);
+    if (projectorCount > 0) {
+        glUniform3fv(lit_.projPos, projectorCount, glm::value_ptr(pos[0]));
+        glUniform3fv(lit_.projDir, projectorCount, glm::value_ptr(dir[0]));
+        glUniform3fv(lit_.projRight, projectorCount, glm::value_ptr(right[0]));
+        glUniform3fv(lit_.projUp, projectorCount, glm::value_ptr(up[0]));
+        glUniform3fv(lit_.projColor, projectorCount, glm::value_ptr(color[0]));
+        glUniform4fv(lit_.projShape, projectorCount, glm::value_ptr(shape[0]));
+    }
 }
 
 void SceneRenderer::Render(DrawList& list, int width, int height) {
@@ -393,68 +408,63 @@ void SceneRenderer::Render(DrawList& list, int width, int height) {
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
 
-    glm::mat4 viewProj = list.view.projection * list.view.view;
-    litProgram_.Use();
-    glUniformMatrix4fv(lit_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniformMatrix4fv(lit_.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
-    glUniform3fv(lit_.cameraPos, 1, glm::value_ptr(list.view.cameraPosition));
-    glm::vec3 sun = glm::normalize(list.view.sunDirection);
-    glUniform3fv(lit_.sunDir, 1, glm::value_ptr(sun));
-    glUniform3fv(lit_.sunColor, 1, glm::value_ptr(list.view.sunColor));
-    glUniform3fv(lit_.ambient, 1, glm::value_ptr(list.view.ambient));
-    glUniform3f(lit_.skyColor, clear.r, clear.g, clear.b);
-    glUniform1f(lit_.fogFar, list.view.farClip);
-    glUniform1i(lit_.fogOn, list.view.fog ? 1 : 0);
-    glUniform1i(lit_.shadowMode, shadows ? (quality_.softShadows ? 2 : 1) : 0);
-    glUniform1i(lit_.reflectionMode, quality_.reflectionMode);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, shadows ? shadowTexture_ : 0);
-    glUniform1i(lit_.shadowMap, 0);
-
-    int lightCount = std::min({static_cast<int>(list.lights.size()), quality_.maxLights, kMaxLights});
-    glm::vec3 positions[kMaxLights], colors[kMaxLights];
-    float ranges[kMaxLights];
-    for (int i = 0; i < lightCount; ++i) {
-        positions[i] = list.lights[i].position;
-        colors[i] = list.lights[i].color;
-        ranges[i] = list.lights[i].range;
-    }
-    glUniform1i(lit_.lightCount, lightCount);
-    if (lightCount > 0) {
-        glUniform3fv(lit_.lightPos, lightCount, glm::value_ptr(positions[0]));
-        glUniform3fv(lit_.lightColor, lightCount, glm::value_ptr(colors[0]));
-        glUniform1fv(lit_.lightRange, lightCount, ranges);
-    }
-
-    // What the camera cannot see is dropped; the rest is drawn by kind, each kind nearest first, so the
-    // depth test rejects hidden pixels before they are shaded.
+    const glm::mat4 viewProj = list.view.projection * list.view.view;
     const std::array<glm::vec4, 6> planes = FrustumPlanes(viewProj);
+    // What the camera cannot see is dropped.
     batch_.clear();
+    blended_.clear();
     for (const MeshDraw& d : list.opaque)
-        if (InFrustum(planes, d)) batch_.push_back(&d);
-    std::sort(batch_.begin(), batch_.end(), [](const MeshDraw* a, const MeshDraw* b) {
-        return a->kind != b->kind ? a->kind < b->kind : a->viewDepth < b->viewDepth;
-    });
-    DrawMeshes(batch_);
+        if (InFrustum(planes, d)) batch_.push_back({&d, Texture(d.texture)});
 
-    batch_.clear();
+    // Depth first, nearest first: the lit pass then shades each visible pixel once, which is where a
+    // software rasteriser spends its time.
+    std::sort(batch_.begin(), batch_.end(), [](const Item& a, const Item& b) {
+        return a.draw->kind != b.draw->kind ? a.draw->kind < b.draw->kind
+                                            : a.draw->viewDepth < b.draw->viewDepth;
+    });
+    depthProgram_.Use();
+    glUniformMatrix4fv(depth_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    DrawMeshes(batch_, false);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+
+    SetLitUniforms(list, viewProj, lightViewProj, shadows);
+    std::stable_sort(batch_.begin(), batch_.end(), [](const Item& a, const Item& b) {
+        return a.draw->kind != b.draw->kind ? a.draw->kind < b.draw->kind : a.texture < b.texture;
+    });
+    glDepthMask(GL_FALSE);
+    DrawMeshes(batch_, true);
+    glDepthMask(GL_TRUE);
+
+    if (list.view.sky) {
+        sky_.Draw(list.view);
+        litProgram_.Use();
+    }
+
     for (const MeshDraw& d : list.transparent)
-        if (InFrustum(planes, d)) batch_.push_back(&d);
-    if (!batch_.empty()) {
-        // Farthest first; neighbours of the same kind share a call.
-        std::sort(batch_.begin(), batch_.end(),
-                  [](const MeshDraw* a, const MeshDraw* b) { return a->viewDepth > b->viewDepth; });
+        if (InFrustum(planes, d)) blended_.push_back({&d, Texture(d.texture)});
+    if (!blended_.empty()) {
+        // Farthest first; neighbours of the same kind and texture share a call. Sprites and marks lie
+        // on other surfaces: pulled towards the camera against depth fighting, seen from both sides.
+        std::stable_sort(blended_.begin(), blended_.end(),
+                         [](const Item& a, const Item& b) { return a.draw->viewDepth > b.draw->viewDepth; });
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        DrawMeshes(batch_);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-1.0f, -4.0f);
+        DrawMeshes(blended_, true);
+        glDisable(GL_POLYGON_OFFSET_FILL);
         glDepthMask(GL_TRUE);
     }
 
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
-    DrawParticles(list);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    DrawPoints(list.particles, viewProj, list.view.projection[1][1]);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    DrawPoints(list.halos, viewProj, list.view.projection[1][1]);
 
     glBindVertexArray(0);
     glDisable(GL_BLEND);

@@ -1,20 +1,29 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frontend/DrawList.h"
 #include "frontend/GlProgram.h"
 #include "frontend/PrimitiveMeshes.h"
+#include "frontend/SkyPass.h"
 
 namespace frontend {
 
 class TextureLibrary;
+struct GlTexture;
 
-/// Draws a DrawList with OpenGL 3.3: a shadow pass from the sun, opaque primitives, transparent ones back to
-/// front, then particle billboards; optionally into an off-screen target at a fraction of the window size.
+/// Draws a DrawList with OpenGL 3.3: a shadow pass from the sun, a depth pre-pass of the opaque
+/// primitives (so the lit pass shades each pixel once), the lit opaque primitives batched by kind and
+/// texture, the sky where nothing was drawn, transparent primitives and sprites back to front, then
+/// particle billboards and lamp halos; optionally into an off-screen target at a fraction of the window.
 class SceneRenderer {
 public:
+    /// Finds the texture for a name ("" never asked); null draws untextured.
+    using TextureLookup = std::function<const GlTexture*(std::string_view)>;
+
     SceneRenderer() = default;
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -30,21 +39,31 @@ public:
 
     int DrawCalls() const { return drawCalls_; }
     /// Where named textures and sprites come from (null: everything is drawn untextured).
-    void SetTextures(TextureLibrary* textures) { textures_ = textures; }
+    void SetTextures(TextureLibrary* textures);
+    /// The same from any source (a test's own textures); replaces the library.
+    void SetTextureLookup(TextureLookup lookup) { lookup_ = std::move(lookup); }
 
 private:
+    struct Item {
+        const MeshDraw* draw;
+        const GlTexture* texture;
+    };
     void EnsureShadowMap(int size);
     void EnsureScaledTarget(int width, int height);
     void RenderShadowPass(const DrawList& list, glm::mat4& lightViewProj);
-    // Draws in their order, one instanced call per run of the same kind.
-    void DrawMeshes(const std::vector<const MeshDraw*>& draws);
-    void DrawParticles(const DrawList& list);
+    void SetLitUniforms(const DrawList& list, const glm::mat4& viewProj, const glm::mat4& lightViewProj,
+                        bool shadows);
+    const GlTexture* Texture(std::string_view name) const;
+    // Draws in their order, one instanced call per run of the same kind (and texture when `textured`).
+    void DrawMeshes(const std::vector<Item>& items, bool textured);
+    void DrawPoints(const std::vector<ParticleDraw>& points, const glm::mat4& viewProj, float projScale);
 
-    TextureLibrary* textures_ = nullptr;
+    TextureLookup lookup_;
     PrimitiveMeshes meshes_;
     GlProgram litProgram_;
     GlProgram depthProgram_;
     GlProgram particleProgram_;
+    SkyPass sky_;
     RenderQuality quality_ = RenderQuality::FromLevel(2);
     float renderScale_ = 1.0f;
 
@@ -52,24 +71,27 @@ private:
     int shadowSize_ = 0;
     unsigned sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
     int sceneWidth_ = 0, sceneHeight_ = 0;
-    // One draw's per-instance attributes (locations 3..11 of the lit and depth shaders).
+    // One draw's per-instance attributes (locations 3..12 of the lit and depth shaders).
     struct Instance {
         glm::mat4 model;
         glm::mat3 normalMatrix;
         glm::vec4 color;
         float reflection;
+        float emissive;
     };
     unsigned instanceVbo_ = 0;
     std::size_t instanceCapacity_ = 0;
     std::vector<Instance> instances_;
-    std::vector<const MeshDraw*> batch_;  // reused every pass
+    std::vector<Item> batch_, blended_;  // reused every frame
+    std::vector<int> order_;             // light and projector choice, reused
     unsigned particleVao_ = 0, particleVbo_ = 0;
     int particleCapacity_ = 0;
     int drawCalls_ = 0;
 
     struct LitUniforms {
-        int viewProj, lightViewProj, cameraPos, sunDir, sunColor, ambient, skyColor, fogFar, fogOn, shadowMap,
-            shadowMode, reflectionMode, lightCount, lightPos, lightColor, lightRange;
+        int viewProj, lightViewProj, cameraPos, sunDir, sunColor, ambient, skyColor, fogFar, fogOn, skyOn,
+            shadowMap, shadowMode, reflectionMode, diffuse, textureMode, lightCount, lightPos, lightColor,
+            lightRange, projectorCount, projPos, projDir, projRight, projUp, projColor, projShape;
     } lit_{};
     struct DepthUniforms {
         int viewProj;

@@ -1,0 +1,265 @@
+#include "frontend/SceneShaders.h"
+
+namespace frontend {
+namespace {
+
+// The sky's colours by direction, shared by the sky pass, the reflections and the fog: the camera's
+// background colour at the zenith, a pale haze at the horizon, a dark ground below.
+constexpr const char* kSkyGradient = R"(
+uniform vec3 uSkyColor;
+vec3 SkyGradient(vec3 dir) {
+    vec3 horizon = mix(uSkyColor, vec3(0.85, 0.88, 0.92), 0.5);
+    vec3 ground = vec3(0.22, 0.21, 0.2);
+    return dir.y >= 0.0 ? mix(horizon, uSkyColor * 0.9, sqrt(dir.y)) : mix(horizon, ground, sqrt(-dir.y));
+}
+)";
+
+constexpr const char* kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in mat4 iModel;
+layout(location = 7) in mat3 iNormalMatrix;
+layout(location = 10) in vec4 iColor;
+layout(location = 11) in float iReflection;
+layout(location = 12) in float iEmissive;
+uniform mat4 uViewProj;
+uniform mat4 uLightViewProj;
+invariant gl_Position;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vLightSpace;
+out vec2 vUv;
+flat out vec4 vColor;
+flat out float vReflection;
+flat out float vEmissive;
+void main() {
+    vec4 world = iModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = normalize(iNormalMatrix * aNormal);
+    vLightSpace = uLightViewProj * world;
+    vUv = aUv;
+    vColor = iColor;
+    vReflection = iReflection;
+    vEmissive = iEmissive;
+    gl_Position = uViewProj * world;
+}
+)";
+
+constexpr const char* kLitFragmentHead = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vLightSpace;
+in vec2 vUv;
+flat in vec4 vColor;
+flat in float vReflection;
+flat in float vEmissive;
+uniform vec3 uCameraPos;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform float uFogFar;
+uniform int uFogOn;
+uniform int uSkyOn;
+uniform sampler2D uShadowMap;
+uniform int uShadowMode;
+uniform int uReflectionMode;
+uniform sampler2D uDiffuse;
+uniform int uTextureMode;  // 0 none, 1 multiplied, 2 laid over by its alpha
+uniform int uLightCount;
+uniform vec3 uLightPos[8];
+uniform vec3 uLightColor[8];
+uniform float uLightRange[8];
+uniform int uProjectorCount;
+uniform vec3 uProjPos[4];
+uniform vec3 uProjDir[4];
+uniform vec3 uProjRight[4];
+uniform vec3 uProjUp[4];
+uniform vec3 uProjColor[4];
+uniform vec4 uProjShape[4];  // range, tangent of the half angle, orthographic (0/1), half size
+out vec4 fragColor;
+)";
+
+constexpr const char* kLitFragmentBody = R"(
+float ShadowAt(vec2 uv, float depth) {
+    return depth - 0.0015 > texture(uShadowMap, uv).r ? 0.0 : 1.0;
+}
+
+float Shadow(vec3 n, vec3 l) {
+    if (uShadowMode == 0) return 1.0;
+    vec3 p = vLightSpace.xyz / vLightSpace.w * 0.5 + 0.5;
+    if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
+    float bias = max(0.002 * (1.0 - dot(n, l)), 0.0005);
+    float depth = p.z - bias;
+    if (uShadowMode == 1) return ShadowAt(p.xy, depth);
+    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
+    float sum = 0.0;
+    for (int x = -1; x <= 1; ++x)
+        for (int y = -1; y <= 1; ++y) sum += ShadowAt(p.xy + vec2(x, y) * texel, depth);
+    return sum / 9.0;
+}
+
+// Light a projector throws on this point: full inside its cone or box, soft at the edge, fading with
+// distance, brighter where the surface faces it.
+vec3 Projected(int i, vec3 n) {
+    vec3 d = vWorld - uProjPos[i];
+    float along = dot(d, uProjDir[i]);
+    vec4 shape = uProjShape[i];
+    if (along <= 0.0 || along > shape.x) return vec3(0.0);
+    vec2 across = vec2(dot(d, uProjRight[i]), dot(d, uProjUp[i]));
+    float edge, facing;
+    if (shape.z > 0.5) {
+        edge = 1.0 - smoothstep(0.6, 1.0, max(abs(across.x), abs(across.y)) / shape.w);
+        facing = max(dot(n, -uProjDir[i]), 0.0);
+    } else {
+        edge = 1.0 - smoothstep(0.6, 1.0, length(across) / (along * shape.y));
+        facing = sqrt(max(dot(n, -normalize(d)), 0.0));
+    }
+    float fall = 1.0 - along / shape.x;
+    return uProjColor[i] * (edge * fall * fall * facing * 2.0);
+}
+
+void main() {
+    vec4 base = vColor;
+    if (uTextureMode != 0) {
+        vec4 texel = texture(uDiffuse, vec2(vUv.x, 1.0 - vUv.y));
+        if (uTextureMode == 1)
+            base *= texel;
+        else
+            base.rgb = mix(base.rgb, texel.rgb, texel.a);
+    }
+    if (vEmissive > 0.5) {
+        fragColor = vec4(min(base.rgb * 1.5 + 0.15, vec3(1.0)), base.a);
+        return;
+    }
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 v = normalize(uCameraPos - vWorld);
+    vec3 l = normalize(-uSunDir);
+    float diffuse = max(dot(n, l), 0.0) * Shadow(n, l);
+    vec3 light = uAmbient + uSunColor * diffuse;
+    for (int i = 0; i < uLightCount; ++i) {
+        vec3 d = uLightPos[i] - vWorld;
+        float dist = length(d);
+        float fall = clamp(1.0 - dist / max(uLightRange[i], 0.001), 0.0, 1.0);
+        light += uLightColor[i] * max(dot(n, d / max(dist, 0.0001)), 0.0) * fall * fall;
+    }
+    for (int i = 0; i < uProjectorCount; ++i) light += Projected(i, n);
+    vec3 color = base.rgb * light;
+    if (uReflectionMode > 0 && vReflection > 0.0) {
+        vec3 r = reflect(-v, n);
+        float k = vReflection;
+        if (uReflectionMode > 1) {
+            float fresnel = pow(1.0 - max(dot(n, v), 0.0), 5.0);
+            k = clamp(k + (1.0 - k) * fresnel * 0.5 * vReflection, 0.0, 1.0);
+            float specular = pow(max(dot(r, l), 0.0), 64.0) * diffuse;
+            color += uSunColor * specular * vReflection;
+        }
+        color = mix(color, SkyGradient(r) * (0.5 + 0.5 * light), k * 0.6);
+    }
+    if (uFogOn != 0) {
+        float dist = length(uCameraPos - vWorld);
+        float fog = clamp((dist - uFogFar * 0.5) / (uFogFar * 0.5), 0.0, 1.0);
+        vec3 fogColor = uSkyOn != 0 ? SkyGradient(vec3(-v.x, max(-v.y, 0.0), -v.z)) : uSkyColor;
+        color = mix(color, fogColor, fog * fog);
+    }
+    fragColor = vec4(color, base.a);
+}
+)";
+
+constexpr const char* kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in mat4 iModel;
+uniform mat4 uViewProj;
+invariant gl_Position;
+void main() {
+    vec4 world = iModel * vec4(aPosition, 1.0);
+    gl_Position = uViewProj * world;
+}
+)";
+
+constexpr const char* kDepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+constexpr const char* kSkyVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vNdc = p;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+constexpr const char* kSkyFragment = R"(
+in vec2 vNdc;
+uniform mat4 uInverseViewProj;
+uniform vec3 uCameraPos;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+out vec4 fragColor;
+void main() {
+    vec4 far = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - uCameraPos);
+    vec3 color = SkyGradient(dir);
+    float s = max(dot(dir, -normalize(uSunDir)), 0.0);
+    vec3 sun = min(uSunColor, vec3(1.5));
+    color += sun * (smoothstep(0.9990, 0.9995, s) * 1.5 + pow(s, 300.0) * 0.5 + pow(s, 12.0) * 0.08);
+    fragColor = vec4(min(color, vec3(1.0)), 1.0);
+}
+)";
+
+constexpr const char* kParticleVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in float aSize;
+uniform mat4 uViewProj;
+uniform float uViewportHeight;
+uniform float uProjScale;
+out vec4 vColor;
+void main() {
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+    gl_PointSize = clamp(aSize * uProjScale * uViewportHeight * 0.5 / max(gl_Position.w, 0.01), 1.0, 256.0);
+    vColor = aColor;
+}
+)";
+
+constexpr const char* kParticleFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    vec2 d = gl_PointCoord * 2.0 - 1.0;
+    float r = dot(d, d);
+    if (r > 1.0) discard;
+    fragColor = vec4(vColor.rgb, vColor.a * (1.0 - r));
+}
+)";
+
+}  // namespace
+
+std::string SceneShaders::LitVertex() {
+    return kLitVertex;
+}
+std::string SceneShaders::LitFragment() {
+    return std::string(kLitFragmentHead) + kSkyGradient + kLitFragmentBody;
+}
+std::string SceneShaders::DepthVertex() {
+    return kDepthVertex;
+}
+std::string SceneShaders::DepthFragment() {
+    return kDepthFragment;
+}
+std::string SceneShaders::SkyVertex() {
+    return kSkyVertex;
+}
+std::string SceneShaders::SkyFragment() {
+    return std::string("#version 330 core\n") + kSkyGradient + kSkyFragment;
+}
+std::string SceneShaders::ParticleVertex() {
+    return kParticleVertex;
+}
+std::string SceneShaders::ParticleFragment() {
+    return kParticleFragment;
+}
+
+}  // namespace frontend

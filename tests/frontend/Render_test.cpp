@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#define GL_GLEXT_PROTOTYPES
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Projector.h"
+#include "engine/render/SpriteRenderer.h"
+#include "frontend/DrawList.h"
+#include "frontend/Frontend.h"
+#include "frontend/SceneCollector.h"
+#include "frontend/SceneRenderer.h"
+#include "frontend/TextureLibrary.h"
+#include "frontend/Window.h"
+
+namespace frontend {
+namespace {
+
+constexpr int kWidth = 320, kHeight = 240;
+
+struct Rgb {
+    int r, g, b;
+    int Sum() const { return r + g + b; }
+};
+
+// A small window, the renderer and a scene with a camera; each test adds a few objects and reads back
+// the pixels of one frame.
+class RenderTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!DisplayAvailable()) GTEST_SKIP() << "no display (the test runs under xvfb-run from CTest)";
+        ASSERT_EQ(window.Open("render test", kWidth, kHeight, false, false), "");
+        std::string error;
+        ASSERT_TRUE(renderer.Create(error)) << error;
+        renderer.SetQuality(RenderQuality::FromLevel(2));
+        renderer.SetTextureLookup([this](std::string_view name) -> const GlTexture* {
+            for (const auto& [n, t] : textures)
+                if (n == name) return &t;
+            return nullptr;
+        });
+        cameraObject = engine.CreateGameObject("Main Camera");
+        cameraObject->SetTag("MainCamera");
+        camera = cameraObject->AddComponent<engine::Camera>();
+        camera->backgroundColor = engine::Color(0.1f, 0.1f, 0.1f, 1);
+        camera->clearFlags = engine::Camera::ClearFlags::SolidColor;
+        sun = engine.CreateGameObject("Sun")->AddComponent<engine::Light>();
+        sun->type = engine::LightType::Directional;
+        sun->transform()->LookAt(glm::vec3(0.3f, -1.0f, 0.4f));
+    }
+    void TearDown() override {
+        for (auto& [name, t] : textures) glDeleteTextures(1, &t.id);
+    }
+
+    void LookFrom(glm::vec3 from, glm::vec3 at) {
+        cameraObject->transform()->SetPosition(from);
+        cameraObject->transform()->LookAt(at);
+    }
+    // A 2×1 texture: left texel `left`, right texel `right` (RGBA 0..255).
+    void AddTexture(const std::string& name, std::array<unsigned char, 4> left,
+                    std::array<unsigned char, 4> right) {
+        GlTexture t;
+        glGenTextures(1, &t.id);
+        glBindTexture(GL_TEXTURE_2D, t.id);
+        const unsigned char texels[] = {left[0],  left[1],  left[2],  left[3],
+                                        right[0], right[1], right[2], right[3]};
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 2, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        t.width = 2;
+        t.height = 1;
+        t.transparent = left[3] < 255 || right[3] < 255;
+        textures.emplace_back(name, t);
+    }
+    engine::MeshRenderer* AddMesh(const char* name, engine::MeshShape::Kind kind, glm::vec3 at,
+                                  glm::vec3 size, engine::Color color) {
+        engine::GameObject* object = engine.CreateGameObject(name);
+        object->transform()->SetPosition(at);
+        auto* mesh = object->AddComponent<engine::MeshRenderer>();
+        mesh->shape.kind = kind;
+        mesh->shape.size = size;
+        engine::Material material;
+        material.SetColor("_BaseColor", color);
+        mesh->SetMaterial(material);
+        return mesh;
+    }
+    // Renders one frame and reads it back (row 0 at the top).
+    void Frame() {
+        list.Clear();
+        collector.Collect(engine, static_cast<float>(kWidth) / kHeight, 1.0f / 60.0f,
+                          RenderQuality::FromLevel(2), list);
+        renderer.Render(list, kWidth, kHeight);
+        pixels.assign(static_cast<std::size_t>(kWidth) * kHeight * 4, 0);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        window.Swap();
+    }
+    Rgb At(int x, int y) const {
+        const unsigned char* p = pixels.data() + (static_cast<std::size_t>(kHeight - 1 - y) * kWidth + x) * 4;
+        return {p[0], p[1], p[2]};
+    }
+
+    Window window;
+    SceneRenderer renderer;
+    SceneCollector collector;
+    DrawList list;
+    engine::Engine engine;
+    engine::GameObject* cameraObject = nullptr;
+    engine::Camera* camera = nullptr;
+    engine::Light* sun = nullptr;
+    std::vector<std::pair<std::string, GlTexture>> textures;
+    std::vector<unsigned char> pixels;
+};
+
+TEST_F(RenderTest, ASpriteDrawsItsTextureAtItsPlaceAndShowsWhatIsBehindItsClearTexels) {
+    AddTexture("test/green-and-clear", {0, 255, 0, 255}, {0, 0, 0, 0});
+    engine::GameObject* object = engine.CreateGameObject("Sticker");
+    object->transform()->SetLocalScale({2.0f, 2.0f, 1.0f});
+    auto* sprite = object->AddComponent<engine::SpriteRenderer>();
+    sprite->sprite = "test/green-and-clear";
+    // Seen from the side the quad faces (+Z), its texture's left column is on the picture's left.
+    AddMesh("Backdrop", engine::MeshShape::Kind::Cube, {0, 0, -1}, {6, 6, 0.2f}, engine::Color::Red());
+    LookFrom({0, 0, 4}, {0, 0, 0});
+    sun->intensity = 0.0f;
+    Frame();
+
+    // The quad spans about the middle third of the picture; its left half is the green texel.
+    const Rgb left = At(kWidth / 2 - 20, kHeight / 2), right = At(kWidth / 2 + 20, kHeight / 2);
+    const Rgb outside = At(kWidth / 2 - 120, kHeight / 2);
+    EXPECT_GT(left.g, left.r + 20) << "the texture's colour where its opaque texel is";
+    EXPECT_GT(right.r, right.g + 10) << "the red wall behind where the texel is clear";
+    EXPECT_GT(outside.r, outside.g + 10);
+
+    // A name no source knows is drawn untextured, in the sprite's (white) colour.
+    sprite->sprite = "test/unknown";
+    Frame();
+    const Rgb untextured = At(kWidth / 2 - 20, kHeight / 2);
+    EXPECT_GT(untextured.r, left.r + 20);
+    EXPECT_NEAR(untextured.r, untextured.g, 30);
+}
+
+TEST_F(RenderTest, AProjectorLightsTheGroundInFrontOfTheCarAndNotBehindIt) {
+    AddMesh("Ground", engine::MeshShape::Kind::Plane, {0, 0, 0}, {4, 1, 4}, engine::Color::White());
+    sun->intensity = 0.0f;
+    engine::GameObject* lamp = engine.CreateGameObject("HeadLight1");
+    lamp->transform()->SetPosition({0, 0.6f, 0});
+    lamp->transform()->LookAt(glm::vec3(0, 0.3f, 10));  // forward, a little down
+    auto* projector = lamp->AddComponent<engine::Projector>();
+    projector->fieldOfView = 40.0f;
+    projector->material = std::make_shared<engine::Material>("HeadLight1", "Projector");
+    projector->material->SetColor(engine::Color(1.0f, 0.9f, 0.2f, 1.0f));
+    LookFrom({0, 25, -2}, {0, 0, 0});  // from high above
+    Frame();
+
+    // Ground 6 m in front of and behind the lamp, found by projecting the points.
+    const glm::mat4 viewProj = list.view.projection * list.view.view;
+    auto screen = [&](glm::vec3 p) {
+        glm::vec4 c = viewProj * glm::vec4(p, 1.0f);
+        glm::vec2 ndc = glm::vec2(c) / c.w;
+        return At(static_cast<int>((ndc.x * 0.5f + 0.5f) * kWidth),
+                  static_cast<int>((0.5f - ndc.y * 0.5f) * kHeight));
+    };
+    const Rgb front = screen({0, 0, 6}), behind = screen({0, 0, -6}), aside = screen({12, 0, 1});
+    EXPECT_GT(front.Sum(), behind.Sum() + 60) << "lit in front";
+    EXPECT_GT(front.r, front.b + 20) << "in the projector's colour";
+    EXPECT_NEAR(behind.Sum(), aside.Sum(), 12) << "behind is as dark as the unlit ground";
+
+    // A black projector (the neon before it is chosen) lights nothing.
+    projector->material->SetColor(engine::Color::Black());
+    Frame();
+    EXPECT_NEAR(screen({0, 0, 6}).Sum(), behind.Sum(), 12);
+}
+
+TEST_F(RenderTest, TheSkyFillsWhatNoGeometryCoversAndOnlyOnASkyboxCamera) {
+    AddMesh("Box", engine::MeshShape::Kind::Cube, {0, 0, 0}, {1.5f, 1.5f, 1.5f}, engine::Color::Red());
+    camera->backgroundColor = engine::Color(0.1f, 0.2f, 0.6f, 1);
+    LookFrom({0, 0.5f, -6}, {0, 0.5f, 0});  // the horizon runs across the middle
+    Frame();
+    const Rgb clear = At(10, kHeight / 2 - 10), box = At(kWidth / 2, kHeight / 2);
+    EXPECT_NEAR(clear.r, 26, 3);
+    EXPECT_NEAR(clear.b, 153, 3);
+
+    camera->clearFlags = engine::Camera::ClearFlags::Skybox;
+    Frame();
+    EXPECT_NEAR(At(10, kHeight / 2 - 10).r, clear.r, 3) << "the sky is switched on by the frontend";
+    collector.SetSkyForSkyboxCameras(true);
+    Frame();
+    const Rgb horizon = At(10, kHeight / 2 - 10), up = At(10, 2), below = At(10, kHeight - 3);
+    EXPECT_GT(horizon.r, clear.r + 40) << "a pale haze at the horizon instead of the clear colour";
+    EXPECT_GT(up.b, up.r + 40) << "towards the zenith the camera's colour";
+    EXPECT_LT(below.Sum(), horizon.Sum()) << "the ground below the horizon is darker";
+    const Rgb boxWithSky = At(kWidth / 2, kHeight / 2);
+    EXPECT_NEAR(boxWithSky.r, box.r, 4) << "the sky stays behind the geometry";
+    EXPECT_NEAR(boxWithSky.b, box.b, 4);
+}
+
+TEST_F(RenderTest, AMeshWithASwitchedOnLampGlowsInTheDarkAndGoesDarkWhenSwitchedOff) {
+    sun->intensity = 0.0f;
+    engine::MeshRenderer* flare = AddMesh("Flare", engine::MeshShape::Kind::Cube, {0, 0, 0}, {1, 1, 1},
+                                          engine::Color(0.0f, 0.0f, 1.0f, 1.0f));
+    auto* light = flare->gameObject()->AddComponent<engine::Light>();
+    light->color = engine::Color(0.0f, 0.0f, 1.0f, 1.0f);
+    light->intensity = 2.0f;
+    LookFrom({0, 0, -5}, {0, 0, 0});
+    Frame();
+    const Rgb on = At(kWidth / 2, kHeight / 2);
+    EXPECT_GT(on.b, 200);
+    EXPECT_GT(At(kWidth / 2 + 50, kHeight / 2).b, 30) << "a halo round the lamp";
+
+    light->SetEnabled(false);
+    Frame();
+    EXPECT_LT(At(kWidth / 2, kHeight / 2).b, 150);
+}
+
+}  // namespace
+}  // namespace frontend
