@@ -114,7 +114,11 @@ void InputMapper::HandleEvent(const SDL_Event& event, engine::Input& input, bool
             input.AddTypedText(event.text.text);
             break;
         case SDL_MOUSEMOTION:
+            // Touch screens also send emulated mouse motion; the finger events carry those drags.
+            if (event.motion.which == SDL_TOUCH_MOUSEID) break;
             input.SetMousePosition(ToScreen(event.motion.x, event.motion.y));
+            mouseMoved_ += glm::vec2(static_cast<float>(event.motion.xrel) * pixelWidth_ / windowWidth_,
+                                     -static_cast<float>(event.motion.yrel) * pixelHeight_ / windowHeight_);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -134,6 +138,7 @@ void InputMapper::HandleEvent(const SDL_Event& event, engine::Input& input, bool
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
+            sawTouch_ = true;
             int finger = static_cast<int>(event.tfinger.fingerId & 0x7fffffff);
             glm::vec2 pos = ToScreen(event.tfinger.x * windowWidth_, event.tfinger.y * windowHeight_);
             engine::Touch& t = touches_[finger];
@@ -221,6 +226,14 @@ void InputMapper::Apply(engine::Input& input) {
         buttons_[i] = held;
         input.SetButton(ActionName(kButtons[i]), held);
     }
+
+    const glm::vec2 mouse = mouseMoved_ * kMouseAxisPerPixel;
+    mouseMoved_ = glm::vec2(0.0f);
+    if (mouse.x != mouseAxes_.x) input.SetMovementAxis("Mouse X", mouse.x);
+    if (mouse.y != mouseAxes_.y) input.SetMovementAxis("Mouse Y", mouse.y);
+    mouseAxes_ = mouse;
+    // The wheel zooms only where there is no touch screen to pinch on.
+    input.touchSupported = sawTouch_ || SDL_GetNumTouchDevices() > 0;
 
     // Touches: ended fingers are reported for one frame, untouched ones read as stationary.
     for (int finger : endedFingers_) touches_.erase(finger);

@@ -16,6 +16,8 @@ namespace frontend {
 /// itself, the bound driving controls as the named axes "steer" (−1..1), "gas", "brake", "handbrake",
 /// "nitro" (0..1) and "Horizontal"/"Vertical", and the bound actions as named buttons ("horn", "engine",
 /// "lights", "camera", "escape", "handbrake", "nitro"). Positions are in screen pixels, origin bottom-left.
+/// The mouse's movement of the frame is the axes "Mouse X" / "Mouse Y" (a tenth of the pixels moved,
+/// +Y up), and Input::touchSupported tells whether the desktop has a touch screen at all.
 class InputMapper {
 public:
     InputMapper();
@@ -42,10 +44,13 @@ public:
     glm::vec2 ToScreen(float x, float y) const;
     int GamepadCount() const { return static_cast<int>(pads_.size()); }
 
-private:
     void OpenPad(int deviceIndex);
     void ClosePad(SDL_JoystickID id);
 
+    /// "Mouse X"/"Mouse Y" per pixel of movement: the usual scale of mouse axes.
+    static constexpr float kMouseAxisPerPixel = 0.1f;
+
+private:
     static constexpr int kAxes = 7;
     static constexpr int kButtonCount = 7;
     Bindings bindings_ = Bindings::Defaults();
@@ -57,6 +62,9 @@ private:
     std::vector<int> endedFingers_;
     int windowWidth_ = 1280, windowHeight_ = 720, pixelWidth_ = 1280, pixelHeight_ = 720;
     bool padSubsystem_ = false;
+    glm::vec2 mouseMoved_{0.0f};  // screen pixels since the last Apply, +y up
+    glm::vec2 mouseAxes_{0.0f};   // last values written
+    bool sawTouch_ = false;
 };
 
 /// The engine key for an SDL scan code (KeyCode::None for keys the engine does not know).

@@ -102,7 +102,10 @@ void Input::TouchEnd(int fingerId) {
 }
 
 void Input::SetAxis(std::string_view name, float value) {
-    value = std::clamp(value, -1.0f, 1.0f);
+    SetMovementAxis(name, std::clamp(value, -1.0f, 1.0f));
+}
+
+void Input::SetMovementAxis(std::string_view name, float value) {
     if (auto it = axes_.find(name); it != axes_.end())
         it->second = value;
     else

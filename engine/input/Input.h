@@ -84,7 +84,10 @@ public:
     void TouchBegin(int fingerId, glm::vec2 position);
     void TouchMove(int fingerId, glm::vec2 position);
     void TouchEnd(int fingerId);
+    /// A control axis, clamped to -1..1.
     void SetAxis(std::string_view name, float value);
+    /// An axis of movement ("Mouse X"): how far the device moved this frame, not clamped.
+    void SetMovementAxis(std::string_view name, float value);
     void SetButton(std::string_view name, bool pressed);
     void SetAcceleration(glm::vec3 acceleration) { acceleration_ = acceleration; }
     /// Releases everything (focus lost, script reset).

@@ -13,7 +13,12 @@
 namespace game {
 namespace {
 
+// Degrees per pixel of a finger's drag, per unit of xSpeed/ySpeed.
 constexpr float kDragScale = 0.002f;
+// Degrees per unit of the mouse axes (a tenth of a pixel each), per unit of xSpeed/ySpeed. The finger's
+// scale on the mouse axes would turn the car by a fortieth of a degree per drag across the window,
+// which reads as broken on a desktop: a drag across the 1280-pixel window turns it about 250 degrees.
+constexpr float kMouseDragScale = 0.4f;
 constexpr float kFovBelowBound = 30.0f;
 constexpr float kFovAboveBound = 60.0f;
 
@@ -94,8 +99,8 @@ void RotateAroundCar::Turn() {
         }
     }
     if (input.GetMouseButton(0) && !overUI) {
-        xDeg += input.GetAxis("Mouse X") * xSpeed * kDragScale;
-        yDeg -= input.GetAxis("Mouse Y") * ySpeed * kDragScale;
+        xDeg += input.GetAxis("Mouse X") * xSpeed * kMouseDragScale;
+        yDeg -= input.GetAxis("Mouse Y") * ySpeed * kMouseDragScale;
     }
     if (yDeg < -360.0f) yDeg += 360.0f;
     if (yDeg > 360.0f) yDeg -= 360.0f;

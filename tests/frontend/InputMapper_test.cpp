@@ -116,5 +116,36 @@ TEST(InputMapper, MouseAndTouchesUseScreenPixelsFromTheBottomLeft) {
     EXPECT_EQ(input.touchCount(), 0);
 }
 
+// The garage orbit and the seat view read the mouse's movement as axes; the wheel zoom needs to know
+// that there is no touch screen.
+TEST(InputMapper, MouseMovementIsTheMouseAxesForOneFrame) {
+    InputMapper mapper;
+    mapper.SetScreen(640, 360, 1280, 720);
+    engine::Input input;
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.xrel = 10;  // right
+    move.motion.yrel = 5;   // down the window
+    mapper.HandleEvent(move, input, false);
+    mapper.HandleEvent(move, input, false);
+    mapper.Apply(input);
+    EXPECT_FLOAT_EQ(input.GetAxis("Mouse X"), 2 * 10 * 2 * InputMapper::kMouseAxisPerPixel);
+    EXPECT_FLOAT_EQ(input.GetAxis("Mouse Y"), -2 * 5 * 2 * InputMapper::kMouseAxisPerPixel);
+    mapper.Apply(input);
+    EXPECT_EQ(input.GetAxis("Mouse X"), 0.0f) << "a mouse that stopped moves nothing";
+    EXPECT_EQ(input.GetAxis("Mouse Y"), 0.0f);
+    EXPECT_FALSE(input.touchSupported) << "no touch screen under the test's display";
+
+    move.motion.which = SDL_TOUCH_MOUSEID;  // a finger's emulated mouse: the touch carries it
+    mapper.HandleEvent(move, input, false);
+    mapper.Apply(input);
+    EXPECT_EQ(input.GetAxis("Mouse X"), 0.0f);
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    mapper.HandleEvent(finger, input, false);
+    mapper.Apply(input);
+    EXPECT_TRUE(input.touchSupported);
+}
+
 }  // namespace
 }  // namespace frontend

@@ -34,6 +34,30 @@ struct CameraRig {
     engine::Camera* view = nullptr;
 };
 
+// A finger turns the orbit by 0.002 degrees per pixel and speed unit; the desktop mouse much faster, so
+// that a drag across the window turns the car most of the way round.
+TEST(RotateAroundCar, DraggingTurnsTheOrbitByFingerAndByMouse) {
+    CameraRig rig;
+    auto* orbit = rig.camera->AddComponent<game::RotateAroundCar>();
+    orbit->target = rig.target;
+    rig.Frame();
+    const float start = orbit->xDeg;
+    rig.e->input().TouchBegin(0, {100.0f, 100.0f});
+    rig.Frame();
+    rig.e->input().TouchMove(0, {200.0f, 100.0f});
+    rig.Frame();
+    rig.e->input().TouchEnd(0);
+    rig.Frame();
+    EXPECT_NEAR(orbit->xDeg - start, 100.0f * orbit->xSpeed * 0.002f, 1e-4f);
+    const float afterFinger = orbit->xDeg;
+    rig.e->input().SetMouseButton(0, true);
+    rig.e->input().SetMovementAxis("Mouse X", 12.8f);  // 128 pixels in one frame
+    rig.Frame();
+    rig.e->input().SetMovementAxis("Mouse X", 0.0f);
+    rig.e->input().SetMouseButton(0, false);
+    EXPECT_NEAR(orbit->xDeg - afterFinger, 12.8f * orbit->xSpeed * 0.4f, 1e-3f);
+}
+
 TEST(RotateAroundCar, APitchDraggedBeyondEightyStaysAtEighty) {
     CameraRig rig;
     auto* orbit = rig.camera->AddComponent<game::RotateAroundCar>();
