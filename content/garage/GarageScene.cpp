@@ -306,18 +306,26 @@ void BuildCarList(GameObject& ui, game::CarSelectionV3& dealer, const Catalogue&
         MakeButton(*panel, "BackToMainMenu", "ﺖﺸﮔﺯﺎﺑ", kBottom, {0.0f, 15.0f}, {300.0f, 60.0f});
 }
 
-void BuildMapButtons(GameObject& maps, game::GoToCity& routes) {
+// The map choices; the airport's button is its seller's (it sells the map until it is bought).
+engine::GameObject* BuildMapButtons(GameObject& maps, game::GoToCity& routes) {
     Label(maps, "Title", "؟ﻢﯾﻭﺮﺑ ﺎﺠﮐ", {0.5f, 1.0f}, {0.0f, -15.0f}, {500.0f, 50.0f}, 32);
     const std::pair<const char*, const char*> buttons[] = {{"LoadCity", "ﺮﻬﺷ"},
+                                                           {"Airport", "ﻩﺎﮔﺩﻭﺮﻓ"},
                                                            {"LoadParking", "ﮓﻨﯿﮐﺭﺎﭘ"},
                                                            {"LoadCityLocalMulti", "ﻥﺎﺘﺳﻭﺩ ﺎﺑ ﺮﻬﺷ"},
                                                            {"LoadChalos", "ﻥﺎﺘﺴﻫﻮﮐ ﻩﺩﺎﺟ"}};
-    float y = 110.0f;
+    float y = 120.0f;
+    GameObject* airport = nullptr;
     for (const auto& [operation, caption] : buttons) {
-        Bind(*MakeButton(maps, operation, caption, kCentre, {0.0f, y}, {420.0f, 64.0f}), routes, operation);
-        y -= 80.0f;
+        engine::Button* button = MakeButton(maps, operation, caption, kCentre, {0.0f, y}, {420.0f, 60.0f});
+        if (std::string_view(operation) == "Airport")
+            airport = button->gameObject();
+        else
+            Bind(*button, routes, operation);
+        y -= 70.0f;
     }
     AddCloseButton(maps, "Back");
+    return airport;
 }
 
 void BuildDialogs(GameObject& ui, game::CarSelectionV3& dealer) {
@@ -388,7 +396,7 @@ void BuildGarage(engine::Scene& scene, const Catalogue& catalogue, const GarageP
 
     GameObject* info = BuildCarInfo(*ui, dealer);
     GameObject* maps = Panel(*ui, "Maps", kCentre, {0.0f, 40.0f}, {640.0f, 440.0f}, kPanel, false);
-    BuildMapButtons(*maps, routes);
+    GameObject* airportButton = BuildMapButtons(*maps, routes);
     // The tuning screen's root; the shops fill it once the dialogs and the effects exist (below).
     GameObject* tuning = MakeTuningRoot(*ui);
     BuildDownPanel(*ui, dealer, *maps);
@@ -445,6 +453,7 @@ void BuildGarage(engine::Scene& scene, const Catalogue& catalogue, const GarageP
     for (ShopPanel& panel : BuildSpecialShopPanels(*tuning, shops, prices.specials))
         panels.push_back(std::move(panel));
     BuildTuningScreen(*tuning, *ui, dealer, cameras, std::move(panels));
+    AddAirportSeller(*airportButton, shops, prices.specials, ui);
 
     // The camera's view of the interface: what goes while it is away from the overview (entries 2
     // and 3, the car's card and the wallet, come back after the dealer's glide; the wallet stays on

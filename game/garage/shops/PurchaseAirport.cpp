@@ -7,6 +7,7 @@
 #include "game/boot/Dollar.h"
 #include "game/boot/GameData.h"
 #include "game/boot/LoadingScript.h"
+#include "game/drive/MapExit.h"
 #include "game/garage/shops/ColourPurchaseSupport.h"
 
 namespace game {
@@ -15,7 +16,8 @@ constexpr char kShop[] = "PurchaseAirport";
 }  // namespace
 
 void PurchaseAirport::Start() {
-    if (!LoadingScript) LoadingScript = FindObjectOfType<game::LoadingScript>();
+    // The loading screen lives on from the boot, switched off between loads.
+    if (!LoadingScript) LoadingScript = FindLoader(engine());
     shopsupport::SetShown(ImageLocked, !GameData::Of(engine()).GetBool(UnlockedKey));
 }
 
@@ -26,6 +28,7 @@ void PurchaseAirport::EnterAirport() {
         return;
     }
     // Without a loader nothing changes: the garage menu stays and the entry is not counted.
+    if (!LoadingScript) LoadingScript = FindLoader(engine());
     if (!LoadingScript) throw std::runtime_error(std::string(kShop) + ": no scene loader");
     const int entries = data.GetInt(EntriesKey);
     if (entries < MaxEntries) data.SetInt(EntriesKey, entries < 0 ? 1 : entries + 1);
@@ -35,6 +38,9 @@ void PurchaseAirport::EnterAirport() {
 
 void PurchaseAirport::ConfirmBuy() {
     DATA& data = GameData::Of(engine());
+    // Bought means entered at once: without a loader nothing is charged.
+    if (!LoadingScript) LoadingScript = FindLoader(engine());
+    if (!LoadingScript) throw std::runtime_error(std::string(kShop) + ": no scene loader");
     if (!data.GetBool(UnlockedKey)) {
         if (!shopsupport::Charge(engine(), RccPlayerName, NotEnough, Dollars, kShop)) return;
         shopsupport::ShowPurchased();

@@ -104,6 +104,8 @@ TEST_F(Airport, EntriesAreCountedUpToOneHundred) {
 TEST_F(Airport, WithoutASceneLoaderTheGarageStaysAsItWas) {
     w.data().SetBool("AirportUnlocked", true);
     seller->LoadingScript = nullptr;
+    w.engine.Destroy(loader->gameObject());
+    w.Frames(1);
     w.data().SetInt("OAC", 5);
     EXPECT_THROW(seller->EnterAirport(), std::runtime_error);
     EXPECT_EQ(w.data().GetInt("OAC"), 5);
