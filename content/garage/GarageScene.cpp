@@ -414,16 +414,17 @@ void BuildGarage(engine::Scene& scene, const Catalogue& catalogue, const GarageP
     dealer.TextBlur = Label(*blur, "TextBlur", "", kCentre, {0.0f, -60.0f}, {600.0f, 60.0f}, 40);
     dealer.ChangeCarBlur = blur;
 
-    // Gift codes and the player's name.
-    game::G_T* gift = BuildGiftCodePanel(*ui, dollar);
-    gift->gameObject()->SetActive(false);
-    AddCloseButton(*gift->gameObject());
-    Switches(*giftButton, nullptr, gift->gameObject());
+    // The player's name, then the gift codes over it: the gift panel is opened by the player and must
+    // not sit under the name question a first run shows.
     GameObject* online = ui->CreateChild("Online");
     engine::RectTransform::Ensure(*online).Stretch();
     // Lowered so that the player's name sits below the menu bar rather than across it.
     engine::RectTransform::Ensure(*online).anchoredPosition = {0.0f, -80.0f};
     BuildPlayerNamePanel(*online);
+    game::G_T* gift = BuildGiftCodePanel(*ui, dollar);
+    gift->gameObject()->SetActive(false);
+    AddCloseButton(*gift->gameObject());
+    Switches(*giftButton, nullptr, gift->gameObject());
 
     // The settings screen, over the garage interface; its effect player is the garage's.
     SettingsScreen settings = BuildSettingsScreen(*canvasObject);
