@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/Widgets.h"
 #include "content/boot/LoadingTips.h"
 #include "content/boot/PistonAnimation.h"
 #include "engine/audio/AudioSource.h"
@@ -24,18 +25,6 @@ namespace {
 
 using engine::GameObject;
 using game::SceneNames;
-
-engine::Text* AddLabel(GameObject& parent, std::string name, std::string text, glm::vec2 anchor,
-                       glm::vec2 position, glm::vec2 size, int fontSize) {
-    GameObject* object = parent.CreateChild(std::move(name));
-    engine::RectTransform::Ensure(*object).Place(anchor, position, size);
-    auto* label = object->AddComponent<engine::Text>();
-    label->text = std::move(text);
-    label->fontSize = fontSize;
-    label->alignment = engine::TextAnchor::MiddleCenter;
-    label->color = engine::Color::White();
-    return label;
-}
 
 void BuildSplash(engine::Scene& scene) {
     GameObject* camera = scene.CreateGameObject("Main Camera");
@@ -77,8 +66,8 @@ void BuildLoading(engine::Scene& scene) {
     auto* bar = barObject->AddComponent<engine::Slider>();
     bar->interactable = false;
 
-    auto* tip = AddLabel(*panel, "Tip", "", {0.5f, 0.0f}, {0.0f, 120.0f}, {1000.0f, 48.0f}, 28);
-    auto* version = AddLabel(*panel, "Version", "", {1.0f, 0.0f}, {-90.0f, 20.0f}, {160.0f, 28.0f}, 18);
+    auto* tip = widgets::Label(*panel, "Tip", "", {0.5f, 0.0f}, {0.0f, 120.0f}, {1000.0f, 48.0f}, 28);
+    auto* version = widgets::Label(*panel, "Version", "", {1.0f, 0.0f}, {-90.0f, 20.0f}, {160.0f, 28.0f}, 18);
 
     auto* loader = root->AddComponent<game::LoadingScript>();
     loader->loadingBar = bar;
@@ -93,7 +82,7 @@ void BuildLoading(engine::Scene& scene) {
 void BuildPlaceholder(engine::Scene& scene, std::string title) {
     GameObject* root = scene.CreateGameObject("Canvas");
     root->AddComponent<engine::Canvas>();
-    AddLabel(*root, "Title", std::move(title), {0.5f, 1.0f}, {0.0f, -60.0f}, {800.0f, 60.0f}, 40);
+    widgets::Label(*root, "Title", std::move(title), {0.5f, 1.0f}, {0.0f, -60.0f}, {800.0f, 60.0f}, 40);
 }
 
 }  // namespace

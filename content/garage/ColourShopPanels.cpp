@@ -3,7 +3,7 @@
 #include <string>
 #include <type_traits>
 
-#include "content/garage/GarageWidgets.h"
+#include "content/Widgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ColorPicker.h"

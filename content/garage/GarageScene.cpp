@@ -10,7 +10,7 @@
 #include "content/drive/MapKit.h"
 #include "content/garage/Catalogue.h"
 #include "content/garage/ColourShopPanels.h"
-#include "content/garage/GarageWidgets.h"
+#include "content/Widgets.h"
 #include "content/garage/PartShopPanels.h"
 #include "content/garage/SpecialShopPanels.h"
 #include "content/garage/TuningScreen.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "content/garage/GarageWidgets.h"
+#include "content/Widgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/garage/GarageWidgets.h"
+#include "content/Widgets.h"
 #include "content/garage/Variants.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"

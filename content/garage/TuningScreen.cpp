@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "content/garage/GarageWidgets.h"
+#include "content/Widgets.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/Widgets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/http/HttpClient.h"
@@ -21,37 +22,20 @@ namespace {
 
 using engine::GameObject;
 
+// The account screens are laid out from the centre of their panels.
 GameObject* Panel(GameObject& parent, std::string name, glm::vec2 size, bool active, engine::Color color) {
-    GameObject* panel = parent.CreateChild(std::move(name));
-    engine::RectTransform::Ensure(*panel).Place({0.5f, 0.5f}, {0.0f, 0.0f}, size);
-    panel->AddComponent<engine::Image>()->color = color;
-    panel->SetActive(active);
-    return panel;
+    return widgets::Panel(parent, std::move(name), widgets::kCentre, {0.0f, 0.0f}, size, color, active);
 }
 
 engine::Text* Label(GameObject& parent, std::string name, std::string text, glm::vec2 position,
                     glm::vec2 size, int fontSize = 26) {
-    GameObject* object = parent.CreateChild(std::move(name));
-    engine::RectTransform::Ensure(*object).Place({0.5f, 0.5f}, position, size);
-    auto* label = object->AddComponent<engine::Text>();
-    label->text = std::move(text);
-    label->fontSize = fontSize;
-    label->alignment = engine::TextAnchor::MiddleCenter;
-    label->color = engine::Color::White();
-    label->raycastTarget = false;
-    return label;
+    return widgets::Label(parent, std::move(name), std::move(text), widgets::kCentre, position, size,
+                          fontSize);
 }
 
 engine::Button* MakeButton(GameObject& parent, std::string name, std::string caption, glm::vec2 position,
                            glm::vec2 size = {260.0f, 64.0f}) {
-    GameObject* object = parent.CreateChild(std::move(name));
-    engine::RectTransform::Ensure(*object).Place({0.5f, 0.5f}, position, size);
-    object->AddComponent<engine::Image>()->color = engine::Color(0.20f, 0.45f, 0.85f, 1.0f);
-    auto* button = object->AddComponent<engine::Button>();
-    engine::RectTransform::Ensure(
-        *Label(*object, "Label", std::move(caption), {0.0f, 0.0f}, size)->gameObject())
-        .Stretch();
-    return button;
+    return widgets::MakeButton(parent, std::move(name), std::move(caption), widgets::kCentre, position, size);
 }
 
 // An input field with its caption on the right (the captions are Persian), filling a row of a panel

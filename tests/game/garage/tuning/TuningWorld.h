@@ -6,7 +6,7 @@
 
 #include "content/drive/CarTemplates.h"
 #include "content/drive/MapKit.h"
-#include "content/garage/GarageWidgets.h"
+#include "content/Widgets.h"
 #include "content/garage/TuningScreen.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"

@@ -1,4 +1,4 @@
-#include "content/garage/GarageWidgets.h"
+#include "content/Widgets.h"
 
 #include <utility>
 

@@ -14,7 +14,7 @@ class GameObject;
 class Text;
 }  // namespace engine
 
-/// The garage's widget vocabulary: panels, labels and buttons placed in canvas reference pixels
+/// The widget vocabulary of the game's screens: panels, labels and buttons placed in canvas reference pixels
 /// (1280×720), and the two ways a button acts (an operation by name, or showing/hiding objects).
 namespace content::widgets {
 
