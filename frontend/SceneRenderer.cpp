@@ -75,21 +75,14 @@ SceneRenderer::~SceneRenderer() {
 }
 
 bool SceneRenderer::Create(std::string& error) {
-    if (!litProgram_.Build(SceneShaders::LitVertex(), SceneShaders::LitFragment(), error)) return false;
     if (!depthProgram_.Build(SceneShaders::DepthVertex(), SceneShaders::DepthFragment(), error)) return false;
     if (!particleProgram_.Build(SceneShaders::ParticleVertex(), SceneShaders::ParticleFragment(), error))
         return false;
     if (!sky_.Create(error)) return false;
-    const GlProgram& p = litProgram_;
-    lit_ = {p.Uniform("uViewProj"),       p.Uniform("uLightViewProj"),  p.Uniform("uCameraPos"),
-            p.Uniform("uSunDir"),         p.Uniform("uSunColor"),       p.Uniform("uAmbient"),
-            p.Uniform("uSkyColor"),       p.Uniform("uFogFar"),         p.Uniform("uFogOn"),
-            p.Uniform("uSkyOn"),          p.Uniform("uShadowMap"),      p.Uniform("uShadowMode"),
-            p.Uniform("uReflectionMode"), p.Uniform("uDiffuse"),        p.Uniform("uTextureMode"),
-            p.Uniform("uLightCount"),     p.Uniform("uLightPos"),       p.Uniform("uLightColor"),
-            p.Uniform("uLightRange"),     p.Uniform("uProjectorCount"), p.Uniform("uProjPos"),
-            p.Uniform("uProjDir"),        p.Uniform("uProjRight"),      p.Uniform("uProjUp"),
-            p.Uniform("uProjColor"),      p.Uniform("uProjShape")};
+    // The richest variant builds now, so a driver that refuses the lit shader says so at once.
+    GlProgram probe;
+    if (!probe.Build(SceneShaders::LitVertex(), SceneShaders::LitFragment({2, 2, 2, true, true}), error))
+        return false;
     depth_ = {depthProgram_.Uniform("uViewProj")};
     particle_ = {particleProgram_.Uniform("uViewProj"), particleProgram_.Uniform("uViewportHeight"),
                  particleProgram_.Uniform("uProjScale")};
@@ -227,12 +220,7 @@ void SceneRenderer::DrawMeshes(const std::vector<Item>& items, bool textured) {
 
     auto mode = [](const Item& item) { return item.texture ? (item.draw->overlay ? 2 : 1) : 0; };
     const GlTexture* bound = nullptr;
-    int boundMode = 0;
-    if (textured) {
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, 0);
-        glUniform1i(lit_.textureMode, 0);
-    }
+    int boundMode = -1;
     for (std::size_t first = 0; first < items.size();) {
         const MeshKind kind = items[first].draw->kind;
         const GlTexture* texture = textured ? items[first].texture : nullptr;
@@ -246,9 +234,12 @@ void SceneRenderer::DrawMeshes(const std::vector<Item>& items, bool textured) {
             glBindTexture(GL_TEXTURE_2D, texture ? texture->id : 0);
             bound = texture;
         }
-        if (textureMode != boundMode) {
-            glUniform1i(lit_.textureMode, textureMode);
+        if (textured && textureMode != boundMode) {
             boundMode = textureMode;
+            if (!UseLit(textureMode)) {
+                first = end;
+                continue;
+            }
         }
         meshes_.Bind(kind);
         const std::size_t base = first * sizeof(Instance);
@@ -293,28 +284,18 @@ void SceneRenderer::DrawPoints(const std::vector<ParticleDraw>& points, const gl
     ++drawCalls_;
 }
 
-void SceneRenderer::SetLitUniforms(const DrawList& list, const glm::mat4& viewProj,
-                                   const glm::mat4& lightViewProj, bool shadows) {
+void SceneRenderer::PrepareLighting(const DrawList& list, const glm::mat4& viewProj,
+                                    const glm::mat4& lightViewProj, bool shadows) {
+    ++frame_;
     const ViewSetup& view = list.view;
-    litProgram_.Use();
-    glUniformMatrix4fv(lit_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniformMatrix4fv(lit_.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
-    glUniform3fv(lit_.cameraPos, 1, glm::value_ptr(view.cameraPosition));
-    glm::vec3 sun = glm::normalize(view.sunDirection);
-    glUniform3fv(lit_.sunDir, 1, glm::value_ptr(sun));
-    glUniform3fv(lit_.sunColor, 1, glm::value_ptr(view.sunColor));
-    glUniform3fv(lit_.ambient, 1, glm::value_ptr(view.ambient));
-    glUniform3f(lit_.skyColor, view.clearColor.r, view.clearColor.g, view.clearColor.b);
-    glUniform1f(lit_.fogFar, view.farClip);
-    glUniform1i(lit_.fogOn, view.fog ? 1 : 0);
-    glUniform1i(lit_.skyOn, view.sky ? 1 : 0);
-    glUniform1i(lit_.shadowMode, shadows ? (quality_.softShadows ? 2 : 1) : 0);
-    glUniform1i(lit_.reflectionMode, quality_.reflectionMode);
+    FrameLighting& f = lighting_;
+    f.view = &view;
+    f.viewProj = viewProj;
+    f.lightViewProj = lightViewProj;
+    f.features = {shadows ? (quality_.softShadows ? 2 : 1) : 0, quality_.reflectionMode, 0, view.fog,
+                  view.sky};
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadows ? shadowTexture_ : 0);
-    glUniform1i(lit_.shadowMap, 0);
-    glUniform1i(lit_.diffuse, 1);
-    glUniform1i(lit_.textureMode, 0);
 
     // The lights and projectors that reach what the camera sees, nearest first.
     const std::array<glm::vec4, 6> planes = FrustumPlanes(viewProj);
@@ -337,19 +318,12 @@ void SceneRenderer::SetLitUniforms(const DrawList& list, const glm::mat4& viewPr
         return std::pair{list.lights[i].position, list.lights[i].range};
     });
     const int lightCount = static_cast<int>(order_.size());
-    glm::vec3 positions[kMaxLights], colors[kMaxLights];
-    float ranges[kMaxLights];
+    f.lightCount = lightCount;
     for (int i = 0; i < lightCount; ++i) {
         const PointLightDraw& l = list.lights[order_[i]];
-        positions[i] = l.position;
-        colors[i] = l.color;
-        ranges[i] = l.range;
-    }
-    glUniform1i(lit_.lightCount, lightCount);
-    if (lightCount > 0) {
-        glUniform3fv(lit_.lightPos, lightCount, glm::value_ptr(positions[0]));
-        glUniform3fv(lit_.lightColor, lightCount, glm::value_ptr(colors[0]));
-        glUniform1fv(lit_.lightRange, lightCount, ranges);
+        f.lightPos[i] = l.position;
+        f.lightColor[i] = l.color;
+        f.lightRange[i] = l.range;
     }
 
     choose(static_cast<int>(list.projectors.size()), std::min(quality_.maxProjectors, kMaxProjectors),
@@ -358,28 +332,72 @@ void SceneRenderer::SetLitUniforms(const DrawList& list, const glm::mat4& viewPr
                return std::pair{p.position + p.direction * (p.range * 0.5f), p.range * 0.75f};
            });
     const int projectorCount = static_cast<int>(order_.size());
-    glm::vec3 pos[kMaxProjectors], dir[kMaxProjectors], right[kMaxProjectors], up[kMaxProjectors],
-        color[kMaxProjectors];
-    glm::vec4 shape[kMaxProjectors];
+    f.projectorCount = projectorCount;
     for (int i = 0; i < projectorCount; ++i) {
         const ProjectorDraw& p = list.projectors[order_[i]];
-        pos[i] = p.position;
-        dir[i] = p.direction;
-        right[i] = p.right;
-        up[i] = p.up;
-        color[i] = p.color;
-        shape[i] = {p.range, std::tan(std::clamp(p.halfAngle, 0.01f, 1.5f)), p.orthographic ? 1.0f : 0.0f,
-                    p.halfSize};
+        f.projPos[i] = p.position;
+        f.projDir[i] = p.direction;
+        f.projRight[i] = p.right;
+        f.projUp[i] = p.up;
+        f.projColor[i] = p.color;
+        f.projShape[i] = {p.range, std::tan(std::clamp(p.halfAngle, 0.01f, 1.5f)),
+                          p.orthographic ? 1.0f : 0.0f, p.halfSize};
     }
-    glUniform1i(lit_.projectorCount, projectorCount);
-    if (projectorCount > 0) {
-        glUniform3fv(lit_.projPos, projectorCount, glm::value_ptr(pos[0]));
-        glUniform3fv(lit_.projDir, projectorCount, glm::value_ptr(dir[0]));
-        glUniform3fv(lit_.projRight, projectorCount, glm::value_ptr(right[0]));
-        glUniform3fv(lit_.projUp, projectorCount, glm::value_ptr(up[0]));
-        glUniform3fv(lit_.projColor, projectorCount, glm::value_ptr(color[0]));
-        glUniform4fv(lit_.projShape, projectorCount, glm::value_ptr(shape[0]));
+}
+
+SceneRenderer::LitVariant* SceneRenderer::UseLit(int textureMode) {
+    const FrameLighting& f = lighting_;
+    LitFeatures features = f.features;
+    features.textureMode = textureMode;
+    std::unique_ptr<LitVariant>& slot = litVariants_[features.Key()];
+    if (!slot) {
+        auto variant = std::make_unique<LitVariant>();
+        std::string error;
+        if (!variant->program.Build(SceneShaders::LitVertex(), SceneShaders::LitFragment(features), error))
+            return nullptr;  // Create() built the richest variant, so this does not happen on a sane driver
+        const GlProgram& p = variant->program;
+        variant->u = {p.Uniform("uViewProj"),   p.Uniform("uLightViewProj"), p.Uniform("uCameraPos"),
+                      p.Uniform("uSunDir"),     p.Uniform("uSunColor"),      p.Uniform("uAmbient"),
+                      p.Uniform("uSkyColor"),   p.Uniform("uFogFar"),        p.Uniform("uShadowMap"),
+                      p.Uniform("uDiffuse"),    p.Uniform("uLightCount"),    p.Uniform("uLightPos"),
+                      p.Uniform("uLightColor"), p.Uniform("uLightRange"),    p.Uniform("uProjectorCount"),
+                      p.Uniform("uProjPos"),    p.Uniform("uProjDir"),       p.Uniform("uProjRight"),
+                      p.Uniform("uProjUp"),     p.Uniform("uProjColor"),     p.Uniform("uProjShape")};
+        slot = std::move(variant);
     }
+    LitVariant& v = *slot;
+    v.program.Use();
+    if (v.frame == frame_) return &v;
+    v.frame = frame_;
+    const LitUniforms& u = v.u;
+    const ViewSetup& view = *f.view;
+    glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(f.viewProj));
+    glUniformMatrix4fv(u.lightViewProj, 1, GL_FALSE, glm::value_ptr(f.lightViewProj));
+    glUniform3fv(u.cameraPos, 1, glm::value_ptr(view.cameraPosition));
+    const glm::vec3 sun = glm::normalize(view.sunDirection);
+    glUniform3fv(u.sunDir, 1, glm::value_ptr(sun));
+    glUniform3fv(u.sunColor, 1, glm::value_ptr(view.sunColor));
+    glUniform3fv(u.ambient, 1, glm::value_ptr(view.ambient));
+    glUniform3f(u.skyColor, view.clearColor.r, view.clearColor.g, view.clearColor.b);
+    glUniform1f(u.fogFar, view.farClip);
+    glUniform1i(u.shadowMap, 0);
+    glUniform1i(u.diffuse, 1);
+    glUniform1i(u.lightCount, f.lightCount);
+    if (f.lightCount > 0) {
+        glUniform3fv(u.lightPos, f.lightCount, glm::value_ptr(f.lightPos[0]));
+        glUniform3fv(u.lightColor, f.lightCount, glm::value_ptr(f.lightColor[0]));
+        glUniform1fv(u.lightRange, f.lightCount, f.lightRange);
+    }
+    glUniform1i(u.projectorCount, f.projectorCount);
+    if (f.projectorCount > 0) {
+        glUniform3fv(u.projPos, f.projectorCount, glm::value_ptr(f.projPos[0]));
+        glUniform3fv(u.projDir, f.projectorCount, glm::value_ptr(f.projDir[0]));
+        glUniform3fv(u.projRight, f.projectorCount, glm::value_ptr(f.projRight[0]));
+        glUniform3fv(u.projUp, f.projectorCount, glm::value_ptr(f.projUp[0]));
+        glUniform3fv(u.projColor, f.projectorCount, glm::value_ptr(f.projColor[0]));
+        glUniform4fv(u.projShape, f.projectorCount, glm::value_ptr(f.projShape[0]));
+    }
+    return &v;
 }
 
 void SceneRenderer::Render(DrawList& list, int width, int height) {
@@ -428,18 +446,18 @@ void SceneRenderer::Render(DrawList& list, int width, int height) {
     DrawMeshes(batch_, false);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 
-    SetLitUniforms(list, viewProj, lightViewProj, shadows);
-    std::stable_sort(batch_.begin(), batch_.end(), [](const Item& a, const Item& b) {
+    PrepareLighting(list, viewProj, lightViewProj, shadows);
+    // Grouped by shader variant, then kind and texture, for the fewest program and texture switches.
+    auto variant = [](const Item& i) { return i.texture ? (i.draw->overlay ? 2 : 1) : 0; };
+    std::stable_sort(batch_.begin(), batch_.end(), [&](const Item& a, const Item& b) {
+        if (variant(a) != variant(b)) return variant(a) < variant(b);
         return a.draw->kind != b.draw->kind ? a.draw->kind < b.draw->kind : a.texture < b.texture;
     });
     glDepthMask(GL_FALSE);
     DrawMeshes(batch_, true);
     glDepthMask(GL_TRUE);
 
-    if (list.view.sky) {
-        sky_.Draw(list.view);
-        litProgram_.Use();
-    }
+    if (list.view.sky) sky_.Draw(list.view);
 
     for (const MeshDraw& d : list.transparent)
         if (InFrustum(planes, d)) blended_.push_back({&d, Texture(d.texture)});

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "frontend/DrawList.h"
 #include "frontend/GlProgram.h"
 #include "frontend/PrimitiveMeshes.h"
+#include "frontend/SceneShaders.h"
 #include "frontend/SkyPass.h"
 
 namespace frontend {
@@ -51,8 +54,31 @@ private:
     void EnsureShadowMap(int size);
     void EnsureScaledTarget(int width, int height);
     void RenderShadowPass(const DrawList& list, glm::mat4& lightViewProj);
-    void SetLitUniforms(const DrawList& list, const glm::mat4& viewProj, const glm::mat4& lightViewProj,
-                        bool shadows);
+    struct LitUniforms {
+        int viewProj, lightViewProj, cameraPos, sunDir, sunColor, ambient, skyColor, fogFar, shadowMap,
+            diffuse, lightCount, lightPos, lightColor, lightRange, projectorCount, projPos, projDir,
+            projRight, projUp, projColor, projShape;
+    };
+    struct LitVariant {
+        GlProgram program;
+        LitUniforms u{};
+        int frame = -1;  // the frame its uniforms were last set for
+    };
+    // This frame's lighting, computed once and given to every lit variant used.
+    struct FrameLighting {
+        glm::mat4 viewProj{1.0f}, lightViewProj{1.0f};
+        LitFeatures features;
+        const ViewSetup* view = nullptr;
+        int lightCount = 0, projectorCount = 0;
+        glm::vec3 lightPos[8], lightColor[8];
+        float lightRange[8];
+        glm::vec3 projPos[4], projDir[4], projRight[4], projUp[4], projColor[4];
+        glm::vec4 projShape[4];
+    };
+    void PrepareLighting(const DrawList& list, const glm::mat4& viewProj, const glm::mat4& lightViewProj,
+                         bool shadows);
+    // The lit program for a texture mode with this frame's uniforms set; null if it did not build.
+    LitVariant* UseLit(int textureMode);
     const GlTexture* Texture(std::string_view name) const;
     // Draws in their order, one instanced call per run of the same kind (and texture when `textured`).
     void DrawMeshes(const std::vector<Item>& items, bool textured);
@@ -60,7 +86,9 @@ private:
 
     TextureLookup lookup_;
     PrimitiveMeshes meshes_;
-    GlProgram litProgram_;
+    std::map<int, std::unique_ptr<LitVariant>> litVariants_;
+    FrameLighting lighting_;
+    int frame_ = 0;
     GlProgram depthProgram_;
     GlProgram particleProgram_;
     SkyPass sky_;
@@ -88,11 +116,6 @@ private:
     int particleCapacity_ = 0;
     int drawCalls_ = 0;
 
-    struct LitUniforms {
-        int viewProj, lightViewProj, cameraPos, sunDir, sunColor, ambient, skyColor, fogFar, fogOn, skyOn,
-            shadowMap, shadowMode, reflectionMode, diffuse, textureMode, lightCount, lightPos, lightColor,
-            lightRange, projectorCount, projPos, projDir, projRight, projUp, projColor, projShape;
-    } lit_{};
     struct DepthUniforms {
         int viewProj;
     } depth_{};

@@ -46,7 +46,7 @@ void main() {
 }
 )";
 
-constexpr const char* kLitFragmentHead = R"(#version 330 core
+constexpr const char* kLitFragmentHead = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vLightSpace;
@@ -59,13 +59,8 @@ uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform float uFogFar;
-uniform int uFogOn;
-uniform int uSkyOn;
 uniform sampler2D uShadowMap;
-uniform int uShadowMode;
-uniform int uReflectionMode;
 uniform sampler2D uDiffuse;
-uniform int uTextureMode;  // 0 none, 1 multiplied, 2 laid over by its alpha
 uniform int uLightCount;
 uniform vec3 uLightPos[8];
 uniform vec3 uLightColor[8];
@@ -86,17 +81,23 @@ float ShadowAt(vec2 uv, float depth) {
 }
 
 float Shadow(vec3 n, vec3 l) {
-    if (uShadowMode == 0) return 1.0;
+#if SHADOW_MODE == 0
+    return 1.0;
+#else
     vec3 p = vLightSpace.xyz / vLightSpace.w * 0.5 + 0.5;
     if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
     float bias = max(0.002 * (1.0 - dot(n, l)), 0.0005);
     float depth = p.z - bias;
-    if (uShadowMode == 1) return ShadowAt(p.xy, depth);
+#if SHADOW_MODE == 1
+    return ShadowAt(p.xy, depth);
+#else
     vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
     float sum = 0.0;
     for (int x = -1; x <= 1; ++x)
         for (int y = -1; y <= 1; ++y) sum += ShadowAt(p.xy + vec2(x, y) * texel, depth);
     return sum / 9.0;
+#endif
+#endif
 }
 
 // Light a projector throws on this point: full inside its cone or box, soft at the edge, fading with
@@ -121,17 +122,12 @@ vec3 Projected(int i, vec3 n) {
 
 void main() {
     vec4 base = vColor;
-    if (uTextureMode != 0) {
-        vec4 texel = texture(uDiffuse, vec2(vUv.x, 1.0 - vUv.y));
-        if (uTextureMode == 1)
-            base *= texel;
-        else
-            base.rgb = mix(base.rgb, texel.rgb, texel.a);
-    }
-    if (vEmissive > 0.5) {
-        fragColor = vec4(min(base.rgb * 1.5 + 0.15, vec3(1.0)), base.a);
-        return;
-    }
+#if TEXTURE_MODE == 1
+    base *= texture(uDiffuse, vec2(vUv.x, 1.0 - vUv.y));
+#elif TEXTURE_MODE == 2
+    vec4 texel = texture(uDiffuse, vec2(vUv.x, 1.0 - vUv.y));
+    base.rgb = mix(base.rgb, texel.rgb, texel.a);
+#endif
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     vec3 v = normalize(uCameraPos - vWorld);
@@ -146,23 +142,30 @@ void main() {
     }
     for (int i = 0; i < uProjectorCount; ++i) light += Projected(i, n);
     vec3 color = base.rgb * light;
-    if (uReflectionMode > 0 && vReflection > 0.0) {
-        vec3 r = reflect(-v, n);
-        float k = vReflection;
-        if (uReflectionMode > 1) {
-            float fresnel = pow(1.0 - max(dot(n, v), 0.0), 5.0);
-            k = clamp(k + (1.0 - k) * fresnel * 0.5 * vReflection, 0.0, 1.0);
-            float specular = pow(max(dot(r, l), 0.0), 64.0) * diffuse;
-            color += uSunColor * specular * vReflection;
-        }
-        color = mix(color, SkyGradient(r) * (0.5 + 0.5 * light), k * 0.6);
-    }
-    if (uFogOn != 0) {
-        float dist = length(uCameraPos - vWorld);
-        float fog = clamp((dist - uFogFar * 0.5) / (uFogFar * 0.5), 0.0, 1.0);
-        vec3 fogColor = uSkyOn != 0 ? SkyGradient(vec3(-v.x, max(-v.y, 0.0), -v.z)) : uSkyColor;
-        color = mix(color, fogColor, fog * fog);
-    }
+#if REFLECTION_MODE > 0
+    // (a software rasteriser runs both sides of a branch: the term is weighted, not skipped)
+    vec3 r = reflect(-v, n);
+    float k = vReflection;
+#if REFLECTION_MODE > 1
+    float fresnel = pow(1.0 - max(dot(n, v), 0.0), 5.0);
+    k = clamp(k + (1.0 - k) * fresnel * 0.5 * vReflection, 0.0, 1.0);
+    float specular = pow(max(dot(r, l), 0.0), 64.0) * diffuse;
+    color += uSunColor * specular * vReflection;
+#endif
+    color = mix(color, SkyGradient(r) * (0.5 + 0.5 * light), k * 0.6);
+#endif
+#if FOG
+    float dist = length(uCameraPos - vWorld);
+    float fog = clamp((dist - uFogFar * 0.5) / (uFogFar * 0.5), 0.0, 1.0);
+#if SKY
+    vec3 fogColor = SkyGradient(vec3(-v.x, max(-v.y, 0.0), -v.z));
+#else
+    vec3 fogColor = uSkyColor;
+#endif
+    color = mix(color, fogColor, fog * fog);
+#endif
+    // A switched-on lamp glows in its own colour, unlit.
+    color = mix(color, min(base.rgb * 1.5 + 0.15, vec3(1.0)), vEmissive);
     fragColor = vec4(color, base.a);
 }
 )";
@@ -240,8 +243,19 @@ void main() {
 std::string SceneShaders::LitVertex() {
     return kLitVertex;
 }
-std::string SceneShaders::LitFragment() {
-    return std::string(kLitFragmentHead) + kSkyGradient + kLitFragmentBody;
+std::string SceneShaders::LitFragment(const LitFeatures& f) {
+    // Features are compiled in, not branched on: a software rasteriser pays for every branch.
+    std::string defines = "#version 330 core\n";
+    defines += "#define SHADOW_MODE " + std::to_string(f.shadowMode) + "\n";
+    defines += "#define REFLECTION_MODE " + std::to_string(f.reflectionMode) + "\n";
+    defines += "#define TEXTURE_MODE " + std::to_string(f.textureMode) + "\n";
+    defines += std::string("#define FOG ") + (f.fog ? "1" : "0") + "\n";
+    defines += std::string("#define SKY ") + (f.sky ? "1" : "0") + "\n";
+    return defines + kLitFragmentHead + kSkyGradient + kLitFragmentBody;
+}
+
+int LitFeatures::Key() const {
+    return shadowMode + 3 * (reflectionMode + 3 * (textureMode + 3 * ((fog ? 1 : 0) + 2 * (sky ? 1 : 0))));
 }
 std::string SceneShaders::DepthVertex() {
     return kDepthVertex;

@@ -4,12 +4,23 @@
 
 namespace frontend {
 
+/// What a variant of the lit shader computes.
+struct LitFeatures {
+    int shadowMode = 0;      // 0 none, 1 one tap, 2 nine taps
+    int reflectionMode = 0;  // as RenderQuality::reflectionMode
+    int textureMode = 0;     // 0 none, 1 multiplied with the colour, 2 laid over it by its alpha
+    bool fog = false;
+    bool sky = false;  // fog fades to the sky's horizon instead of the clear colour
+    /// A small number naming the variant.
+    int Key() const;
+};
+
 /// The GLSL sources of the 3D view's passes (OpenGL 3.3 core).
 struct SceneShaders {
     /// Lit primitives: sun with shadow map, point lights, projectors, a diffuse texture, sky reflection,
     /// fog; emissive draws skip the lighting.
     static std::string LitVertex();
-    static std::string LitFragment();
+    static std::string LitFragment(const LitFeatures& features);
     /// Depth only, for the shadow map and the depth pre-pass; places vertices exactly as LitVertex does.
     static std::string DepthVertex();
     static std::string DepthFragment();
