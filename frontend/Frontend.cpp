@@ -154,6 +154,7 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
     FrameStats& stats = options.stats ? *options.stats : ownStats;
     SceneFrameReport sceneReport;
     SceneCollector collector;
+    collector.SetSkyForSkyboxCameras(true);
     DrawList drawList;
     SDL_StartTextInput();
 

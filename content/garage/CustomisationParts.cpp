@@ -1,5 +1,6 @@
 #include "content/garage/CustomisationParts.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -115,6 +116,7 @@ void BuildPlate(GameObject& plate) {
     for (int slot = 0; slot < 8; ++slot) {
         const float x = -0.21f + 0.06f * static_cast<float>(slot);
         GameObject* character = Child(plate, "Slot" + std::to_string(slot), {x, 0.0f, 0.005f});
+        character->transform()->SetLocalScale({0.05f, 0.09f, 1.0f});  // a sprite is a 1-m square
         auto* sprite = character->AddComponent<engine::SpriteRenderer>();
         sprite->color = Color::Black();
     }
@@ -248,6 +250,8 @@ void AddCustomisationParts(GameObject& root, const CarSheet& sheet, const Varian
     GameObject* sticker =
         Child(root, "BehindWindowSprite", {0, top + cabinHeight * 0.5f, cabinZ - cabinLength * 0.5f - 0.02f},
               {0, 180, 0});
+    // Stickers are twice as wide as high; this one fills most of the rear window.
+    sticker->transform()->SetLocalScale({std::min(0.6f, body.x * 0.4f), std::min(0.3f, body.x * 0.2f), 1.0f});
     dress->BehindWindowSprite = sticker->AddComponent<engine::SpriteRenderer>();
 
     GameObject* headLight1 = Place(root, "HeadLight1", {0.6f, 0.6f, halfLength});

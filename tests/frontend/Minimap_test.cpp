@@ -234,7 +234,9 @@ protected:
         std::filesystem::create_directories(dir);
         engine::GameObject* cameraObject = engine.CreateGameObject("Main Camera");
         cameraObject->SetTag("MainCamera");
-        cameraObject->AddComponent<engine::Camera>()->backgroundColor = engine::Color(0.1f, 0.1f, 0.1f, 1);
+        auto* camera = cameraObject->AddComponent<engine::Camera>();
+        camera->clearFlags = engine::Camera::ClearFlags::SolidColor;
+        camera->backgroundColor = engine::Color(0.1f, 0.1f, 0.1f, 1);
         player = engine.CreateGameObject("Player");
         player->transform()->SetPosition({0, -50, 0});  // out of the camera's sight
     }

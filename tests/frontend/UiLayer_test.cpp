@@ -183,7 +183,9 @@ protected:
         std::filesystem::create_directories(dir);
         engine::GameObject* cameraObject = engine.CreateGameObject("Main Camera");
         cameraObject->SetTag("MainCamera");
-        cameraObject->AddComponent<engine::Camera>()->backgroundColor = engine::Color(0, 0, 0, 1);
+        auto* camera = cameraObject->AddComponent<engine::Camera>();
+        camera->clearFlags = engine::Camera::ClearFlags::SolidColor;
+        camera->backgroundColor = engine::Color(0, 0, 0, 1);
         canvas = engine.CreateGameObject("Canvas");
         canvas->AddComponent<engine::Canvas>();
         engine::RectTransform::Ensure(*canvas);

@@ -60,6 +60,7 @@ protected:
         engine::GameObject* cameraObject = engine.CreateGameObject("Main Camera");
         cameraObject->SetTag("MainCamera");
         auto* camera = cameraObject->AddComponent<engine::Camera>();
+        camera->clearFlags = engine::Camera::ClearFlags::SolidColor;
         camera->backgroundColor = engine::Color(0.1f, 0.1f, 0.1f, 1);
         cameraObject->transform()->SetPosition({0, 0, -6});
         cameraObject->transform()->LookAt(glm::vec3(0));
