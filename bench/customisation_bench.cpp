@@ -72,12 +72,8 @@ void BM_UpdateAllFullRecord(benchmark::State& state) {
     engine.Tick(1.0f / 60.0f);
     content::CarSheet sheet;
     sheet.index = 3;
-    engine::Template base = content::MakeCarTemplate(sheet, "3", true);
-    engine::GameObject* car =
-        engine.Instantiate(engine::Template{"3", [&](engine::GameObject& root) {
-                                                base.build(root);
-                                                content::AddCustomisationParts(root, sheet);
-                                            }});
+    // The template carries the customisation parts, as every car of the game does.
+    engine::GameObject* car = engine.Instantiate(content::MakeCarTemplate(sheet, "3", true));
     StoreFullRecord(game::GameData::Of(engine), 3);
     engine.Tick(1.0f / 60.0f);
     auto* dress = car->GetComponent<game::Customizeation_V3>();

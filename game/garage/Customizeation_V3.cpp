@@ -242,6 +242,7 @@ void Customizeation_V3::ChangeRing(int n) {
     for (GameObject* tyre : {FL_Tire, FR_Tire, RL_Tire, RR_Tire}) SetActive(tyre, !stock);
     for (const auto* rims : {&FL_RingsArray, &FR_RingsArray, &RL_RingsArray, &RR_RingsArray})
         ShowOnly(*rims, n);
+    PaintShownRims();
 }
 
 void Customizeation_V3::ChangeGhabPelak(int n) {
@@ -349,9 +350,17 @@ void Customizeation_V3::ChangeRimColor(const engine::Color& colour) {
         auto meshes = wheel->GetComponentsInChildren<engine::MeshRenderer>(true);
         if (meshes.size() > 1) meshes[1]->material()->SetColor("_BaseColor", colour);
     }
+    // Only the rims on show are painted now (33 variants on four wheels are hundreds of meshes); the
+    // colour is kept for the rim ChangeRing shows next.
+    rimColour_ = colour;
+    PaintShownRims();
+}
+
+void Customizeation_V3::PaintShownRims() {
+    if (!rimColour_) return;
     for (const auto* rims : {&FL_RingsArray, &FR_RingsArray, &RL_RingsArray, &RR_RingsArray})
         for (size_t i = 1; i < rims->size(); ++i)
-            if ((*rims)[i]) PaintSubtree(*(*rims)[i], colour);
+            if (GameObject* rim = (*rims)[i]; rim && rim->activeSelf()) PaintSubtree(*rim, *rimColour_);
 }
 
 void Customizeation_V3::ChangeSpoilerColor(const engine::Color& colour) {

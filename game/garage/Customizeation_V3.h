@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,10 @@ public:
 
 private:
     engine::CarController* Car() const;
+    // Gives the rims on show the last rim colour (none before the first ChangeRimColor).
+    void PaintShownRims();
+
+    std::optional<engine::Color> rimColour_;
 };
 
 }  // namespace game

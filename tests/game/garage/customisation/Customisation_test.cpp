@@ -149,6 +149,21 @@ TEST_F(Customisation, SpecialIndices) {
 }
 
 // Out of range indices (a record from a build with more variants, or a bad value) show variant 0.
+// The rim colour follows the rim: a rim shown after painting wears the colour too, on every wheel.
+TEST_F(Customisation, ARimShownAfterPaintingWearsTheRimColour) {
+    Dress& d = Garage();
+    d.ChangeRing(3);
+    d.ChangeRimColor(Color::Green());
+    d.ChangeRing(12);
+    for (const auto* rims : {&d.FL_RingsArray, &d.RR_RingsArray})
+        EXPECT_EQ(BaseColor((*rims)[12]->GetChild(0)->GetComponent<engine::MeshRenderer>()), Color::Green());
+    EXPECT_EQ(BaseColor(d.FL_RingsArray[3]->GetChild(0)->GetComponent<engine::MeshRenderer>()),
+              Color::Green());
+    d.ChangeRimColor(Color::Red());
+    EXPECT_EQ(BaseColor(d.FL_RingsArray[12]->GetChild(0)->GetComponent<engine::MeshRenderer>()),
+              Color::Red());
+}
+
 TEST_F(Customisation, IndexOutsideGroupShowsVariantZero) {
     Dress& d = Garage();
     for (int n : {-1, 999}) {
