@@ -6,11 +6,11 @@
 #include <string>
 #include <utility>
 
+#include "content/Widgets.h"
 #include "content/drive/CarSheet.h"
 #include "content/drive/MapKit.h"
 #include "content/garage/Catalogue.h"
 #include "content/garage/ColourShopPanels.h"
-#include "content/Widgets.h"
 #include "content/garage/PartShopPanels.h"
 #include "content/garage/SpecialShopPanels.h"
 #include "content/garage/TuningScreen.h"

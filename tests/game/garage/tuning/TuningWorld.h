@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "content/Widgets.h"
 #include "content/drive/CarTemplates.h"
 #include "content/drive/MapKit.h"
-#include "content/Widgets.h"
 #include "content/garage/TuningScreen.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
