@@ -54,8 +54,10 @@ void BuildCar(GameObject& root, const CarSheet& sheet, bool playerBody) {
                   {"RR", "Default_RR", "RR_Tire", -sheet.halfTrack, sheet.rearAxleZ}};
     for (const auto& w : wheels) {
         const glm::vec3 at{w.x, sheet.wheelHeight, w.z};
+        // The wheel models turn about their X axis (the axle): the tyre's cylinder lies along it.
         GameObject* model = Child(root, w.model, at);
-        auto* rim = model->AddComponent<engine::MeshRenderer>();
+        auto* rim = model->CreateChild("Tyre")->AddComponent<engine::MeshRenderer>();
+        rim->transform()->SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
         rim->shape.kind = engine::MeshShape::Kind::Cylinder;
         rim->shape.size = {sheet.wheelRadius * 2.0f, 0.25f, sheet.wheelRadius * 2.0f};
         GameObject* tyre = Child(root, w.tyre, at);
@@ -64,6 +66,7 @@ void BuildCar(GameObject& root, const CarSheet& sheet, bool playerBody) {
         auto* wheel = Child(root, w.name, at)->AddComponent<engine::WheelCollider>();
         wheel->radius = sheet.wheelRadius;
         wheel->wheelModel = model;
+        wheel->alternateModels = {tyre};  // the custom tyre, shown instead of the stock wheel
     }
 
     Child(root, "HoodCamera", sheet.hoodCamera);

@@ -193,8 +193,9 @@ void AddCustomisationParts(GameObject& root, const CarSheet& sheet, const Varian
     for (int w = 0; w < 4; ++w) {
         GameObject* model = root.Find(stock[w]);
         if (model) {
-            if (!model->GetComponent<engine::MeshRenderer>())
-                Mesh(*model, Kind::Cylinder, {diameter, 0.25f, diameter}, Color{0.1f, 0.1f, 0.1f, 1});
+            if (!model->GetComponentInChildren<engine::MeshRenderer>(true))
+                Mesh(*Child(*model, "Tyre", {0, 0, 0}, {0, 0, 90}), Kind::Cylinder,
+                     {diameter, 0.25f, diameter}, Color{0.1f, 0.1f, 0.1f, 1});
             const float side = w % 2 == 0 ? 0.11f : -0.11f;
             Mesh(*Child(*model, "Rim", {side, 0, 0}, {0, 0, 90}), Kind::Cylinder,
                  {diameter * 0.65f, 0.05f, diameter * 0.65f}, Color::White());
@@ -203,7 +204,8 @@ void AddCustomisationParts(GameObject& root, const CarSheet& sheet, const Varian
         GameObject* tyre = root.Find(tyres[w]);
         if (!tyre) continue;
         *tyreRefs[w] = tyre;
-        Mesh(*tyre, Kind::Cylinder, {diameter, 0.26f, diameter}, Color{0.05f, 0.05f, 0.05f, 1});
+        Mesh(*Child(*tyre, "TyreMesh", {0, 0, 0}, {0, 0, 90}), Kind::Cylinder, {diameter, 0.26f, diameter},
+             Color{0.05f, 0.05f, 0.05f, 1});
         GameObject* rings = tyre->Find("Rings");
         if (!rings) rings = tyre->CreateChild("Rings");
         rings->transform()->SetLocalScale(glm::vec3(diameter));

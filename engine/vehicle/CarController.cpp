@@ -497,6 +497,11 @@ void CarController::ReadWheels(float dt) {
             w.wheelModel->transform()->SetPosition(w.worldPosition);
             w.wheelModel->transform()->SetRotation(w.worldRotation);
         }
+        for (GameObject* model : w.alternateModels) {
+            if (!model) continue;
+            model->transform()->SetPosition(w.worldPosition);
+            model->transform()->SetRotation(w.worldRotation);
+        }
         WheelHit& hit = w.hit_;
         if (!w.isGrounded) {
             hit.forwardSlip = hit.sidewaysSlip = hit.force = 0.0f;

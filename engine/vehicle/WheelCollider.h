@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
@@ -47,6 +49,8 @@ public:
     float grip = 1.2f;
     /// The visual wheel posed by the car (optional).
     GameObject* wheelModel = nullptr;
+    /// Further visual wheels posed like wheelModel: other tyres that can be shown in its place.
+    std::vector<GameObject*> alternateModels;
 
     // State after the last step (read-only for the game).
     bool isGrounded = false;

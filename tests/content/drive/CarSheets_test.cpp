@@ -119,4 +119,31 @@ TEST(CarTemplates, EveryCatalogueCarIsDrivableWithItsNumbersAndNamedGroups) {
     }
 }
 
+// The wheels are drawn as wheels: the tyre's cylinder lies along the axle, and the custom tyre shown in
+// place of the stock wheel is posed with it (it spins, steers and travels on the suspension too).
+TEST(CarTemplates, TheCustomTyreMovesWithTheWheelAndLiesAlongTheAxle) {
+    auto specs = Shipped();
+    ASSERT_TRUE(specs);
+    engine::Engine engine;
+    engine.log().SetEchoToStderr(false);
+    content::RegisterCarTemplates(engine, *specs);
+    engine::GameObject* car = engine.Instantiate(*engine.FindTemplate("0"), {0.0f, 2.0f, 0.0f});
+    for (int i = 0; i < 30; ++i) engine.Tick(1.0f / 60.0f);
+    for (const char* side : {"FL", "RR"}) {
+        SCOPED_TRACE(side);
+        engine::GameObject* stock = car->Find(std::string("Default_") + side);
+        engine::GameObject* tyre = car->Find(std::string(side) + "_Tire");
+        ASSERT_NE(stock, nullptr);
+        ASSERT_NE(tyre, nullptr);
+        EXPECT_LT(glm::distance(stock->transform()->position(), tyre->transform()->position()), 1e-4f);
+        EXPECT_LT(glm::distance(stock->transform()->rotation() * glm::vec3(0, 1, 0),
+                                tyre->transform()->rotation() * glm::vec3(0, 1, 0)),
+                  1e-4f);
+        // The cylinder's own axis (its local Y) points along the car's axle (the car's X).
+        const glm::vec3 axis = stock->Find("Tyre")->transform()->rotation() * glm::vec3(0, 1, 0);
+        const glm::vec3 axle = car->transform()->rotation() * glm::vec3(1, 0, 0);
+        EXPECT_GT(std::abs(glm::dot(axis, axle)), 0.99f);
+    }
+}
+
 }  // namespace
