@@ -58,6 +58,46 @@ const Caption kCaptions[] = {
     {"HeadLightTimer", "ﻥﺯ ﮏﻤﺸﭼ"},
 };
 
+// The icon of each option: one of the game's generated pictures, tinted (colour shops show their hue).
+// The car dealer greys out the spoiler, spoiler-colour, roof and exhaust icons in white, so those are
+// white.
+struct Icon {
+    const char* option;
+    const char* sprite;
+    engine::Color tint;
+};
+const engine::Color kWhite = engine::Color::White();
+const Icon kIcons[] = {
+    {"Ring", "ui/ring", kWhite},
+    {"Spoiler", "ui/arrow-right", kWhite},
+    {"Pelak", "pelak/digit7", kWhite},
+    {"GhabPelak", "pelak/frame2", kWhite},
+    {"FarmoonCover", "ui/ring", engine::Color(0.9f, 0.75f, 0.5f, 1.0f)},
+    {"Horn", "ui/star", engine::Color(1.0f, 0.85f, 0.3f, 1.0f)},
+    {"PolicySiren", "ui/star", engine::Color(0.4f, 0.6f, 1.0f, 1.0f)},
+    {"BodyColor", "ui/circle", engine::Color(0.95f, 0.25f, 0.2f, 1.0f)},
+    {"RimColor", "ui/ring", engine::Color(0.95f, 0.7f, 0.2f, 1.0f)},
+    {"SpoilerColor", "ui/circle", kWhite},
+    {"InteriorColor", "ui/circle", engine::Color(0.7f, 0.5f, 0.35f, 1.0f)},
+    {"EmojiDashboard", "emoji/figure03", kWhite},
+    {"AvizAyneh", "emoji/figure07", kWhite},
+    {"WindowColor", "ui/circle", engine::Color(0.3f, 0.35f, 0.45f, 1.0f)},
+    {"InstallDoodza", "ui/circle", engine::Color(0.85f, 0.85f, 0.85f, 1.0f)},
+    {"DoodzaColor", "ui/circle", engine::Color(0.6f, 0.4f, 0.9f, 1.0f)},
+    {"NeonLight", "ui/ring", engine::Color(0.2f, 0.9f, 0.9f, 1.0f)},
+    {"Suspension", "ui/arrow-left", kWhite},
+    {"Decal", "decals/decal05", kWhite},
+    {"DecalColor", "decals/decal12", engine::Color(1.0f, 0.6f, 0.2f, 1.0f)},
+    {"Egzoz", "ui/ring", kWhite},
+    {"PolicyLight", "ui/circle", engine::Color(0.25f, 0.4f, 1.0f, 1.0f)},
+    {"BehindWindow", "stickers/sticker04", kWhite},
+    {"BokselBand", "ui/lock", kWhite},
+    {"Hood", "decals/decal01", kWhite},
+    {"Roof", "ui/check", kWhite},
+    {"HeadLightColor", "ui/star", engine::Color(1.0f, 1.0f, 0.7f, 1.0f)},
+    {"HeadLightTimer", "ui/coin", engine::Color(1.0f, 1.0f, 0.7f, 1.0f)},
+};
+
 constexpr char kBack[] = "ﺖﺸﮔﺯﺎﺑ";
 constexpr char kPrevious[] = "ﯽﻠﺒﻗ";
 constexpr char kNext[] = "ﯼﺪﻌﺑ";
@@ -82,6 +122,11 @@ engine::Button* OptionButton(GameObject& page, const std::string& name, float x,
     engine::RectTransform::Ensure(*iconObject).Place({0.5f, 1.0f}, {0.0f, -10.0f}, {44.0f, 44.0f});
     auto* image = iconObject->AddComponent<engine::Image>();
     image->raycastTarget = false;
+    for (const Icon& i : kIcons)
+        if (name == i.option) {
+            image->sprite = i.sprite;
+            image->color = i.tint;
+        }
     engine::Text* label = Label(*object, name + "Text", CaptionOf(name), kBottom, {0.0f, 8.0f},
                                 {kButtonWidth - 6.0f, 36.0f}, 20);
     if (icon) *icon = image;
