@@ -15,8 +15,8 @@
 namespace frontend {
 namespace {
 
-constexpr int kMaxLights = 8;
-constexpr int kMaxProjectors = 4;
+constexpr int kMaxLights = kMaxLitLights;
+constexpr int kMaxProjectors = kMaxLitProjectors;
 
 // Radius of the sphere round each unit primitive (see PrimitiveMeshes), by MeshKind.
 constexpr float kUnitRadius[] = {0.867f, 0.5f, 1.119f, 7.072f, 0.708f, 1.0f, 0.708f};
@@ -81,7 +81,8 @@ bool SceneRenderer::Create(std::string& error) {
     if (!sky_.Create(error)) return false;
     // The richest variant builds now, so a driver that refuses the lit shader says so at once.
     GlProgram probe;
-    if (!probe.Build(SceneShaders::LitVertex(), SceneShaders::LitFragment({2, 2, 2, true, true}), error))
+    if (!probe.Build(SceneShaders::LitVertex(),
+                     SceneShaders::LitFragment({2, 2, 2, true, true, kMaxLights, kMaxProjectors}), error))
         return false;
     depth_ = {depthProgram_.Uniform("uViewProj")};
     particle_ = {particleProgram_.Uniform("uViewProj"), particleProgram_.Uniform("uViewportHeight"),
@@ -319,6 +320,7 @@ void SceneRenderer::PrepareLighting(const DrawList& list, const glm::mat4& viewP
     });
     const int lightCount = static_cast<int>(order_.size());
     f.lightCount = lightCount;
+    f.features.lightCount = lightCount;
     for (int i = 0; i < lightCount; ++i) {
         const PointLightDraw& l = list.lights[order_[i]];
         f.lightPos[i] = l.position;
@@ -333,6 +335,7 @@ void SceneRenderer::PrepareLighting(const DrawList& list, const glm::mat4& viewP
            });
     const int projectorCount = static_cast<int>(order_.size());
     f.projectorCount = projectorCount;
+    f.features.projectorCount = projectorCount;
     for (int i = 0; i < projectorCount; ++i) {
         const ProjectorDraw& p = list.projectors[order_[i]];
         f.projPos[i] = p.position;
@@ -359,10 +362,10 @@ SceneRenderer::LitVariant* SceneRenderer::UseLit(int textureMode) {
         variant->u = {p.Uniform("uViewProj"),   p.Uniform("uLightViewProj"), p.Uniform("uCameraPos"),
                       p.Uniform("uSunDir"),     p.Uniform("uSunColor"),      p.Uniform("uAmbient"),
                       p.Uniform("uSkyColor"),   p.Uniform("uFogFar"),        p.Uniform("uShadowMap"),
-                      p.Uniform("uDiffuse"),    p.Uniform("uLightCount"),    p.Uniform("uLightPos"),
-                      p.Uniform("uLightColor"), p.Uniform("uLightRange"),    p.Uniform("uProjectorCount"),
-                      p.Uniform("uProjPos"),    p.Uniform("uProjDir"),       p.Uniform("uProjRight"),
-                      p.Uniform("uProjUp"),     p.Uniform("uProjColor"),     p.Uniform("uProjShape")};
+                      p.Uniform("uDiffuse"),    p.Uniform("uLightPos"),      p.Uniform("uLightColor"),
+                      p.Uniform("uLightRange"), p.Uniform("uProjPos"),       p.Uniform("uProjDir"),
+                      p.Uniform("uProjRight"),  p.Uniform("uProjUp"),        p.Uniform("uProjColor"),
+                      p.Uniform("uProjShape")};
         slot = std::move(variant);
     }
     LitVariant& v = *slot;
@@ -382,13 +385,11 @@ SceneRenderer::LitVariant* SceneRenderer::UseLit(int textureMode) {
     glUniform1f(u.fogFar, view.farClip);
     glUniform1i(u.shadowMap, 0);
     glUniform1i(u.diffuse, 1);
-    glUniform1i(u.lightCount, f.lightCount);
     if (f.lightCount > 0) {
         glUniform3fv(u.lightPos, f.lightCount, glm::value_ptr(f.lightPos[0]));
         glUniform3fv(u.lightColor, f.lightCount, glm::value_ptr(f.lightColor[0]));
         glUniform1fv(u.lightRange, f.lightCount, f.lightRange);
     }
-    glUniform1i(u.projectorCount, f.projectorCount);
     if (f.projectorCount > 0) {
         glUniform3fv(u.projPos, f.projectorCount, glm::value_ptr(f.projPos[0]));
         glUniform3fv(u.projDir, f.projectorCount, glm::value_ptr(f.projDir[0]));

@@ -56,8 +56,8 @@ private:
     void RenderShadowPass(const DrawList& list, glm::mat4& lightViewProj);
     struct LitUniforms {
         int viewProj, lightViewProj, cameraPos, sunDir, sunColor, ambient, skyColor, fogFar, shadowMap,
-            diffuse, lightCount, lightPos, lightColor, lightRange, projectorCount, projPos, projDir,
-            projRight, projUp, projColor, projShape;
+            diffuse, lightPos, lightColor, lightRange, projPos, projDir, projRight, projUp, projColor,
+            projShape;
     };
     struct LitVariant {
         GlProgram program;

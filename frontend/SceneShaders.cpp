@@ -61,17 +61,19 @@ uniform vec3 uAmbient;
 uniform float uFogFar;
 uniform sampler2D uShadowMap;
 uniform sampler2D uDiffuse;
-uniform int uLightCount;
-uniform vec3 uLightPos[8];
-uniform vec3 uLightColor[8];
-uniform float uLightRange[8];
-uniform int uProjectorCount;
-uniform vec3 uProjPos[4];
-uniform vec3 uProjDir[4];
-uniform vec3 uProjRight[4];
-uniform vec3 uProjUp[4];
-uniform vec3 uProjColor[4];
-uniform vec4 uProjShape[4];  // range, tangent of the half angle, orthographic (0/1), half size
+#if LIGHT_COUNT > 0
+uniform vec3 uLightPos[LIGHT_COUNT];
+uniform vec3 uLightColor[LIGHT_COUNT];
+uniform float uLightRange[LIGHT_COUNT];
+#endif
+#if PROJECTOR_COUNT > 0
+uniform vec3 uProjPos[PROJECTOR_COUNT];
+uniform vec3 uProjDir[PROJECTOR_COUNT];
+uniform vec3 uProjRight[PROJECTOR_COUNT];
+uniform vec3 uProjUp[PROJECTOR_COUNT];
+uniform vec3 uProjColor[PROJECTOR_COUNT];
+uniform vec4 uProjShape[PROJECTOR_COUNT];  // range, tangent of the half angle, orthographic (0/1), half size
+#endif
 out vec4 fragColor;
 )";
 
@@ -100,6 +102,7 @@ float Shadow(vec3 n, vec3 l) {
 #endif
 }
 
+#if PROJECTOR_COUNT > 0
 // Light a projector throws on this point: full inside its cone or box, soft at the edge, fading with
 // distance, brighter where the surface faces it.
 vec3 Projected(int i, vec3 n) {
@@ -119,6 +122,7 @@ vec3 Projected(int i, vec3 n) {
     float fall = 1.0 - along / shape.x;
     return uProjColor[i] * (edge * fall * fall * facing * 2.0);
 }
+#endif
 
 void main() {
     vec4 base = vColor;
@@ -134,13 +138,19 @@ void main() {
     vec3 l = normalize(-uSunDir);
     float diffuse = max(dot(n, l), 0.0) * Shadow(n, l);
     vec3 light = uAmbient + uSunColor * diffuse;
-    for (int i = 0; i < uLightCount; ++i) {
+    // Constant counts: the loops unroll and index the arrays directly (a software rasteriser runs a
+    // loop with a uniform bound at least once for every pixel, even for no lights).
+#if LIGHT_COUNT > 0
+    for (int i = 0; i < LIGHT_COUNT; ++i) {
         vec3 d = uLightPos[i] - vWorld;
         float dist = length(d);
         float fall = clamp(1.0 - dist / max(uLightRange[i], 0.001), 0.0, 1.0);
         light += uLightColor[i] * max(dot(n, d / max(dist, 0.0001)), 0.0) * fall * fall;
     }
-    for (int i = 0; i < uProjectorCount; ++i) light += Projected(i, n);
+#endif
+#if PROJECTOR_COUNT > 0
+    for (int i = 0; i < PROJECTOR_COUNT; ++i) light += Projected(i, n);
+#endif
     vec3 color = base.rgb * light;
 #if REFLECTION_MODE > 0
     // (a software rasteriser runs both sides of a branch: the term is weighted, not skipped)
@@ -251,11 +261,15 @@ std::string SceneShaders::LitFragment(const LitFeatures& f) {
     defines += "#define TEXTURE_MODE " + std::to_string(f.textureMode) + "\n";
     defines += std::string("#define FOG ") + (f.fog ? "1" : "0") + "\n";
     defines += std::string("#define SKY ") + (f.sky ? "1" : "0") + "\n";
+    defines += "#define LIGHT_COUNT " + std::to_string(f.lightCount) + "\n";
+    defines += "#define PROJECTOR_COUNT " + std::to_string(f.projectorCount) + "\n";
     return defines + kLitFragmentHead + kSkyGradient + kLitFragmentBody;
 }
 
 int LitFeatures::Key() const {
-    return shadowMode + 3 * (reflectionMode + 3 * (textureMode + 3 * ((fog ? 1 : 0) + 2 * (sky ? 1 : 0))));
+    const int base =
+        shadowMode + 3 * (reflectionMode + 3 * (textureMode + 3 * ((fog ? 1 : 0) + 2 * (sky ? 1 : 0))));
+    return base + 108 * (lightCount + (kMaxLitLights + 1) * projectorCount);
 }
 std::string SceneShaders::DepthVertex() {
     return kDepthVertex;

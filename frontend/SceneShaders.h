@@ -4,13 +4,19 @@
 
 namespace frontend {
 
+/// Most point lights and projectors one lit draw takes.
+constexpr int kMaxLitLights = 8;
+constexpr int kMaxLitProjectors = 4;
+
 /// What a variant of the lit shader computes.
 struct LitFeatures {
     int shadowMode = 0;      // 0 none, 1 one tap, 2 nine taps
     int reflectionMode = 0;  // as RenderQuality::reflectionMode
     int textureMode = 0;     // 0 none, 1 multiplied with the colour, 2 laid over it by its alpha
     bool fog = false;
-    bool sky = false;  // fog fades to the sky's horizon instead of the clear colour
+    bool sky = false;        // fog fades to the sky's horizon instead of the clear colour
+    int lightCount = 0;      // point lights, 0..kMaxLitLights
+    int projectorCount = 0;  // projectors, 0..kMaxLitProjectors
     /// A small number naming the variant.
     int Key() const;
 };
