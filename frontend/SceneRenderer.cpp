@@ -41,12 +41,16 @@ bool SphereInFrustum(const std::array<glm::vec4, 6>& planes, const glm::vec3& ce
     return true;
 }
 
-// Whether a draw's bounding sphere touches the frustum.
-bool InFrustum(const std::array<glm::vec4, 6>& planes, const MeshDraw& d) {
+// Radius of a draw's bounding sphere round its origin.
+float BoundingRadius(const MeshDraw& d) {
     const float scale = std::max({glm::length(glm::vec3(d.model[0])), glm::length(glm::vec3(d.model[1])),
                                   glm::length(glm::vec3(d.model[2]))});
-    return SphereInFrustum(planes, glm::vec3(d.model[3]),
-                           kUnitRadius[static_cast<std::size_t>(d.kind)] * scale);
+    return kUnitRadius[static_cast<std::size_t>(d.kind)] * scale;
+}
+
+// Whether a draw's bounding sphere touches the frustum.
+bool InFrustum(const std::array<glm::vec4, 6>& planes, const MeshDraw& d) {
+    return SphereInFrustum(planes, glm::vec3(d.model[3]), BoundingRadius(d));
 }
 
 // A flat piece lying on the ground (the ground itself, roads, painted lines): it can shadow nothing
@@ -190,6 +194,10 @@ void SceneRenderer::RenderShadowPass(const DrawList& list, glm::mat4& lightViewP
 
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
     glViewport(0, 0, shadowSize_, shadowSize_);
+    // Without the depth test nothing is written to the map (the interface switched it off last frame).
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_CULL_FACE);  // thin planes and open shapes cast too
     depthProgram_.Use();
@@ -198,7 +206,7 @@ void SceneRenderer::RenderShadowPass(const DrawList& list, glm::mat4& lightViewP
     batch_.clear();
     for (const MeshDraw& d : list.opaque)
         if (d.castsShadow && !d.emissive && !LiesOnGround(d) && InFrustum(planes, d))
-            batch_.push_back({&d, nullptr});
+            batch_.push_back({&d, nullptr, 0});
     std::stable_sort(batch_.begin(), batch_.end(),
                      [](const Item& a, const Item& b) { return a.draw->kind < b.draw->kind; });
     DrawMeshes(batch_, false);
@@ -219,25 +227,24 @@ void SceneRenderer::DrawMeshes(const std::vector<Item>& items, bool textured) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
 
-    auto mode = [](const Item& item) { return item.texture ? (item.draw->overlay ? 2 : 1) : 0; };
     const GlTexture* bound = nullptr;
-    int boundMode = -1;
+    int boundVariant = -1;
     for (std::size_t first = 0; first < items.size();) {
         const MeshKind kind = items[first].draw->kind;
         const GlTexture* texture = textured ? items[first].texture : nullptr;
-        const int textureMode = textured ? mode(items[first]) : 0;
+        const int variant = items[first].variant;
         std::size_t end = first + 1;
         while (end < items.size() && items[end].draw->kind == kind &&
-               (!textured || (items[end].texture == texture && mode(items[end]) == textureMode)))
+               (!textured || (items[end].texture == texture && items[end].variant == variant)))
             ++end;
         if (texture != bound) {
             glActiveTexture(GL_TEXTURE1);
             glBindTexture(GL_TEXTURE_2D, texture ? texture->id : 0);
             bound = texture;
         }
-        if (textured && textureMode != boundMode) {
-            boundMode = textureMode;
-            if (!UseLit(textureMode)) {
+        if (textured && variant != boundVariant) {
+            boundVariant = variant;
+            if (!UseLit(variant)) {
                 first = end;
                 continue;
             }
@@ -348,10 +355,13 @@ void SceneRenderer::PrepareLighting(const DrawList& list, const glm::mat4& viewP
     }
 }
 
-SceneRenderer::LitVariant* SceneRenderer::UseLit(int textureMode) {
+SceneRenderer::LitVariant* SceneRenderer::UseLit(int variant) {
     const FrameLighting& f = lighting_;
     LitFeatures features = f.features;
-    features.textureMode = textureMode;
+    features.textureMode = variant & kTextureBits;
+    if (!(variant & kShadowed)) features.shadowMode = 0;
+    if (!(variant & kReflective)) features.reflectionMode = 0;
+    if (!(variant & kFogged)) features.fog = false;
     std::unique_ptr<LitVariant>& slot = litVariants_[features.Key()];
     if (!slot) {
         auto variant = std::make_unique<LitVariant>();
@@ -429,39 +439,44 @@ void SceneRenderer::Render(DrawList& list, int width, int height) {
 
     const glm::mat4 viewProj = list.view.projection * list.view.view;
     const std::array<glm::vec4, 6> planes = FrustumPlanes(viewProj);
+    const std::array<glm::vec4, 6> lightPlanes = FrustumPlanes(lightViewProj);
+    // What each draw needs of the lit shader: a term that is zero on all its pixels is compiled out
+    // (no reflection, nearer than the fog, outside the shadow box, a clear decal).
+    const float fogStart = list.view.farClip * 0.5f;
+    auto item = [&](const MeshDraw& d) {
+        const GlTexture* texture = Texture(d.texture);
+        if (texture && texture->clear && d.overlay) texture = nullptr;
+        int variant = texture ? (d.overlay ? 2 : 1) : 0;
+        if (d.reflection > 0.0f && quality_.reflectionMode > 0) variant |= kReflective;
+        const float radius = BoundingRadius(d);
+        const glm::vec3 centre(d.model[3]);
+        if (list.view.fog && glm::length(centre - list.view.cameraPosition) + radius > fogStart)
+            variant |= kFogged;
+        if (shadows && SphereInFrustum(lightPlanes, centre, radius)) variant |= kShadowed;
+        return Item{&d, texture, variant};
+    };
     // What the camera cannot see is dropped.
     batch_.clear();
     blended_.clear();
     for (const MeshDraw& d : list.opaque)
-        if (InFrustum(planes, d)) batch_.push_back({&d, Texture(d.texture)});
+        if (InFrustum(planes, d)) batch_.push_back(item(d));
 
-    // Depth first, nearest first: the lit pass then shades each visible pixel once, which is where a
-    // software rasteriser spends its time.
-    std::sort(batch_.begin(), batch_.end(), [](const Item& a, const Item& b) {
-        return a.draw->kind != b.draw->kind ? a.draw->kind < b.draw->kind
-                                            : a.draw->viewDepth < b.draw->viewDepth;
-    });
-    depthProgram_.Use();
-    glUniformMatrix4fv(depth_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    DrawMeshes(batch_, false);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-
+    // Grouped by shader variant, kind and texture for the fewest switches, each group nearest first so
+    // the depth test rejects hidden pixels before they are shaded. (A depth pre-pass does not pay on a
+    // software rasteriser: every triangle would be set up and rasterised twice.)
     PrepareLighting(list, viewProj, lightViewProj, shadows);
-    // Grouped by shader variant, then kind and texture, for the fewest program and texture switches.
-    auto variant = [](const Item& i) { return i.texture ? (i.draw->overlay ? 2 : 1) : 0; };
-    std::stable_sort(batch_.begin(), batch_.end(), [&](const Item& a, const Item& b) {
-        if (variant(a) != variant(b)) return variant(a) < variant(b);
-        return a.draw->kind != b.draw->kind ? a.draw->kind < b.draw->kind : a.texture < b.texture;
+    std::sort(batch_.begin(), batch_.end(), [](const Item& a, const Item& b) {
+        if (a.variant != b.variant) return a.variant < b.variant;
+        if (a.draw->kind != b.draw->kind) return a.draw->kind < b.draw->kind;
+        if (a.texture != b.texture) return a.texture < b.texture;
+        return a.draw->viewDepth < b.draw->viewDepth;
     });
-    glDepthMask(GL_FALSE);
     DrawMeshes(batch_, true);
-    glDepthMask(GL_TRUE);
 
     if (list.view.sky) sky_.Draw(list.view);
 
     for (const MeshDraw& d : list.transparent)
-        if (InFrustum(planes, d)) blended_.push_back({&d, Texture(d.texture)});
+        if (InFrustum(planes, d)) blended_.push_back(item(d));
     if (!blended_.empty()) {
         // Farthest first; neighbours of the same kind and texture share a call. Sprites and marks lie
         // on other surfaces: pulled towards the camera against depth fighting, seen from both sides.

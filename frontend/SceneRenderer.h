@@ -18,9 +18,9 @@ namespace frontend {
 class TextureLibrary;
 struct GlTexture;
 
-/// Draws a DrawList with OpenGL 3.3: a shadow pass from the sun, a depth pre-pass of the opaque
-/// primitives (so the lit pass shades each pixel once), the lit opaque primitives batched by kind and
-/// texture, the sky where nothing was drawn, transparent primitives and sprites back to front, then
+/// Draws a DrawList with OpenGL 3.3: a shadow pass from the sun, the lit opaque primitives batched by
+/// shader variant, kind and texture (each draw's variant leaves out what it does not need), the sky
+/// where nothing was drawn, transparent primitives and sprites back to front, then
 /// particle billboards and lamp halos; optionally into an off-screen target at a fraction of the window.
 class SceneRenderer {
 public:
@@ -47,10 +47,14 @@ public:
     void SetTextureLookup(TextureLookup lookup) { lookup_ = std::move(lookup); }
 
 private:
+    // A draw with its texture and the lit variant it needs: the texture mode in the low bits, then
+    // the terms it cannot do without.
     struct Item {
         const MeshDraw* draw;
         const GlTexture* texture;
+        int variant;
     };
+    static constexpr int kTextureBits = 3, kReflective = 4, kFogged = 8, kShadowed = 16;
     void EnsureShadowMap(int size);
     void EnsureScaledTarget(int width, int height);
     void RenderShadowPass(const DrawList& list, glm::mat4& lightViewProj);
@@ -77,10 +81,11 @@ private:
     };
     void PrepareLighting(const DrawList& list, const glm::mat4& viewProj, const glm::mat4& lightViewProj,
                          bool shadows);
-    // The lit program for a texture mode with this frame's uniforms set; null if it did not build.
-    LitVariant* UseLit(int textureMode);
+    // The lit program for an item's variant with this frame's uniforms set; null if it did not build.
+    LitVariant* UseLit(int variant);
     const GlTexture* Texture(std::string_view name) const;
-    // Draws in their order, one instanced call per run of the same kind (and texture when `textured`).
+    // Draws in their order, one instanced call per run of the same kind (and texture and variant when
+    // `textured`).
     void DrawMeshes(const std::vector<Item>& items, bool textured);
     void DrawPoints(const std::vector<ParticleDraw>& points, const glm::mat4& viewProj, float projScale);
 

@@ -27,7 +27,7 @@ struct SceneShaders {
     /// fog; emissive draws skip the lighting.
     static std::string LitVertex();
     static std::string LitFragment(const LitFeatures& features);
-    /// Depth only, for the shadow map and the depth pre-pass; places vertices exactly as LitVertex does.
+    /// Depth only, for the shadow map; places vertices exactly as LitVertex does.
     static std::string DepthVertex();
     static std::string DepthFragment();
     /// The sky behind the geometry: one full-screen triangle at the far plane.

@@ -21,6 +21,8 @@ struct TextureLibrary::Impl {
         t.width = image.width;
         t.height = image.height;
         t.transparent = image.transparent();
+        t.clear = !image.pixels.empty();
+        for (std::size_t i = 3; i < image.pixels.size() && t.clear; i += 4) t.clear = image.pixels[i] == 0;
         GLint previous = 0;
         glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
         glGenTextures(1, &t.id);

@@ -17,6 +17,8 @@ struct GlTexture {
     int height = 0;
     /// Some texel has alpha below 1 (drawn blended).
     bool transparent = false;
+    /// Every texel has alpha 0 (a "none" picture): laid over a colour it changes nothing.
+    bool clear = false;
 };
 
 /// The textures and sprites the content names ("decals/decal03", "pelak/digit7", "logos/tarlan.png",

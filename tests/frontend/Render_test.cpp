@@ -107,6 +107,13 @@ protected:
         glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
         window.Swap();
     }
+    // The pixel where a world point lands in the last frame.
+    Rgb AtWorld(glm::vec3 p) const {
+        const glm::vec4 c = list.view.projection * list.view.view * glm::vec4(p, 1.0f);
+        const glm::vec2 ndc = glm::vec2(c) / c.w;
+        return At(static_cast<int>((ndc.x * 0.5f + 0.5f) * kWidth),
+                  static_cast<int>((0.5f - ndc.y * 0.5f) * kHeight));
+    }
     Rgb At(int x, int y) const {
         const unsigned char* p = pixels.data() + (static_cast<std::size_t>(kHeight - 1 - y) * kWidth + x) * 4;
         return {p[0], p[1], p[2]};
@@ -222,6 +229,40 @@ TEST_F(RenderTest, AMeshWithASwitchedOnLampGlowsInTheDarkAndGoesDarkWhenSwitched
     light->SetEnabled(false);
     Frame();
     EXPECT_LT(At(kWidth / 2, kHeight / 2).b, 150);
+}
+
+// Each draw's shader leaves out the terms that are zero on it; the ones that are not must still reach it.
+TEST_F(RenderTest, ShadowsPointLightsAndFogReachTheDrawsTheyFallOn) {
+    AddMesh("Ground", engine::MeshShape::Kind::Plane, {0, 0, 0}, {2, 1, 2},
+            engine::Color(0.5f, 0.5f, 0.5f, 1));
+    engine::MeshRenderer* box =
+        AddMesh("Box", engine::MeshShape::Kind::Cube, {0, 2, 0}, {1, 1, 1}, engine::Color::White());
+    sun->transform()->LookAt(glm::vec3(1, -1, 0));  // the box's shadow lies round (2, 0, 0)
+    LookFrom({0, 20, -1}, {0, 0, 0});
+    Frame();
+    EXPECT_LT(AtWorld({2, 0, 0}).Sum() + 60, AtWorld({-3, 0, 0}).Sum()) << "the box shadows the ground";
+
+    box->gameObject()->SetActive(false);
+    sun->intensity = 0.0f;
+    auto* bulb = engine.CreateGameObject("Bulb")->AddComponent<engine::Light>();
+    bulb->type = engine::LightType::Point;
+    bulb->transform()->SetPosition({-4, 1, 4});
+    bulb->range = 4.0f;
+    bulb->intensity = 2.0f;
+    Frame();
+    EXPECT_GT(AtWorld({-4, 0, 4}).Sum(), AtWorld({4, 0, 4}).Sum() + 60) << "the bulb lights the ground by it";
+
+    bulb->SetEnabled(false);
+    sun->intensity = 1.0f;
+    camera->farClipPlane = 40.0f;  // fog from 20 m
+    camera->backgroundColor = engine::Color(0.9f, 0.9f, 0.9f, 1);
+    AddMesh("Near", engine::MeshShape::Kind::Cube, {-2, 1, 6}, {2, 2, 2}, engine::Color::Red());
+    AddMesh("Far", engine::MeshShape::Kind::Cube, {12, 4, 35}, {6, 6, 6}, engine::Color::Red());
+    LookFrom({0, 1, 0}, {0, 1, 10});
+    Frame();
+    const Rgb near = AtWorld({-2, 1, 5}), far = AtWorld({12, 4, 32});
+    EXPECT_LT(near.g, 40) << "no fog near the camera";
+    EXPECT_GT(far.g, near.g + 60) << "the far box fades towards the background";
 }
 
 }  // namespace
