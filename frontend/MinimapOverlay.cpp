@@ -103,8 +103,14 @@ void DrawArea(ImDrawList& drawList, const engine::MapItem& item, const MapProjec
     const glm::vec2 corners[] = {
         centre - right * half.x - forward * half.y, centre + right * half.x - forward * half.y,
         centre + right * half.x + forward * half.y, centre - right * half.x + forward * half.y};
+    glm::vec2 map[4];
+    for (int i = 0; i < 4; ++i) map[i] = projection.ToMap(corners[i]);
+    // Wholly beyond the map's edge: nothing of it would show after clipping.
+    const glm::vec2 lo = glm::min(glm::min(map[0], map[1]), glm::min(map[2], map[3]));
+    const glm::vec2 hi = glm::max(glm::max(map[0], map[1]), glm::max(map[2], map[3]));
+    if (lo.x > 1.0f || lo.y > 1.0f || hi.x < -1.0f || hi.y < -1.0f) return;
     ImVec2 shape[4];
-    for (int i = 0; i < 4; ++i) shape[i] = frame.ToWindow(projection.ToMap(corners[i]));
+    for (int i = 0; i < 4; ++i) shape[i] = frame.ToWindow(map[i]);
     drawList.AddConvexPolyFilled(shape, 4, ToImColor(item.iconColor));
 }
 

@@ -225,6 +225,22 @@ TEST_F(MinimapOverlayTest, BlocksAreDrawnAsTheFootprintOfTheirBox) {
     EXPECT_NEAR(box.max.y - box.min.y, 20.0f / 80.0f * half, 1.5f);
 }
 
+TEST_F(MinimapOverlayTest, ABlockReachingIntoTheMapIsDrawnAndOneWhollyBeyondItIsNot) {
+    AddView();
+    // 80 m is the map's edge: one block straddles it, the other lies well past it.
+    Item("Straddling", {0, 0, 85}, kGreen, "block")
+        ->gameObject()
+        ->AddComponent<engine::MeshRenderer>()
+        ->shape.size = {20.0f, 3.0f, 20.0f};
+    Item("Beyond", {0, 0, -200}, kRed, "block")
+        ->gameObject()
+        ->AddComponent<engine::MeshRenderer>()
+        ->shape.size = {20.0f, 3.0f, 20.0f};
+    const Drawn drawn = Draw();
+    EXPECT_GT(drawn.Of(kGreen).count, 0);
+    EXPECT_EQ(drawn.Of(kRed).count, 0);
+}
+
 // The same overlay in a real window: its pixels stay inside its square.
 class MinimapWindowTest : public testing::Test {
 protected:
