@@ -199,7 +199,7 @@ void SceneRenderer::RenderShadowPass(const DrawList& list, glm::mat4& lightViewP
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    glDisable(GL_CULL_FACE);  // thin planes and open shapes cast too
+    glCullFace(GL_BACK);  // closed shapes: their front faces hold the nearest depth (see DrawMeshes)
     depthProgram_.Use();
     glUniformMatrix4fv(depth_.viewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
     const std::array<glm::vec4, 6> planes = FrustumPlanes(lightViewProj);
@@ -248,6 +248,14 @@ void SceneRenderer::DrawMeshes(const std::vector<Item>& items, bool textured) {
                 first = end;
                 continue;
             }
+        }
+        if (!textured) {
+            // Depth only: a closed shape's back faces lie behind its front faces and change nothing,
+            // so only the flat kinds (seen from both sides) pay for both.
+            if (kind == MeshKind::Plane || kind == MeshKind::Quad)
+                glDisable(GL_CULL_FACE);
+            else
+                glEnable(GL_CULL_FACE);
         }
         meshes_.Bind(kind);
         const std::size_t base = first * sizeof(Instance);

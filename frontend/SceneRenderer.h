@@ -85,7 +85,7 @@ private:
     LitVariant* UseLit(int variant);
     const GlTexture* Texture(std::string_view name) const;
     // Draws in their order, one instanced call per run of the same kind (and texture and variant when
-    // `textured`).
+    // `textured`); untextured (the shadow map), closed kinds are drawn by their front faces only.
     void DrawMeshes(const std::vector<Item>& items, bool textured);
     void DrawPoints(const std::vector<ParticleDraw>& points, const glm::mat4& viewProj, float projScale);
 
