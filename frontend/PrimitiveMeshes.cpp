@@ -128,7 +128,8 @@ Geometry MakeKind(MeshKind kind) {
         case MeshKind::Sphere:
             return MakeSphere(0.5f, 0);
         case MeshKind::Cylinder:
-            return MakeCylinder(0.5f, 0.5f, -1, 1);
+            // Like the box, a cylinder's size is its extent: diameter × height × diameter.
+            return MakeCylinder(0.5f, 0.5f, -0.5f, 0.5f);
         case MeshKind::Plane:
             return MakePlane(10);
         case MeshKind::Quad:

@@ -49,8 +49,7 @@ MeshKind KindOf(const engine::MeshShape& shape, glm::mat4& fit) {
             // boxes.
             if (ContainsAny(shape.meshName, {"wheel", "Wheel", "tyre", "tire"})) {
                 fit = glm::scale(glm::mat4(1.0f), shape.size) *
-                      glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), glm::vec3(0, 0, 1)) *
-                      glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 0.5f, 1.0f));
+                      glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), glm::vec3(0, 0, 1));
                 return MeshKind::Cylinder;
             }
             return MeshKind::Box;

@@ -209,6 +209,8 @@ void AddCustomisationParts(GameObject& root, const CarSheet& sheet, const Varian
         GameObject* rings = tyre->Find("Rings");
         if (!rings) rings = tyre->CreateChild("Rings");
         rings->transform()->SetLocalScale(glm::vec3(diameter));
+        // The rim sits in the tyre's outer face, so that its spokes show beside the tread.
+        rings->transform()->SetLocalPosition({w % 2 == 0 ? 0.09f : -0.09f, 0.0f, 0.0f});
         if (w % 2 == 1) rings->transform()->SetLocalEulerAngles({0, 180, 0});
         FillGroup(*rings, variants.Group("Rings"));
     }
