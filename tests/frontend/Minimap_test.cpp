@@ -18,6 +18,7 @@
 #include "frontend/MinimapOverlay.h"
 #include "frontend/UiFonts.h"
 #include "frontend/UiLayer.h"
+#include "tests/frontend/WindowShot.h"
 
 namespace frontend {
 namespace {
@@ -246,44 +247,27 @@ class MinimapWindowTest : public testing::Test {
 protected:
     void SetUp() override {
         if (!DisplayAvailable()) GTEST_SKIP() << "no display (the test runs under xvfb-run from CTest)";
-        dir = std::filesystem::path(testing::TempDir()) / ("vornik_minimap_" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir);
-        engine::GameObject* cameraObject = engine.CreateGameObject("Main Camera");
-        cameraObject->SetTag("MainCamera");
-        auto* camera = cameraObject->AddComponent<engine::Camera>();
-        camera->clearFlags = engine::Camera::ClearFlags::SolidColor;
-        camera->backgroundColor = engine::Color(0.1f, 0.1f, 0.1f, 1);
+        dir = windowshot::MakeFolder("minimap");
+        windowshot::AddMainCamera(engine, engine::Color(0.1f, 0.1f, 0.1f, 1));
         player = engine.CreateGameObject("Player");
         player->transform()->SetPosition({0, -50, 0});  // out of the camera's sight
     }
     void TearDown() override {
         if (!dir.empty()) std::filesystem::remove_all(dir);
     }
+    // The window's pixels, read as the overlay's background or its red.
     struct Shot {
-        int width = 0, height = 0;
-        std::unique_ptr<unsigned char, void (*)(void*)> data{nullptr, stbi_image_free};
+        windowshot::Shot s;
         bool IsBackground(int x, int y) const {
-            const unsigned char* p = data.get() + (static_cast<std::size_t>(y) * width + x) * 3;
+            const unsigned char* p = s.At(x, y);
             return std::abs(p[0] - 26) < 10 && std::abs(p[1] - 26) < 10 && std::abs(p[2] - 26) < 10;
         }
         bool IsRed(int x, int y) const {
-            const unsigned char* p = data.get() + (static_cast<std::size_t>(y) * width + x) * 3;
+            const unsigned char* p = s.At(x, y);
             return p[0] > 200 && p[1] < 60 && p[2] < 60;
         }
     };
-    Shot Run() {
-        WindowOptions options;
-        options.vsync = false;
-        options.screenshotPath = (dir / "shot.png").string();
-        options.bindingsPath = (dir / "bindings.toml").string();
-        int frame = 0;
-        options.perFrame = [&](engine::Engine&) { return ++frame < 3; };
-        EXPECT_EQ(RunWindowed(engine, options), 0);
-        Shot s;
-        int channels = 0;
-        s.data.reset(stbi_load(options.screenshotPath.c_str(), &s.width, &s.height, &channels, 3));
-        return s;
-    }
+    Shot Run() { return Shot{windowshot::RunAndShoot(engine, dir)}; }
 
     engine::Engine engine;
     engine::GameObject* player = nullptr;
@@ -298,7 +282,7 @@ TEST_F(MinimapWindowTest, TheMapIsDrawnInItsSquareOnlyAndNotWithoutAView) {
     item->iconSize = 24.0f;
 
     Shot none = Run();
-    ASSERT_TRUE(none.data);
+    ASSERT_TRUE(none.s.rgb);
     for (int y = 0; y < 360; y += 7)
         for (int x = 0; x < 640; x += 7) ASSERT_TRUE(none.IsBackground(x, y)) << x << "," << y;
 
@@ -306,9 +290,9 @@ TEST_F(MinimapWindowTest, TheMapIsDrawnInItsSquareOnlyAndNotWithoutAView) {
     view->target = player;
     view->rotateWithTarget = false;
     Shot shot = Run();
-    ASSERT_TRUE(shot.data);
-    ASSERT_EQ(shot.width, 1280);
-    ASSERT_EQ(shot.height, 720);
+    ASSERT_TRUE(shot.s.rgb);
+    ASSERT_EQ(shot.s.width, 1280);
+    ASSERT_EQ(shot.s.height, 720);
 
     UiFonts fonts;
     UiLayer ui(fonts);

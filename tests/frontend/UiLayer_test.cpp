@@ -20,6 +20,7 @@
 #include "frontend/SpriteArt.h"
 #include "frontend/UiFonts.h"
 #include "frontend/UiLayer.h"
+#include "tests/frontend/WindowShot.h"
 
 namespace frontend {
 namespace {
@@ -179,13 +180,8 @@ class UiSpriteTest : public testing::Test {
 protected:
     void SetUp() override {
         if (!DisplayAvailable()) GTEST_SKIP() << "no display (the test runs under xvfb-run from CTest)";
-        dir = std::filesystem::path(testing::TempDir()) / ("vornik_sprites_" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir);
-        engine::GameObject* cameraObject = engine.CreateGameObject("Main Camera");
-        cameraObject->SetTag("MainCamera");
-        auto* camera = cameraObject->AddComponent<engine::Camera>();
-        camera->clearFlags = engine::Camera::ClearFlags::SolidColor;
-        camera->backgroundColor = engine::Color(0, 0, 0, 1);
+        dir = windowshot::MakeFolder("sprites");
+        windowshot::AddMainCamera(engine, engine::Color(0, 0, 0, 1));
         canvas = engine.CreateGameObject("Canvas");
         canvas->AddComponent<engine::Canvas>();
         engine::RectTransform::Ensure(*canvas);
@@ -203,8 +199,7 @@ protected:
     }
     // RGB of the screenshot at canvas point (x, y).
     std::array<int, 3> At(float x, float y) const {
-        const unsigned char* p =
-            shot.get() + (static_cast<std::size_t>(720 - y) * 1280 + static_cast<std::size_t>(x)) * 3;
+        const unsigned char* p = shot.At(static_cast<int>(x), static_cast<int>(720 - y));
         return {p[0], p[1], p[2]};
     }
     int Lit(float x0, float x1) const {  // pixels not black in the row band y 100..300
@@ -217,22 +212,14 @@ protected:
         return n;
     }
     void Run() {
-        WindowOptions options;
-        options.vsync = false;
-        options.screenshotPath = (dir / "shot.png").string();
-        options.bindingsPath = (dir / "bindings.toml").string();
-        int frames = 0;
-        options.perFrame = [&](engine::Engine&) { return ++frames < 3; };
-        ASSERT_EQ(RunWindowed(engine, options), 0);
-        int w = 0, h = 0, channels = 0;
-        shot.reset(stbi_load(options.screenshotPath.c_str(), &w, &h, &channels, 3));
-        ASSERT_TRUE(shot && w == 1280 && h == 720);
+        shot = windowshot::RunAndShoot(engine, dir);
+        ASSERT_TRUE(shot.rgb && shot.width == 1280 && shot.height == 720);
     }
 
     engine::Engine engine;
     engine::GameObject* canvas = nullptr;
     std::filesystem::path dir;
-    std::unique_ptr<unsigned char, void (*)(void*)> shot{nullptr, stbi_image_free};
+    windowshot::Shot shot;
 };
 
 TEST_F(UiSpriteTest, ImagesNamingAPictureDrawItTintedAndFilled) {

@@ -13,6 +13,7 @@
 #include "frontend/Frontend.h"
 #include "frontend/UiFonts.h"
 #include "frontend/UiPainter.h"
+#include "tests/frontend/WindowShot.h"
 
 namespace frontend {
 namespace {
@@ -25,13 +26,8 @@ class UiTextTest : public testing::Test {
 protected:
     void SetUp() override {
         if (!DisplayAvailable()) GTEST_SKIP() << "no display (the test runs under xvfb-run from CTest)";
-        dir = std::filesystem::path(testing::TempDir()) / ("vornik_text_" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir);
-        engine::GameObject* cameraObject = engine.CreateGameObject("Main Camera");
-        cameraObject->SetTag("MainCamera");
-        auto* camera = cameraObject->AddComponent<engine::Camera>();
-        camera->clearFlags = engine::Camera::ClearFlags::SolidColor;
-        camera->backgroundColor = engine::Color(0, 0, 0, 1);
+        dir = windowshot::MakeFolder("text");
+        windowshot::AddMainCamera(engine, engine::Color(0, 0, 0, 1));
         canvas = engine.CreateGameObject("Canvas");
         canvas->AddComponent<engine::Canvas>();
         engine::RectTransform::Ensure(*canvas);
@@ -53,27 +49,18 @@ protected:
 
 public:
     struct Shot {
-        std::unique_ptr<unsigned char, void (*)(void*)> data{nullptr, stbi_image_free};
+        windowshot::Shot s;
         // Brightness at canvas pixel (x, y) (y up).
         int At(int x, int y) const {
-            const unsigned char* p = data.get() + (static_cast<std::size_t>(719 - y) * 1280 + x) * 3;
+            const unsigned char* p = s.At(x, 719 - y);
             return (p[0] + p[1] + p[2]) / 3;
         }
     };
 
 protected:
     Shot Run() {
-        WindowOptions options;
-        options.vsync = false;
-        options.screenshotPath = (dir / "shot.png").string();
-        options.bindingsPath = (dir / "bindings.toml").string();
-        int frames = 0;
-        options.perFrame = [&](engine::Engine&) { return ++frames < 3; };
-        EXPECT_EQ(RunWindowed(engine, options), 0);
-        Shot shot;
-        int w = 0, h = 0, channels = 0;
-        shot.data.reset(stbi_load(options.screenshotPath.c_str(), &w, &h, &channels, 3));
-        EXPECT_TRUE(shot.data && w == 1280 && h == 720);
+        Shot shot{windowshot::RunAndShoot(engine, dir)};
+        EXPECT_TRUE(shot.s.rgb && shot.s.width == 1280 && shot.s.height == 720);
         return shot;
     }
 
@@ -115,7 +102,7 @@ TEST_F(UiTextTest, AngleBracketsKeepTheirShapeWithPersianTextsOnScreen) {
     AddText("Title", kPersian, 700, 300, 400, 120, 48);
     AddText("Caption", std::string(kPersian) + " <", 700, 500, 400, 80, 24);
     Shot persian = Run();
-    ASSERT_TRUE(latin.data && persian.data);
+    ASSERT_TRUE(latin.s.rgb && persian.s.rgb);
     struct Box {
         const char* what;
         int x;
@@ -140,7 +127,7 @@ TEST_F(UiTextTest, AWrappedPersianSentenceStartsWithItsFirstWord) {
     Shot firstWord = Run();
     text->text = "\xEF\xBA\x8E\xEF\xBB\xA4\xEF\xBA\xB7";
     Shot secondWord = Run();
-    ASSERT_TRUE(wrapped.data && firstWord.data && secondWord.data);
+    ASSERT_TRUE(wrapped.s.rgb && firstWord.s.rgb && secondWord.s.rgb);
     // The top line (y 345..400) of the wrapped sentence is the first word alone, and a second line follows.
     auto top = Ink(wrapped, 500, 345, 690, 400);
     EXPECT_EQ(top, Ink(firstWord, 500, 345, 690, 400));

@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "frontend/Frontend.h"
 #include "frontend/ScreenshotQueue.h"
+#include "tests/frontend/WindowShot.h"
 
 namespace frontend {
 namespace {
@@ -54,16 +55,10 @@ class WindowTest : public testing::Test {
 protected:
     void SetUp() override {
         if (!DisplayAvailable()) GTEST_SKIP() << "no display (the test runs under xvfb-run from CTest)";
-        dir = std::filesystem::path(testing::TempDir()) / ("vornik_frontend_" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir);
-
-        engine::GameObject* cameraObject = engine.CreateGameObject("Main Camera");
-        cameraObject->SetTag("MainCamera");
-        auto* camera = cameraObject->AddComponent<engine::Camera>();
-        camera->clearFlags = engine::Camera::ClearFlags::SolidColor;
-        camera->backgroundColor = engine::Color(0.1f, 0.1f, 0.1f, 1);
-        cameraObject->transform()->SetPosition({0, 0, -6});
-        cameraObject->transform()->LookAt(glm::vec3(0));
+        dir = windowshot::MakeFolder("frontend");
+        engine::Camera* camera = windowshot::AddMainCamera(engine, engine::Color(0.1f, 0.1f, 0.1f, 1));
+        camera->transform()->SetPosition({0, 0, -6});
+        camera->transform()->LookAt(glm::vec3(0));
 
         engine::GameObject* sun = engine.CreateGameObject("Sun");
         sun->AddComponent<engine::Light>()->type = engine::LightType::Directional;
