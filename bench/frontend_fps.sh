@@ -4,6 +4,8 @@
 # when it is a real scene). Prints, per scene, the frames counted, the frame rate shown (capped by the
 # game's 60 fps target), the rate possible without that cap, and the split of a frame's time.
 #   bench/frontend_fps.sh [BUILD_DIR] [SECONDS]     default build-release, 20 s of driving
+# With PROFILE=1 every drawing pass is also timed (the game waits for the GPU after each, so the frame
+# rate of that run is lower) and a line per scene gives the split by pass.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-release}
@@ -39,15 +41,19 @@ drive gas 0.6
 wait $seconds
 SCRIPT
 
+profile=false
+[ "${PROFILE:-0}" = 1 ] && profile=true
 # Two cores for everything (the game and llvmpipe's threads), no vsync: the game's own 60 fps target
 # paces the frames, and the summary keeps the time it waits apart.
 SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2 \
   xvfb-run -a -s "-screen 0 1280x720x24" \
   taskset -c 0,1 "$vornik" --data-dir "$data" --script "$work/fps.vscript" \
-  --set vsync=false --set window_width=1280 --set window_height=720 >/dev/null 2>"$work/run.err" || {
+  --set vsync=false --set render_profile=$profile --set window_width=1280 --set window_height=720 >/dev/null 2>"$work/run.err" || {
   cat "$work/run.err" >&2; exit 1; }
 
 log=$data/log.txt
 echo "renderer: $(grep -m1 -o 'llvmpipe[^,]*' "$log" 2>/dev/null || echo 'Mesa (software)'), 1280x720, 2 cores"
-grep -o 'frames in .*' "$log" | grep -v '^frames in \(Splash\|Loading\)' || {
+# A scene's pass split (when profiled) is logged just after its frame summary.
+grep -o 'frames in .*\|ms per frame by pass.*' "$log" |
+  awk '/^frames in (Splash|Loading)/ { skip = 1; next } /^frames in/ { skip = 0 } !skip' | grep . || {
   echo "frontend_fps: no frame summary in $log" >&2; exit 1; }

@@ -21,6 +21,7 @@
 #include "frontend/FrameStats.h"
 #include "frontend/InputMapper.h"
 #include "frontend/MinimapOverlay.h"
+#include "frontend/PassProfile.h"
 #include "frontend/SceneCollector.h"
 #include "frontend/SceneFrameReport.h"
 #include "frontend/SceneRenderer.h"
@@ -153,6 +154,13 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
     FrameStats ownStats;
     FrameStats& stats = options.stats ? *options.stats : ownStats;
     SceneFrameReport sceneReport;
+    PassProfile passes;
+    if (options.profilePasses) renderer.SetProfile(&passes);
+    auto logReport = [&](const std::string& line) {
+        log.Write(line);
+        if (!options.profilePasses) return;
+        if (std::string split = passes.Summary(); !split.empty()) log.Write(split);
+    };
     SceneCollector collector;
     collector.SetSkyForSkyboxCameras(true);
     DrawList drawList;
@@ -166,8 +174,10 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
 
     auto drawFrame = [&](FrameTiming& timing, int pixelW, int pixelH) {
         double t0 = NowMs();
+        if (options.profilePasses) passes.Begin();
         collector.Collect(engine, pixelH > 0 ? static_cast<float>(pixelW) / pixelH : 16.0f / 9.0f, dt,
                           renderQuality, drawList);
+        if (options.profilePasses) passes.Mark(PassProfile::Collect);
         renderer.Render(drawList, pixelW, pixelH);
         double t1 = NowMs();
         ImGui_ImplOpenGL3_NewFrame();
@@ -186,7 +196,9 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
         }
         overlay.Draw(stats);
         ImGui::Render();
+        if (options.profilePasses) passes.Mark(PassProfile::UiBuild);
         ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+        if (options.profilePasses) passes.Mark(PassProfile::UiRaster);
         double t2 = NowMs();
         timing.render = t1 - t0;
         timing.ui = t2 - t1;
@@ -278,12 +290,12 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
         timing.wait = end - afterSwap;
         timing.total = end - frameStart;
         stats.Add(timing);
-        if (auto line = sceneReport.Add(engine.sceneManager().activeSceneName(), timing)) log.Write(*line);
+        if (auto line = sceneReport.Add(engine.sceneManager().activeSceneName(), timing)) logReport(*line);
         dt = static_cast<float>(std::clamp((end - last) / 1000.0, 0.001, 0.25));
         last = end;
         if (stopAfterThis) running = false;
     }
-    if (auto line = sceneReport.Finish()) log.Write(*line);
+    if (auto line = sceneReport.Finish()) logReport(*line);
     SDL_StopTextInput();
     audioSync.StopAll();
     return exitCode;

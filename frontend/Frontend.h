@@ -31,6 +31,8 @@ struct WindowOptions {
     float renderScale = 1.0f;
     /// When set, receives the per-frame timing split (events, simulation, render, UI, present).
     FrameStats* stats = nullptr;
+    /// Times every drawing pass (waiting for the GPU after each) and logs the split per scene.
+    bool profilePasses = false;
     /// Key and gamepad bindings file; empty: $XDG_CONFIG_HOME/vornik/bindings.toml.
     std::string bindingsPath;
 };

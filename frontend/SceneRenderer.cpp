@@ -425,6 +425,7 @@ void SceneRenderer::Render(DrawList& list, int width, int height) {
     glm::mat4 lightViewProj(1.0f);
     const bool shadows = quality_.shadowMapSize > 0;
     if (shadows) RenderShadowPass(list, lightViewProj);
+    Mark(PassProfile::Shadow);
 
     const bool scaled = renderScale_ < 0.999f;
     int w = width, h = height;
@@ -444,6 +445,7 @@ void SceneRenderer::Render(DrawList& list, int width, int height) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
+    Mark(PassProfile::Clear);
 
     const glm::mat4 viewProj = list.view.projection * list.view.view;
     const std::array<glm::vec4, 6> planes = FrustumPlanes(viewProj);
@@ -480,8 +482,10 @@ void SceneRenderer::Render(DrawList& list, int width, int height) {
         return a.draw->viewDepth < b.draw->viewDepth;
     });
     DrawMeshes(batch_, true);
+    Mark(PassProfile::Opaque);
 
     if (list.view.sky) sky_.Draw(list.view);
+    Mark(PassProfile::Sky);
 
     for (const MeshDraw& d : list.transparent)
         if (InFrustum(planes, d)) blended_.push_back(item(d));
@@ -500,6 +504,7 @@ void SceneRenderer::Render(DrawList& list, int width, int height) {
         glDisable(GL_POLYGON_OFFSET_FILL);
         glDepthMask(GL_TRUE);
     }
+    Mark(PassProfile::Transparent);
 
     glEnable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -507,6 +512,7 @@ void SceneRenderer::Render(DrawList& list, int width, int height) {
     DrawPoints(list.particles, viewProj, list.view.projection[1][1]);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     DrawPoints(list.halos, viewProj, list.view.projection[1][1]);
+    Mark(PassProfile::Particles);
 
     glBindVertexArray(0);
     glDisable(GL_BLEND);
@@ -518,6 +524,7 @@ void SceneRenderer::Render(DrawList& list, int width, int height) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
     glViewport(0, 0, width, height);
+    Mark(PassProfile::Blit);
 }
 
 }  // namespace frontend

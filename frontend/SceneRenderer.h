@@ -9,6 +9,7 @@
 
 #include "frontend/DrawList.h"
 #include "frontend/GlProgram.h"
+#include "frontend/PassProfile.h"
 #include "frontend/PrimitiveMeshes.h"
 #include "frontend/SceneShaders.h"
 #include "frontend/SkyPass.h"
@@ -45,6 +46,8 @@ public:
     void SetTextures(TextureLibrary* textures);
     /// The same from any source (a test's own textures); replaces the library.
     void SetTextureLookup(TextureLookup lookup) { lookup_ = std::move(lookup); }
+    /// Times each pass into `profile` (null: no timing, the default).
+    void SetProfile(PassProfile* profile) { profile_ = profile; }
 
 private:
     // A draw with its texture and the lit variant it needs: the texture mode in the low bits, then
@@ -89,7 +92,12 @@ private:
     void DrawMeshes(const std::vector<Item>& items, bool textured);
     void DrawPoints(const std::vector<ParticleDraw>& points, const glm::mat4& viewProj, float projScale);
 
+    void Mark(PassProfile::Pass pass) {
+        if (profile_) profile_->Mark(pass);
+    }
+
     TextureLookup lookup_;
+    PassProfile* profile_ = nullptr;
     PrimitiveMeshes meshes_;
     std::map<int, std::unique_ptr<LitVariant>> litVariants_;
     FrameLighting lighting_;

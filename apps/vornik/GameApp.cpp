@@ -150,6 +150,7 @@ int RunInWindow(Run& run, const AppOptions& options, const std::string* script, 
     window.height = static_cast<int>(run.settings.GetInt("window_height"));
     window.fullscreen = run.settings.GetBool("fullscreen");
     window.vsync = run.settings.GetBool("vsync");
+    window.profilePasses = run.settings.GetBool("render_profile");
     if (options.screenshot) window.screenshotPath = options.screenshot->string();
 
     std::optional<engine::ScriptDriver> driver;

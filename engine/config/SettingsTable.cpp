@@ -37,6 +37,8 @@ const std::vector<SettingDef>& SettingsTable() {
         {"window_height", SettingType::Int, "720", "window height at start"},
         {"fullscreen", SettingType::Bool, "false", "start in fullscreen"},
         {"vsync", SettingType::Bool, "true", "wait for the display's refresh"},
+        {"render_profile", SettingType::Bool, "false",
+         "time every drawing pass (waiting for the GPU after each; slower) and log the split per scene"},
     };
     return table;
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <string>
+
+namespace frontend {
+
+/// Where a frame's drawing time goes, pass by pass. Each mark waits for the GPU to finish what was
+/// asked so far (glFinish), so a pass is charged with its own rasterising rather than the swap; the
+/// waits make every frame slower, so this runs only when asked for (the render_profile setting).
+class PassProfile {
+public:
+    enum Pass { Collect, Shadow, Clear, Opaque, Sky, Transparent, Particles, Blit, UiBuild, UiRaster, Count };
+
+    /// Starts a frame's timing.
+    void Begin();
+    /// Charges the time since the previous mark (after the GPU is done) to `pass`.
+    void Mark(Pass pass);
+    /// "ms per frame: collect 1.20, shadow 2.10, …" over the frames since the last summary; starts afresh.
+    /// Empty when no frame was timed.
+    std::string Summary();
+
+private:
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point last_{};
+    std::array<double, Count> sum_{};
+    long long frames_ = 0;
+};
+
+}  // namespace frontend
