@@ -30,6 +30,7 @@
 #include "frontend/ToastOverlay.h"
 #include "frontend/UiFonts.h"
 #include "frontend/UiLayer.h"
+#include "frontend/UiRenderer.h"
 #include "frontend/Window.h"
 
 namespace frontend {
@@ -121,6 +122,11 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
         log.Write("frontend: the ImGui backends did not start");
         return 1;
     }
+    UiRenderer uiRenderer;
+    if (std::string error; !uiRenderer.Create(error)) {
+        log.Write("frontend: the interface shaders did not build: " + error);
+        return 1;
+    }
     SceneRenderer renderer;
     if (std::string error; !renderer.Create(error)) {
         log.Write("frontend: the 3D shaders did not build: " + error);
@@ -197,7 +203,7 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
         overlay.Draw(stats);
         ImGui::Render();
         if (options.profilePasses) passes.Mark(PassProfile::UiBuild);
-        ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+        uiRenderer.Render(*ImGui::GetDrawData());
         if (options.profilePasses) passes.Mark(PassProfile::UiRaster);
         double t2 = NowMs();
         timing.render = t1 - t0;
