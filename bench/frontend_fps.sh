@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Frames per second of the real game in a window: 1280×720 under Xvfb with Mesa's software renderer,
-# pinned to two cores, in the City with the player's car driving and 15 traffic cars (and in the garage
-# when it is a real scene). Prints, per scene, the frames counted, the frame rate shown (capped by the
+# pinned to two cores, in the garage (the car on the turntable, the tuning screen open) and in the City
+# with the player's car driving and 15 traffic cars. Prints, per scene, the frames counted, the frame rate shown (capped by the
 # game's 60 fps target), the rate possible without that cap, and the split of a frame's time.
 #   bench/frontend_fps.sh [BUILD_DIR] [SECONDS]     default build-release, 20 s of driving
 # With PROFILE=1 every drawing pass is also timed (the game waits for the GPU after each, so the frame
@@ -31,9 +31,14 @@ printf 'waitscene Garage 60\n' > "$work/boot.vscript"
 "$prefs" --data-dir "$data" set int TrafficState 1 >/dev/null
 "$prefs" --data-dir "$data" set int TrafficMuch 15 >/dev/null
 "$prefs" --data-dir "$data" set int TrafficDis 150 >/dev/null
+# A player who has given a name: the first run's name question is not in the way.
+"$prefs" --data-dir "$data" plain-set string PlayerName "Sina" >/dev/null
+"$prefs" --data-dir "$data" plain-set int ISsetName 1 >/dev/null
 
+# The garage with the tuning screen open (the camera glides round the car for its first 2 s).
 cat > "$work/fps.vscript" <<SCRIPT
 waitscene Garage 60
+click Canvas/GarageUI/DownPanel/CustomizeVehicle
 wait $seconds
 call LoadingScript.LoadLevel City
 waitscene City 60
