@@ -71,7 +71,8 @@ SceneRenderer::~SceneRenderer() {
     if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
     if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
     if (sceneFbo_) glDeleteFramebuffers(1, &sceneFbo_);
-    if (sceneColor_) glDeleteRenderbuffers(1, &sceneColor_);
+    if (sceneColor_) glDeleteTextures(1, &sceneColor_);
+    if (upscaleVao_) glDeleteVertexArrays(1, &upscaleVao_);
     if (sceneDepth_) glDeleteRenderbuffers(1, &sceneDepth_);
     if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
     if (particleVao_) glDeleteVertexArrays(1, &particleVao_);
@@ -83,11 +84,18 @@ bool SceneRenderer::Create(std::string& error) {
     if (!particleProgram_.Build(SceneShaders::ParticleVertex(), SceneShaders::ParticleFragment(), error))
         return false;
     if (!sky_.Create(error)) return false;
-    // The richest variant builds now, so a driver that refuses the lit shader says so at once.
-    GlProgram probe;
-    if (!probe.Build(SceneShaders::LitVertex(),
-                     SceneShaders::LitFragment({2, 2, 2, true, true, kMaxLights, kMaxProjectors}), error))
+    if (!upscaleProgram_.Build(SceneShaders::UpscaleVertex(), SceneShaders::UpscaleFragment(), error))
         return false;
+    upscaleScene_ = upscaleProgram_.Uniform("uScene");
+    glGenVertexArrays(1, &upscaleVao_);  // the full-screen triangle's vertices come from their ids
+    // The richest variants (lit per pixel and per vertex) build now, so a driver that refuses the lit
+    // shader says so at once.
+    for (const LitFeatures& richest : {LitFeatures{2, 2, 2, true, true, kMaxLights, kMaxProjectors},
+                                       LitFeatures{2, 0, 2, true, true, 0, 0}}) {
+        GlProgram probe;
+        if (!probe.Build(SceneShaders::LitVertex(richest), SceneShaders::LitFragment(richest), error))
+            return false;
+    }
     depth_ = {depthProgram_.Uniform("uViewProj")};
     particle_ = {particleProgram_.Uniform("uViewProj"), particleProgram_.Uniform("uViewportHeight"),
                  particleProgram_.Uniform("uProjScale")};
@@ -159,15 +167,20 @@ void SceneRenderer::EnsureScaledTarget(int width, int height) {
     if (width == sceneWidth_ && height == sceneHeight_) return;
     if (!sceneFbo_) {
         glGenFramebuffers(1, &sceneFbo_);
-        glGenRenderbuffers(1, &sceneColor_);
+        glGenTextures(1, &sceneColor_);
         glGenRenderbuffers(1, &sceneDepth_);
     }
-    glBindRenderbuffer(GL_RENDERBUFFER, sceneColor_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindTexture(GL_TEXTURE_2D, sceneColor_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
     glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColor_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor_, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     sceneWidth_ = width;
@@ -374,7 +387,8 @@ SceneRenderer::LitVariant* SceneRenderer::UseLit(int variant) {
     if (!slot) {
         auto variant = std::make_unique<LitVariant>();
         std::string error;
-        if (!variant->program.Build(SceneShaders::LitVertex(), SceneShaders::LitFragment(features), error))
+        if (!variant->program.Build(SceneShaders::LitVertex(features), SceneShaders::LitFragment(features),
+                                    error))
             return nullptr;  // Create() built the richest variant, so this does not happen on a sane driver
         const GlProgram& p = variant->program;
         variant->u = {p.Uniform("uViewProj"),   p.Uniform("uLightViewProj"), p.Uniform("uCameraPos"),
@@ -441,7 +455,9 @@ void SceneRenderer::Render(DrawList& list, int width, int height) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Every pixel is the geometry's or the sky's: a view with a sky leaves its colour uncleared. Depth
+    // and stencil together are one plain fill (depth alone keeps the stencil bits beside it).
+    glClear((list.view.sky ? 0 : GL_COLOR_BUFFER_BIT) | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
@@ -517,13 +533,19 @@ void SceneRenderer::Render(DrawList& list, int width, int height) {
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
-    if (scaled) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, w, h, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    }
     glViewport(0, 0, width, height);
+    if (scaled) {
+        // Stretched by one textured triangle: a scaling blit costs a software rasteriser more.
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        upscaleProgram_.Use();
+        glUniform1i(upscaleScene_, 0);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, sceneColor_);
+        glBindVertexArray(upscaleVao_);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBindVertexArray(0);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
     Mark(PassProfile::Blit);
 }
 

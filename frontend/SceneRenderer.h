@@ -22,7 +22,8 @@ struct GlTexture;
 /// Draws a DrawList with OpenGL 3.3: a shadow pass from the sun, the lit opaque primitives batched by
 /// shader variant, kind and texture (each draw's variant leaves out what it does not need), the sky
 /// where nothing was drawn, transparent primitives and sprites back to front, then
-/// particle billboards and lamp halos; optionally into an off-screen target at a fraction of the window.
+/// particle billboards and lamp halos; optionally into an off-screen target at a fraction of the window,
+/// stretched over it at the end.
 class SceneRenderer {
 public:
     /// Finds the texture for a name ("" never asked); null draws untextured.
@@ -104,6 +105,9 @@ private:
     int frame_ = 0;
     GlProgram depthProgram_;
     GlProgram particleProgram_;
+    GlProgram upscaleProgram_;
+    int upscaleScene_ = -1;
+    unsigned upscaleVao_ = 0;
     SkyPass sky_;
     RenderQuality quality_ = RenderQuality::FromLevel(2);
     float renderScale_ = 1.0f;

@@ -14,7 +14,8 @@ vec3 SkyGradient(vec3 dir) {
 }
 )";
 
-constexpr const char* kLitVertex = R"(#version 330 core
+// The lit vertex shader's start; its defines and the sky gradient come before it.
+constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -25,37 +26,75 @@ layout(location = 11) in float iReflection;
 layout(location = 12) in float iEmissive;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
+uniform vec3 uCameraPos;
+uniform vec3 uSunDir;  // normalised
+uniform float uFogFar;
 invariant gl_Position;
-out vec3 vWorld;
-out vec3 vNormal;
 out vec4 vLightSpace;
 out vec2 vUv;
 flat out vec4 vColor;
-flat out float vReflection;
 flat out float vEmissive;
+#if VERTEX_LIT
+// The sun's diffuse term on the front and the back face (a flat piece is seen from both sides), and the
+// fog as its colour already weighted (rgb) with what is left of the surface (a).
+out vec2 vDiffuse;
+out vec4 vFog;
+#else
+out vec3 vWorld;
+out vec3 vNormal;
+flat out float vReflection;
+#endif
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = normalize(iNormalMatrix * aNormal);
+    vec3 normal = normalize(iNormalMatrix * aNormal);
     vLightSpace = uLightViewProj * world;
     vUv = aUv;
     vColor = iColor;
-    vReflection = iReflection;
     vEmissive = iEmissive;
+#if VERTEX_LIT
+    // Without point lights, projectors and reflections the light varies smoothly over a primitive
+    // (exactly not at all over a box's face or a plane): worked out per vertex, not per pixel.
+    float facing = dot(normal, -uSunDir);
+    vDiffuse = vec2(max(facing, 0.0), max(-facing, 0.0));
+#if FOG
+    vec3 toCamera = uCameraPos - world.xyz;
+    float dist = length(toCamera);
+    float fog = clamp((dist - uFogFar * 0.5) / (uFogFar * 0.5), 0.0, 1.0);
+    fog *= fog;
+#if SKY
+    vec3 v = toCamera / max(dist, 0.0001);
+    vec3 fogColor = SkyGradient(vec3(-v.x, max(-v.y, 0.0), -v.z));
+#else
+    vec3 fogColor = uSkyColor;
+#endif
+    vFog = vec4(fogColor * fog, 1.0 - fog);
+#else
+    vFog = vec4(0.0, 0.0, 0.0, 1.0);
+#endif
+#else
+    vWorld = world.xyz;
+    vNormal = normal;
+    vReflection = iReflection;
+#endif
     gl_Position = uViewProj * world;
 }
 )";
 
 constexpr const char* kLitFragmentHead = R"(
-in vec3 vWorld;
-in vec3 vNormal;
 in vec4 vLightSpace;
 in vec2 vUv;
 flat in vec4 vColor;
-flat in float vReflection;
 flat in float vEmissive;
+#if VERTEX_LIT
+in vec2 vDiffuse;
+in vec4 vFog;
+#else
+in vec3 vWorld;
+in vec3 vNormal;
+flat in float vReflection;
+#endif
 uniform vec3 uCameraPos;
-uniform vec3 uSunDir;
+uniform vec3 uSunDir;  // normalised
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform float uFogFar;
@@ -82,13 +121,15 @@ float ShadowAt(vec2 uv, float depth) {
     return depth - 0.0015 > texture(uShadowMap, uv).r ? 0.0 : 1.0;
 }
 
-float Shadow(vec3 n, vec3 l) {
+// How much of the sun reaches this point; `facing` is the cosine between the surface and the sun.
+float Shadow(float facing) {
 #if SHADOW_MODE == 0
     return 1.0;
 #else
-    vec3 p = vLightSpace.xyz / vLightSpace.w * 0.5 + 0.5;
+    // The sun's projection is orthographic: no divide by w.
+    vec3 p = vLightSpace.xyz * 0.5 + 0.5;
     if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
-    float bias = max(0.002 * (1.0 - dot(n, l)), 0.0005);
+    float bias = max(0.002 * (1.0 - facing), 0.0005);
     float depth = p.z - bias;
 #if SHADOW_MODE == 1
     return ShadowAt(p.xy, depth);
@@ -132,11 +173,19 @@ void main() {
     vec4 texel = texture(uDiffuse, vec2(vUv.x, 1.0 - vUv.y));
     base.rgb = mix(base.rgb, texel.rgb, texel.a);
 #endif
+#if VERTEX_LIT
+    float facing = gl_FrontFacing ? vDiffuse.x : vDiffuse.y;
+    vec3 color = base.rgb * (uAmbient + uSunColor * (facing * Shadow(facing)));
+    // A switched-on lamp glows in its own colour, unlit.
+    color = mix(color, min(base.rgb * 1.5 + 0.15, vec3(1.0)), vEmissive);
+    fragColor = vec4(color * vFog.a + vFog.rgb, base.a);
+#else
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     vec3 v = normalize(uCameraPos - vWorld);
-    vec3 l = normalize(-uSunDir);
-    float diffuse = max(dot(n, l), 0.0) * Shadow(n, l);
+    vec3 l = -uSunDir;
+    float facing = dot(n, l);
+    float diffuse = max(facing, 0.0) * Shadow(facing);
     vec3 light = uAmbient + uSunColor * diffuse;
     // Constant counts: the loops unroll and index the arrays directly (a software rasteriser runs a
     // loop with a uniform bound at least once for every pixel, even for no lights).
@@ -177,6 +226,7 @@ void main() {
     // A switched-on lamp glows in its own colour, unlit.
     color = mix(color, min(base.rgb * 1.5 + 0.15, vec3(1.0)), vEmissive);
     fragColor = vec4(color, base.a);
+#endif
 }
 )";
 
@@ -196,29 +246,52 @@ void main() {}
 )";
 
 constexpr const char* kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform mat4 uInverseViewProj;
+out vec4 vFar;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vNdc = p;
+    // The far-plane point before its divide is linear across the screen: interpolated, not computed
+    // per pixel.
+    vFar = uInverseViewProj * vec4(p, 1.0, 1.0);
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 constexpr const char* kSkyFragment = R"(
-in vec2 vNdc;
-uniform mat4 uInverseViewProj;
+in vec4 vFar;
 uniform vec3 uCameraPos;
-uniform vec3 uSunDir;
+uniform vec3 uSunDir;  // normalised
 uniform vec3 uSunColor;
 out vec4 fragColor;
 void main() {
-    vec4 far = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - uCameraPos);
+    vec3 dir = normalize(vFar.xyz / vFar.w - uCameraPos);
     vec3 color = SkyGradient(dir);
-    float s = max(dot(dir, -normalize(uSunDir)), 0.0);
+    float s = max(dot(dir, -uSunDir), 0.0);
+    // Powers by squaring: s^12 for the glow, s^300 for the halo round the disc.
+    float s2 = s * s, s4 = s2 * s2, s8 = s4 * s4, s16 = s8 * s8, s32 = s16 * s16, s64 = s32 * s32;
+    float s128 = s64 * s64, s256 = s128 * s128, s12 = s8 * s4, s300 = s256 * s32 * s12;
     vec3 sun = min(uSunColor, vec3(1.5));
-    color += sun * (smoothstep(0.9990, 0.9995, s) * 1.5 + pow(s, 300.0) * 0.5 + pow(s, 12.0) * 0.08);
+    color += sun * (smoothstep(0.9990, 0.9995, s) * 1.5 + s300 * 0.5 + s12 * 0.08);
     fragColor = vec4(min(color, vec3(1.0)), 1.0);
+}
+)";
+
+// The 3D view drawn at a fraction of the window, stretched over it with bilinear filtering.
+constexpr const char* kUpscaleVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kUpscaleFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uScene;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uScene, vUv);
 }
 )";
 
@@ -250,10 +323,10 @@ void main() {
 
 }  // namespace
 
-std::string SceneShaders::LitVertex() {
-    return kLitVertex;
-}
-std::string SceneShaders::LitFragment(const LitFeatures& f) {
+namespace {
+
+// The variant's features as preprocessor defines, the same for both stages.
+std::string LitDefines(const LitFeatures& f) {
     // Features are compiled in, not branched on: a software rasteriser pays for every branch.
     std::string defines = "#version 330 core\n";
     defines += "#define SHADOW_MODE " + std::to_string(f.shadowMode) + "\n";
@@ -263,7 +336,17 @@ std::string SceneShaders::LitFragment(const LitFeatures& f) {
     defines += std::string("#define SKY ") + (f.sky ? "1" : "0") + "\n";
     defines += "#define LIGHT_COUNT " + std::to_string(f.lightCount) + "\n";
     defines += "#define PROJECTOR_COUNT " + std::to_string(f.projectorCount) + "\n";
-    return defines + kLitFragmentHead + kSkyGradient + kLitFragmentBody;
+    defines += std::string("#define VERTEX_LIT ") + (f.VertexLit() ? "1" : "0") + "\n";
+    return defines;
+}
+
+}  // namespace
+
+std::string SceneShaders::LitVertex(const LitFeatures& f) {
+    return LitDefines(f) + kSkyGradient + kLitVertex;
+}
+std::string SceneShaders::LitFragment(const LitFeatures& f) {
+    return LitDefines(f) + kLitFragmentHead + kSkyGradient + kLitFragmentBody;
 }
 
 int LitFeatures::Key() const {
@@ -282,6 +365,12 @@ std::string SceneShaders::SkyVertex() {
 }
 std::string SceneShaders::SkyFragment() {
     return std::string("#version 330 core\n") + kSkyGradient + kSkyFragment;
+}
+std::string SceneShaders::UpscaleVertex() {
+    return kUpscaleVertex;
+}
+std::string SceneShaders::UpscaleFragment() {
+    return kUpscaleFragment;
 }
 std::string SceneShaders::ParticleVertex() {
     return kParticleVertex;

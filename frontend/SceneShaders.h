@@ -19,13 +19,16 @@ struct LitFeatures {
     int projectorCount = 0;  // projectors, 0..kMaxLitProjectors
     /// A small number naming the variant.
     int Key() const;
+    /// Lit per vertex: nothing in the variant varies faster over a primitive than the sun's diffuse term.
+    bool VertexLit() const { return lightCount == 0 && projectorCount == 0 && reflectionMode == 0; }
 };
 
 /// The GLSL sources of the 3D view's passes (OpenGL 3.3 core).
 struct SceneShaders {
     /// Lit primitives: sun with shadow map, point lights, projectors, a diffuse texture, sky reflection,
-    /// fog; emissive draws skip the lighting.
-    static std::string LitVertex();
+    /// fog; emissive draws skip the lighting. A variant with no lights, projectors or reflection is lit
+    /// per vertex (the shadow stays per pixel).
+    static std::string LitVertex(const LitFeatures& features);
     static std::string LitFragment(const LitFeatures& features);
     /// Depth only, for the shadow map; places vertices exactly as LitVertex does.
     static std::string DepthVertex();
@@ -33,6 +36,8 @@ struct SceneShaders {
     /// The sky behind the geometry: one full-screen triangle at the far plane.
     static std::string SkyVertex();
     static std::string SkyFragment();
+    static std::string UpscaleVertex();
+    static std::string UpscaleFragment();
     static std::string ParticleVertex();
     static std::string ParticleFragment();
 };

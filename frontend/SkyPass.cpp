@@ -29,7 +29,8 @@ void SkyPass::Draw(const ViewSetup& view) {
     program_.Use();
     glUniformMatrix4fv(inverseViewProj_, 1, GL_FALSE, glm::value_ptr(inverse));
     glUniform3fv(cameraPos_, 1, glm::value_ptr(view.cameraPosition));
-    glUniform3fv(sunDir_, 1, glm::value_ptr(view.sunDirection));
+    const glm::vec3 sun = glm::normalize(view.sunDirection);
+    glUniform3fv(sunDir_, 1, glm::value_ptr(sun));
     glUniform3fv(sunColor_, 1, glm::value_ptr(view.sunColor));
     glUniform3f(skyColor_, view.clearColor.r, view.clearColor.g, view.clearColor.b);
     GLboolean depthWrites = GL_TRUE;
