@@ -121,23 +121,29 @@ Geometry MakeQuad() {
     return g;
 }
 
-Geometry MakeKind(MeshKind kind) {
+// Rings and segments of the round kinds by level of detail: each level's outline keeps within about a
+// pixel of the curve up to the radius PrimitiveMeshes::DetailFor gives it.
+constexpr int kRings[PrimitiveMeshes::kDetailLevels] = {16, 8, 6};
+constexpr int kSegments[PrimitiveMeshes::kDetailLevels] = {24, 12, 8};
+
+Geometry MakeKind(MeshKind kind, int level) {
+    const int rings = kRings[level], segments = kSegments[level];
     switch (kind) {
         case MeshKind::Box:
             return MakeBox();
         case MeshKind::Sphere:
-            return MakeSphere(0.5f, 0);
+            return MakeSphere(0.5f, 0, rings, segments);
         case MeshKind::Cylinder:
             // Like the box, a cylinder's size is its extent: diameter × height × diameter.
-            return MakeCylinder(0.5f, 0.5f, -0.5f, 0.5f);
+            return MakeCylinder(0.5f, 0.5f, -0.5f, 0.5f, segments);
         case MeshKind::Plane:
             return MakePlane(10);
         case MeshKind::Quad:
             return MakeQuad();
         case MeshKind::Capsule:
-            return MakeSphere(0.5f, 0.5f);
+            return MakeSphere(0.5f, 0.5f, rings, segments);
         case MeshKind::Cone:
-            return MakeCylinder(0.5f, 0, -0.5f, 0.5f);
+            return MakeCylinder(0.5f, 0, -0.5f, 0.5f, segments);
         case MeshKind::Count:
             break;
     }
@@ -157,7 +163,7 @@ PrimitiveMeshes::~PrimitiveMeshes() {
 
 void PrimitiveMeshes::Create() {
     for (std::size_t i = 0; i < meshes_.size(); ++i) {
-        Geometry g = MakeKind(static_cast<MeshKind>(i));
+        Geometry g = MakeKind(static_cast<MeshKind>(i / kDetailLevels), static_cast<int>(i % kDetailLevels));
         Mesh& m = meshes_[i];
         glGenVertexArrays(1, &m.vao);
         glGenBuffers(1, &m.vbo);
@@ -190,12 +196,12 @@ void PrimitiveMeshes::Draw(MeshKind kind) const {
     glDrawElements(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr);
 }
 
-void PrimitiveMeshes::Bind(MeshKind kind) const {
-    glBindVertexArray(meshes_[Index(kind)].vao);
+void PrimitiveMeshes::Bind(MeshKind kind, int level) const {
+    glBindVertexArray(meshes_[Index(kind, level)].vao);
 }
 
-void PrimitiveMeshes::DrawInstances(MeshKind kind, int instances) const {
-    glDrawElementsInstanced(GL_TRIANGLES, meshes_[Index(kind)].indexCount, GL_UNSIGNED_INT, nullptr,
+void PrimitiveMeshes::DrawInstances(MeshKind kind, int level, int instances) const {
+    glDrawElementsInstanced(GL_TRIANGLES, meshes_[Index(kind, level)].indexCount, GL_UNSIGNED_INT, nullptr,
                             instances);
 }
 

@@ -149,7 +149,7 @@ void SceneRenderer::EnsureShadowMap(int size) {
     if (!shadowTexture_) glGenTextures(1, &shadowTexture_);
     if (!shadowFbo_) glGenFramebuffers(1, &shadowFbo_);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
                  nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -217,11 +217,14 @@ void SceneRenderer::RenderShadowPass(const DrawList& list, glm::mat4& lightViewP
     glUniformMatrix4fv(depth_.viewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
     const std::array<glm::vec4, 6> planes = FrustumPlanes(lightViewProj);
     batch_.clear();
+    const float texelsPerMetre = static_cast<float>(shadowSize_) / (2.0f * extent);
     for (const MeshDraw& d : list.opaque)
         if (d.castsShadow && !d.emissive && !LiesOnGround(d) && InFrustum(planes, d))
-            batch_.push_back({&d, nullptr, 0});
-    std::stable_sort(batch_.begin(), batch_.end(),
-                     [](const Item& a, const Item& b) { return a.draw->kind < b.draw->kind; });
+            batch_.push_back(
+                {&d, nullptr, 0, PrimitiveMeshes::DetailFor(BoundingRadius(d) * texelsPerMetre)});
+    std::stable_sort(batch_.begin(), batch_.end(), [](const Item& a, const Item& b) {
+        return a.draw->kind != b.draw->kind ? a.draw->kind < b.draw->kind : a.level < b.level;
+    });
     DrawMeshes(batch_, false);
 }
 
@@ -244,10 +247,11 @@ void SceneRenderer::DrawMeshes(const std::vector<Item>& items, bool textured) {
     int boundVariant = -1;
     for (std::size_t first = 0; first < items.size();) {
         const MeshKind kind = items[first].draw->kind;
+        const int level = items[first].level;
         const GlTexture* texture = textured ? items[first].texture : nullptr;
         const int variant = items[first].variant;
         std::size_t end = first + 1;
-        while (end < items.size() && items[end].draw->kind == kind &&
+        while (end < items.size() && items[end].draw->kind == kind && items[end].level == level &&
                (!textured || (items[end].texture == texture && items[end].variant == variant)))
             ++end;
         if (texture != bound) {
@@ -270,7 +274,7 @@ void SceneRenderer::DrawMeshes(const std::vector<Item>& items, bool textured) {
             else
                 glEnable(GL_CULL_FACE);
         }
-        meshes_.Bind(kind);
+        meshes_.Bind(kind, level);
         const std::size_t base = first * sizeof(Instance);
         auto attribute = [&](GLuint location, GLint size, std::size_t offset) {
             glEnableVertexAttribArray(location);
@@ -284,7 +288,7 @@ void SceneRenderer::DrawMeshes(const std::vector<Item>& items, bool textured) {
         attribute(10, 4, offsetof(Instance, color));
         attribute(11, 1, offsetof(Instance, reflection));
         attribute(12, 1, offsetof(Instance, emissive));
-        meshes_.DrawInstances(kind, static_cast<int>(end - first));
+        meshes_.DrawInstances(kind, level, static_cast<int>(end - first));
         ++drawCalls_;
         first = end;
     }
@@ -469,6 +473,8 @@ void SceneRenderer::Render(DrawList& list, int width, int height) {
     // What each draw needs of the lit shader: a term that is zero on all its pixels is compiled out
     // (no reflection, nearer than the fog, outside the shadow box, a clear decal).
     const float fogStart = list.view.farClip * 0.5f;
+    // A radius of one metre at one metre's depth, in pixels.
+    const float pixelsPerUnit = list.view.projection[1][1] * 0.5f * static_cast<float>(h);
     auto item = [&](const MeshDraw& d) {
         const GlTexture* texture = Texture(d.texture);
         if (texture && texture->clear && d.overlay) texture = nullptr;
@@ -479,7 +485,8 @@ void SceneRenderer::Render(DrawList& list, int width, int height) {
         if (list.view.fog && glm::length(centre - list.view.cameraPosition) + radius > fogStart)
             variant |= kFogged;
         if (shadows && SphereInFrustum(lightPlanes, centre, radius)) variant |= kShadowed;
-        return Item{&d, texture, variant};
+        const float pixels = radius * pixelsPerUnit / std::max(d.viewDepth, 0.01f);
+        return Item{&d, texture, variant, PrimitiveMeshes::DetailFor(pixels)};
     };
     // What the camera cannot see is dropped.
     batch_.clear();
@@ -494,6 +501,7 @@ void SceneRenderer::Render(DrawList& list, int width, int height) {
     std::sort(batch_.begin(), batch_.end(), [](const Item& a, const Item& b) {
         if (a.variant != b.variant) return a.variant < b.variant;
         if (a.draw->kind != b.draw->kind) return a.draw->kind < b.draw->kind;
+        if (a.level != b.level) return a.level < b.level;
         if (a.texture != b.texture) return a.texture < b.texture;
         return a.draw->viewDepth < b.draw->viewDepth;
     });

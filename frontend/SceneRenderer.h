@@ -57,6 +57,7 @@ private:
         const MeshDraw* draw;
         const GlTexture* texture;
         int variant;
+        int level;  // of detail: PrimitiveMeshes::DetailFor its size on screen (or in the shadow map)
     };
     static constexpr int kTextureBits = 3, kReflective = 4, kFogged = 8, kShadowed = 16;
     void EnsureShadowMap(int size);

@@ -30,14 +30,14 @@ uniform vec3 uCameraPos;
 uniform vec3 uSunDir;  // normalised
 uniform float uFogFar;
 invariant gl_Position;
-out vec4 vLightSpace;
+out vec3 vLightSpace;  // the shadow map's coordinates: texture in xy, depth in z (0..1)
 out vec2 vUv;
 flat out vec4 vColor;
 flat out float vEmissive;
 #if VERTEX_LIT
-// The sun's diffuse term on the front and the back face (a flat piece is seen from both sides), and the
-// fog as its colour already weighted (rgb) with what is left of the surface (a).
-out vec2 vDiffuse;
+// The cosine between the front face and the sun (the back face of a flat piece, seen from behind, takes
+// its negative), and the fog as its colour already weighted (rgb) with what is left of the surface (a).
+out float vDiffuse;
 out vec4 vFog;
 #else
 out vec3 vWorld;
@@ -47,15 +47,14 @@ flat out float vReflection;
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
     vec3 normal = normalize(iNormalMatrix * aNormal);
-    vLightSpace = uLightViewProj * world;
+    vLightSpace = (uLightViewProj * world).xyz * 0.5 + 0.5;
     vUv = aUv;
     vColor = iColor;
     vEmissive = iEmissive;
 #if VERTEX_LIT
     // Without point lights, projectors and reflections the light varies smoothly over a primitive
     // (exactly not at all over a box's face or a plane): worked out per vertex, not per pixel.
-    float facing = dot(normal, -uSunDir);
-    vDiffuse = vec2(max(facing, 0.0), max(-facing, 0.0));
+    vDiffuse = dot(normal, -uSunDir);
 #if FOG
     vec3 toCamera = uCameraPos - world.xyz;
     float dist = length(toCamera);
@@ -81,12 +80,12 @@ void main() {
 )";
 
 constexpr const char* kLitFragmentHead = R"(
-in vec4 vLightSpace;
+in vec3 vLightSpace;
 in vec2 vUv;
 flat in vec4 vColor;
 flat in float vEmissive;
 #if VERTEX_LIT
-in vec2 vDiffuse;
+in float vDiffuse;
 in vec4 vFog;
 #else
 in vec3 vWorld;
@@ -127,7 +126,7 @@ float Shadow(float facing) {
     return 1.0;
 #else
     // The sun's projection is orthographic: no divide by w.
-    vec3 p = vLightSpace.xyz * 0.5 + 0.5;
+    vec3 p = vLightSpace;
     if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
     float bias = max(0.002 * (1.0 - facing), 0.0005);
     float depth = p.z - bias;
@@ -174,7 +173,7 @@ void main() {
     base.rgb = mix(base.rgb, texel.rgb, texel.a);
 #endif
 #if VERTEX_LIT
-    float facing = gl_FrontFacing ? vDiffuse.x : vDiffuse.y;
+    float facing = max(gl_FrontFacing ? vDiffuse : -vDiffuse, 0.0);
     vec3 color = base.rgb * (uAmbient + uSunColor * (facing * Shadow(facing)));
     // A switched-on lamp glows in its own colour, unlit.
     color = mix(color, min(base.rgb * 1.5 + 0.15, vec3(1.0)), vEmissive);
