@@ -7,6 +7,8 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -211,6 +213,38 @@ TEST_F(RenderTest, TheSkyFillsWhatNoGeometryCoversAndOnlyOnASkyboxCamera) {
     const Rgb boxWithSky = At(kWidth / 2, kHeight / 2);
     EXPECT_NEAR(boxWithSky.r, box.r, 4) << "the sky stays behind the geometry";
     EXPECT_NEAR(boxWithSky.b, box.b, 4);
+}
+
+TEST_F(RenderTest, AViewDrawnAtAFractionOfTheWindowIsStretchedOverAllOfIt) {
+    AddMesh("Box", engine::MeshShape::Kind::Cube, {0, 0, 0}, {1.5f, 1.5f, 1.5f}, engine::Color::Red());
+    camera->clearFlags = engine::Camera::ClearFlags::Skybox;
+    collector.SetSkyForSkyboxCameras(true);
+    LookFrom({0, 0.5f, -6}, {0, 0.5f, 0});
+    Frame();
+    // Where the box's left edge crosses the middle row at full size.
+    auto leftEdge = [this] {
+        for (int x = 0; x < kWidth; ++x)
+            if (At(x, kHeight / 2).r > At(x, kHeight / 2).b + 60) return x;
+        return -1;
+    };
+    const int edge = leftEdge();
+    const Rgb box = At(kWidth / 2, kHeight / 2), sky = At(10, 2), farCorner = At(kWidth - 3, kHeight - 3);
+    ASSERT_GT(edge, 0);
+
+    renderer.SetRenderScale(0.5f);
+    glClearColor(1, 0, 1, 1);  // what would show if the stretched view did not cover the window
+    glClear(GL_COLOR_BUFFER_BIT);
+    Frame();
+    EXPECT_NEAR(leftEdge(), edge, 3) << "the box stays where it was";
+    for (const auto& [name, at, before] :
+         {std::tuple{"box", std::pair{kWidth / 2, kHeight / 2}, box},
+          std::tuple{"sky", std::pair{10, 2}, sky},
+          std::tuple{"far corner", std::pair{kWidth - 3, kHeight - 3}, farCorner}}) {
+        const Rgb now = At(at.first, at.second);
+        EXPECT_NEAR(now.r, before.r, 12) << name;
+        EXPECT_NEAR(now.g, before.g, 12) << name;
+        EXPECT_NEAR(now.b, before.b, 12) << name;
+    }
 }
 
 TEST_F(RenderTest, AMeshWithASwitchedOnLampGlowsInTheDarkAndGoesDarkWhenSwitchedOff) {
