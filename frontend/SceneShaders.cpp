@@ -28,6 +28,7 @@ uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 uniform vec3 uCameraPos;
 uniform vec3 uSunDir;  // normalised
+uniform vec3 uAmbient;
 uniform float uFogFar;
 invariant gl_Position;
 out vec3 vLightSpace;  // the shadow map's coordinates: texture in xy, depth in z (0..1)
@@ -39,6 +40,10 @@ flat out float vEmissive;
 // its negative), and the fog as its colour already weighted (rgb) with what is left of the surface (a).
 out float vDiffuse;
 out vec4 vFog;
+// The light that does not depend on the pixel (rgb: the ambient, or a lamp's own glow) and how much of
+// the sun's there is (a: none on a switched-on lamp); a lamp's lift above its colour.
+flat out vec4 vLamp;
+flat out float vGlow;
 #else
 out vec3 vWorld;
 out vec3 vNormal;
@@ -48,10 +53,12 @@ void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
     vec3 normal = normalize(iNormalMatrix * aNormal);
     vLightSpace = (uLightViewProj * world).xyz * 0.5 + 0.5;
-    vUv = aUv;
+    vUv = vec2(aUv.x, 1.0 - aUv.y);
     vColor = iColor;
     vEmissive = iEmissive;
 #if VERTEX_LIT
+    vLamp = vec4(mix(uAmbient, vec3(1.5), iEmissive), 1.0 - iEmissive);
+    vGlow = 0.15 * iEmissive;
     // Without point lights, projectors and reflections the light varies smoothly over a primitive
     // (exactly not at all over a box's face or a plane): worked out per vertex, not per pixel.
     vDiffuse = dot(normal, -uSunDir);
@@ -87,6 +94,8 @@ flat in float vEmissive;
 #if VERTEX_LIT
 in float vDiffuse;
 in vec4 vFog;
+flat in vec4 vLamp;
+flat in float vGlow;
 #else
 in vec3 vWorld;
 in vec3 vNormal;
@@ -167,16 +176,15 @@ vec3 Projected(int i, vec3 n) {
 void main() {
     vec4 base = vColor;
 #if TEXTURE_MODE == 1
-    base *= texture(uDiffuse, vec2(vUv.x, 1.0 - vUv.y));
+    base *= texture(uDiffuse, vUv);
 #elif TEXTURE_MODE == 2
-    vec4 texel = texture(uDiffuse, vec2(vUv.x, 1.0 - vUv.y));
+    vec4 texel = texture(uDiffuse, vUv);
     base.rgb = mix(base.rgb, texel.rgb, texel.a);
 #endif
 #if VERTEX_LIT
     float facing = max(gl_FrontFacing ? vDiffuse : -vDiffuse, 0.0);
-    vec3 color = base.rgb * (uAmbient + uSunColor * (facing * Shadow(facing)));
-    // A switched-on lamp glows in its own colour, unlit.
-    color = mix(color, min(base.rgb * 1.5 + 0.15, vec3(1.0)), vEmissive);
+    // A switched-on lamp glows in its own colour, unlit (the framebuffer keeps it at most white).
+    vec3 color = base.rgb * (vLamp.rgb + uSunColor * (facing * Shadow(facing) * vLamp.a)) + vGlow;
     fragColor = vec4(color * vFog.a + vFog.rgb, base.a);
 #else
     vec3 n = normalize(vNormal);
