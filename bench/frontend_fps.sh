@@ -5,7 +5,10 @@
 # game's 60 fps target), the rate possible without that cap, and the split of a frame's time.
 #   bench/frontend_fps.sh [BUILD_DIR] [SECONDS]     default build-release, 20 s of driving
 # With PROFILE=1 every drawing pass is also timed (the game waits for the GPU after each, so the frame
-# rate of that run is lower) and a line per scene gives the split by pass.
+# rate of that run is lower) and a line per scene gives the split by pass. RESO=1..4 measures with the
+# game's resolution choice (30, 50, 70 % or all of the window for the 3D view), applied as a player does:
+# by opening the settings screen once; without it the 3D view is drawn at the window's size, as on a
+# first run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-release}
@@ -35,9 +38,18 @@ printf 'waitscene Garage 60\n' > "$work/boot.vscript"
 "$prefs" --data-dir "$data" plain-set string PlayerName "Sina" >/dev/null
 "$prefs" --data-dir "$data" plain-set int ISsetName 1 >/dev/null
 
+settings=""
+if [ -n "${RESO:-}" ]; then
+  "$prefs" --data-dir "$data" set int ScreenReso "$RESO" >/dev/null
+  "$prefs" --data-dir "$data" plain-set int OriginalX 1280 >/dev/null
+  "$prefs" --data-dir "$data" plain-set int OriginalY 720 >/dev/null
+  settings=$'click Canvas/GarageUI/VornikCloudAndMore/Settings\nframes 2\nclick Canvas/Settings/Close'
+fi
+
 # The garage with the tuning screen open (the camera glides round the car for its first 2 s).
 cat > "$work/fps.vscript" <<SCRIPT
 waitscene Garage 60
+$settings
 click Canvas/GarageUI/DownPanel/CustomizeVehicle
 wait $seconds
 call LoadingScript.LoadLevel City
@@ -46,14 +58,14 @@ drive gas 0.6
 wait $seconds
 SCRIPT
 
-profile=false
-[ "${PROFILE:-0}" = 1 ] && profile=true
+profile=()
+[ "${PROFILE:-0}" = 1 ] && profile=(--set render_profile=true)
 # Two cores for everything (the game and llvmpipe's threads), no vsync: the game's own 60 fps target
 # paces the frames, and the summary keeps the time it waits apart.
 SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2 \
   xvfb-run -a -s "-screen 0 1280x720x24" \
   taskset -c 0,1 "$vornik" --data-dir "$data" --script "$work/fps.vscript" \
-  --set vsync=false --set render_profile=$profile --set window_width=1280 --set window_height=720 >/dev/null 2>"$work/run.err" || {
+  --set vsync=false "${profile[@]}" --set window_width=1280 --set window_height=720 >/dev/null 2>"$work/run.err" || {
   cat "$work/run.err" >&2; exit 1; }
 
 log=$data/log.txt
