@@ -39,7 +39,9 @@ flat out float vEmissive;
 // The cosine between the front face and the sun (the back face of a flat piece, seen from behind, takes
 // its negative), and the fog as its colour already weighted (rgb) with what is left of the surface (a).
 out float vDiffuse;
+#if FOG
 out vec4 vFog;
+#endif
 // The light that does not depend on the pixel (rgb: the ambient, or a lamp's own glow) and how much of
 // the sun's there is (a: none on a switched-on lamp); a lamp's lift above its colour.
 flat out vec4 vLamp;
@@ -74,8 +76,6 @@ void main() {
     vec3 fogColor = uSkyColor;
 #endif
     vFog = vec4(fogColor * fog, 1.0 - fog);
-#else
-    vFog = vec4(0.0, 0.0, 0.0, 1.0);
 #endif
 #else
     vWorld = world.xyz;
@@ -93,7 +93,9 @@ flat in vec4 vColor;
 flat in float vEmissive;
 #if VERTEX_LIT
 in float vDiffuse;
+#if FOG
 in vec4 vFog;
+#endif
 flat in vec4 vLamp;
 flat in float vGlow;
 #else
@@ -185,7 +187,10 @@ void main() {
     float facing = max(gl_FrontFacing ? vDiffuse : -vDiffuse, 0.0);
     // A switched-on lamp glows in its own colour, unlit (the framebuffer keeps it at most white).
     vec3 color = base.rgb * (vLamp.rgb + uSunColor * (facing * Shadow(facing) * vLamp.a)) + vGlow;
-    fragColor = vec4(color * vFog.a + vFog.rgb, base.a);
+#if FOG
+    color = color * vFog.a + vFog.rgb;
+#endif
+    fragColor = vec4(color, base.a);
 #else
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
