@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <iterator>
@@ -358,6 +359,7 @@ void SceneRenderer::PrepareLighting(const DrawList& list, const glm::mat4& viewP
         f.lightPos[i] = l.position;
         f.lightColor[i] = l.color;
         f.lightRange[i] = l.range;
+        f.lightReach[i] = glm::vec4(l.position, l.range);
     }
 
     choose(static_cast<int>(list.projectors.size()), std::min(quality_.maxProjectors, kMaxProjectors),
@@ -377,7 +379,23 @@ void SceneRenderer::PrepareLighting(const DrawList& list, const glm::mat4& viewP
         f.projColor[i] = p.color;
         f.projShape[i] = {p.range, std::tan(std::clamp(p.halfAngle, 0.01f, 1.5f)),
                           p.orthographic ? 1.0f : 0.0f, p.halfSize};
+        f.projReach[i] = glm::vec4(p.position + p.direction * (p.range * 0.5f), p.range * 0.75f);
     }
+}
+
+int SceneRenderer::LightsReaching(const glm::vec3& centre, float radius) const {
+    const FrameLighting& f = lighting_;
+    auto touches = [&](const glm::vec4& reach) {
+        const float r = reach.w + radius;
+        const glm::vec3 d = glm::vec3(reach) - centre;
+        return glm::dot(d, d) <= r * r;
+    };
+    int bits = 0;
+    for (int i = 0; i < f.lightCount; ++i)
+        if (touches(f.lightReach[i])) bits |= 1 << (kLightShift + i);
+    for (int i = 0; i < f.projectorCount; ++i)
+        if (touches(f.projReach[i])) bits |= 1 << (kProjectorShift + i);
+    return bits;
 }
 
 SceneRenderer::LitVariant* SceneRenderer::UseLit(int variant) {
@@ -387,6 +405,10 @@ SceneRenderer::LitVariant* SceneRenderer::UseLit(int variant) {
     if (!(variant & kShadowed)) features.shadowMode = 0;
     if (!(variant & kReflective)) features.reflectionMode = 0;
     if (!(variant & kFogged)) features.fog = false;
+    // Only the lights and projectors that reach the draw, in the frame's order.
+    const int lightBits = (variant >> kLightShift) & 0xFF, projectorBits = (variant >> kProjectorShift) & 0xF;
+    features.lightCount = std::popcount(static_cast<unsigned>(lightBits));
+    features.projectorCount = std::popcount(static_cast<unsigned>(projectorBits));
     std::unique_ptr<LitVariant>& slot = litVariants_[features.Key()];
     if (!slot) {
         auto variant = std::make_unique<LitVariant>();
@@ -406,9 +428,47 @@ SceneRenderer::LitVariant* SceneRenderer::UseLit(int variant) {
     }
     LitVariant& v = *slot;
     v.program.Use();
+    const LitUniforms& u = v.u;
+    // The light arrays follow the draw's lights (they move between frames); the rest, the frame.
+    const int lights = variant >> kLightShift;
+    if (v.lights != lights || v.frame != frame_) {
+        v.lights = lights;
+        glm::vec3 pos[8], colour[8], pPos[4], pDir[4], pRight[4], pUp[4], pColour[4];
+        float range[8];
+        glm::vec4 shape[4];
+        int n = 0;
+        for (int i = 0; i < f.lightCount; ++i)
+            if (lightBits & (1 << i)) {
+                pos[n] = f.lightPos[i];
+                colour[n] = f.lightColor[i];
+                range[n++] = f.lightRange[i];
+            }
+        if (n > 0) {
+            glUniform3fv(u.lightPos, n, glm::value_ptr(pos[0]));
+            glUniform3fv(u.lightColor, n, glm::value_ptr(colour[0]));
+            glUniform1fv(u.lightRange, n, range);
+        }
+        n = 0;
+        for (int i = 0; i < f.projectorCount; ++i)
+            if (projectorBits & (1 << i)) {
+                pPos[n] = f.projPos[i];
+                pDir[n] = f.projDir[i];
+                pRight[n] = f.projRight[i];
+                pUp[n] = f.projUp[i];
+                pColour[n] = f.projColor[i];
+                shape[n++] = f.projShape[i];
+            }
+        if (n > 0) {
+            glUniform3fv(u.projPos, n, glm::value_ptr(pPos[0]));
+            glUniform3fv(u.projDir, n, glm::value_ptr(pDir[0]));
+            glUniform3fv(u.projRight, n, glm::value_ptr(pRight[0]));
+            glUniform3fv(u.projUp, n, glm::value_ptr(pUp[0]));
+            glUniform3fv(u.projColor, n, glm::value_ptr(pColour[0]));
+            glUniform4fv(u.projShape, n, glm::value_ptr(shape[0]));
+        }
+    }
     if (v.frame == frame_) return &v;
     v.frame = frame_;
-    const LitUniforms& u = v.u;
     const ViewSetup& view = *f.view;
     glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(f.viewProj));
     glUniformMatrix4fv(u.lightViewProj, 1, GL_FALSE, glm::value_ptr(f.lightViewProj));
@@ -421,19 +481,6 @@ SceneRenderer::LitVariant* SceneRenderer::UseLit(int variant) {
     glUniform1f(u.fogFar, view.farClip);
     glUniform1i(u.shadowMap, 0);
     glUniform1i(u.diffuse, 1);
-    if (f.lightCount > 0) {
-        glUniform3fv(u.lightPos, f.lightCount, glm::value_ptr(f.lightPos[0]));
-        glUniform3fv(u.lightColor, f.lightCount, glm::value_ptr(f.lightColor[0]));
-        glUniform1fv(u.lightRange, f.lightCount, f.lightRange);
-    }
-    if (f.projectorCount > 0) {
-        glUniform3fv(u.projPos, f.projectorCount, glm::value_ptr(f.projPos[0]));
-        glUniform3fv(u.projDir, f.projectorCount, glm::value_ptr(f.projDir[0]));
-        glUniform3fv(u.projRight, f.projectorCount, glm::value_ptr(f.projRight[0]));
-        glUniform3fv(u.projUp, f.projectorCount, glm::value_ptr(f.projUp[0]));
-        glUniform3fv(u.projColor, f.projectorCount, glm::value_ptr(f.projColor[0]));
-        glUniform4fv(u.projShape, f.projectorCount, glm::value_ptr(f.projShape[0]));
-    }
     return &v;
 }
 
@@ -485,10 +532,12 @@ void SceneRenderer::Render(DrawList& list, int width, int height) {
         if (list.view.fog && glm::length(centre - list.view.cameraPosition) + radius > fogStart)
             variant |= kFogged;
         if (shadows && SphereInFrustum(lightPlanes, centre, radius)) variant |= kShadowed;
+        variant |= LightsReaching(centre, radius);
         const float pixels = radius * pixelsPerUnit / std::max(d.viewDepth, 0.01f);
         return Item{&d, texture, variant, PrimitiveMeshes::DetailFor(pixels)};
     };
-    // What the camera cannot see is dropped.
+    // What the camera cannot see is dropped; each draw takes only the lights that reach it.
+    PrepareLighting(list, viewProj, lightViewProj, shadows);
     batch_.clear();
     blended_.clear();
     for (const MeshDraw& d : list.opaque)
@@ -497,7 +546,6 @@ void SceneRenderer::Render(DrawList& list, int width, int height) {
     // Grouped by shader variant, kind and texture for the fewest switches, each group nearest first so
     // the depth test rejects hidden pixels before they are shaded. (A depth pre-pass does not pay on a
     // software rasteriser: every triangle would be set up and rasterised twice.)
-    PrepareLighting(list, viewProj, lightViewProj, shadows);
     std::sort(batch_.begin(), batch_.end(), [](const Item& a, const Item& b) {
         if (a.variant != b.variant) return a.variant < b.variant;
         if (a.draw->kind != b.draw->kind) return a.draw->kind < b.draw->kind;

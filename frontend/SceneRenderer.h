@@ -52,14 +52,16 @@ public:
 
 private:
     // A draw with its texture and the lit variant it needs: the texture mode in the low bits, then
-    // the terms it cannot do without.
+    // the terms it cannot do without, then which of the frame's lights (a bit each from kLightShift)
+    // and projectors (from kProjectorShift) reach it.
     struct Item {
         const MeshDraw* draw;
         const GlTexture* texture;
         int variant;
         int level;  // of detail: PrimitiveMeshes::DetailFor its size on screen (or in the shadow map)
     };
-    static constexpr int kTextureBits = 3, kReflective = 4, kFogged = 8, kShadowed = 16;
+    static constexpr int kTextureBits = 3, kReflective = 4, kFogged = 8, kShadowed = 16, kLightShift = 5,
+                         kProjectorShift = kLightShift + 8;
     void EnsureShadowMap(int size);
     void EnsureScaledTarget(int width, int height);
     void RenderShadowPass(const DrawList& list, glm::mat4& lightViewProj);
@@ -71,7 +73,8 @@ private:
     struct LitVariant {
         GlProgram program;
         LitUniforms u{};
-        int frame = -1;  // the frame its uniforms were last set for
+        int frame = -1;   // the frame its uniforms were last set for
+        int lights = -1;  // the lights and projectors (variant bits) its light uniforms hold
     };
     // This frame's lighting, computed once and given to every lit variant used.
     struct FrameLighting {
@@ -83,7 +86,11 @@ private:
         float lightRange[8];
         glm::vec3 projPos[4], projDir[4], projRight[4], projUp[4], projColor[4];
         glm::vec4 projShape[4];
+        // How far each light and projector reaches: a sphere (centre, radius).
+        glm::vec4 lightReach[8], projReach[4];
     };
+    // The variant bits of the chosen lights and projectors whose reach a sphere touches.
+    int LightsReaching(const glm::vec3& centre, float radius) const;
     void PrepareLighting(const DrawList& list, const glm::mat4& viewProj, const glm::mat4& lightViewProj,
                          bool shadows);
     // The lit program for an item's variant with this frame's uniforms set; null if it did not build.

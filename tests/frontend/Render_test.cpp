@@ -299,5 +299,39 @@ TEST_F(RenderTest, ShadowsPointLightsAndFogReachTheDrawsTheyFallOn) {
     EXPECT_GT(far.g, near.g + 60) << "the far box fades towards the background";
 }
 
+TEST_F(RenderTest, EachDrawIsLitByTheLightsThatReachItAndNoOthers) {
+    // Two tiles of ground, each under its own bulb: the left red, the right green; neither reaches
+    // the other tile, so each tile is drawn with one light, and not the same one.
+    sun->intensity = 0.0f;
+    AddMesh("Left", engine::MeshShape::Kind::Plane, {-6, 0, 0}, {0.8f, 1, 0.8f}, engine::Color::White());
+    AddMesh("Right", engine::MeshShape::Kind::Plane, {6, 0, 0}, {0.8f, 1, 0.8f}, engine::Color::White());
+    auto bulb = [this](const char* name, glm::vec3 at, engine::Color colour) {
+        auto* light = engine.CreateGameObject(name)->AddComponent<engine::Light>();
+        light->type = engine::LightType::Point;
+        light->transform()->SetPosition(at);
+        light->range = 3.0f;
+        light->intensity = 2.0f;
+        light->color = colour;
+        return light;
+    };
+    bulb("Red", {-6, 1, 0}, engine::Color::Red());
+    engine::Light* green = bulb("Green", {6, 1, 0}, engine::Color::Green());
+    LookFrom({0, 16, -2}, {0, 0, 0});
+    Frame();
+    // Beyond both bulbs' reach: the ambient light alone.
+    const Rgb unlit = AtWorld({9.5f, 0, 3.5f});
+    const Rgb left = AtWorld({-6, 0, 0}), right = AtWorld({6, 0, 0});
+    EXPECT_GT(left.r, left.g + 60) << "the left tile in red light";
+    EXPECT_GT(right.g, right.r + 60) << "the right tile in green light";
+
+    // Moved over the left tile, the green bulb lights it too and leaves the right one to the ambient.
+    green->transform()->SetPosition({-5, 1, 0});
+    Frame();
+    const Rgb both = AtWorld({-5, 0, 0}), dark = AtWorld({6, 0, 0});
+    EXPECT_GT(both.r, unlit.r + 40) << "both bulbs over the left tile";
+    EXPECT_GT(both.g, unlit.g + 40);
+    EXPECT_NEAR(dark.Sum(), unlit.Sum(), 12) << "nothing reaches the right tile";
+}
+
 }  // namespace
 }  // namespace frontend
