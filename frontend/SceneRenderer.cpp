@@ -353,7 +353,6 @@ void SceneRenderer::PrepareLighting(const DrawList& list, const glm::mat4& viewP
     });
     const int lightCount = static_cast<int>(order_.size());
     f.lightCount = lightCount;
-    f.features.lightCount = lightCount;
     for (int i = 0; i < lightCount; ++i) {
         const PointLightDraw& l = list.lights[order_[i]];
         f.lightPos[i] = l.position;
@@ -369,7 +368,6 @@ void SceneRenderer::PrepareLighting(const DrawList& list, const glm::mat4& viewP
            });
     const int projectorCount = static_cast<int>(order_.size());
     f.projectorCount = projectorCount;
-    f.features.projectorCount = projectorCount;
     for (int i = 0; i < projectorCount; ++i) {
         const ProjectorDraw& p = list.projectors[order_[i]];
         f.projPos[i] = p.position;

@@ -79,9 +79,9 @@ private:
     // This frame's lighting, computed once and given to every lit variant used.
     struct FrameLighting {
         glm::mat4 viewProj{1.0f}, lightViewProj{1.0f};
-        LitFeatures features;
+        LitFeatures features;  // the frame's; each draw's lights and projectors are its variant's
         const ViewSetup* view = nullptr;
-        int lightCount = 0, projectorCount = 0;
+        int lightCount = 0, projectorCount = 0;  // chosen for the frame, nearest first
         glm::vec3 lightPos[8], lightColor[8];
         float lightRange[8];
         glm::vec3 projPos[4], projDir[4], projRight[4], projUp[4], projColor[4];
