@@ -10,6 +10,7 @@
 namespace frontend {
 namespace {
 
+// Both programs' vertex shader (the plain one's fragment shader leaves the texture coordinate unread).
 constexpr const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -31,17 +32,6 @@ uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
     fragColor = vColor * texture(uTexture, vUv);
-}
-)";
-
-constexpr const char* kPlainVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPosition;
-layout(location = 2) in vec4 aColor;
-uniform mat4 uProjection;
-out vec4 vColor;
-void main() {
-    vColor = aColor;
-    gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
 }
 )";
 
@@ -67,7 +57,7 @@ UiRenderer::~UiRenderer() {
 
 bool UiRenderer::Create(std::string& error) {
     if (!textured_.Build(kVertex, kTexturedFragment, error)) return false;
-    if (!plain_.Build(kPlainVertex, kPlainFragment, error)) return false;
+    if (!plain_.Build(kVertex, kPlainFragment, error)) return false;
     texturedProjection_ = textured_.Uniform("uProjection");
     texturedTexture_ = textured_.Uniform("uTexture");
     plainProjection_ = plain_.Uniform("uProjection");
