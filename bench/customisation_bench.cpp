@@ -5,8 +5,8 @@
 #include <memory>
 #include <utility>
 
-#include "content/drive/CarTemplates.h"
-#include "content/garage/CustomisationParts.h"
+#include "content/cars/CarTemplates.h"
+#include "content/cars/CustomisationParts.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"

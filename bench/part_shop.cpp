@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include "content/drive/CarTemplates.h"
+#include "content/cars/CarTemplates.h"
 #include "content/garage/PartShopPanels.h"
 #include "content/garage/PartShopPrices.h"
 #include "engine/core/Engine.h"

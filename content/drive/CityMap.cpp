@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/drive/CarTemplates.h"
+#include "content/cars/CarTemplates.h"
 #include "content/drive/MapKit.h"
 #include "engine/core/Engine.h"
 #include "engine/render/MeshRenderer.h"

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "content/drive/CarSheet.h"
-#include "content/drive/CarTemplates.h"
+#include "content/cars/CarSheet.h"
+#include "content/cars/CarTemplates.h"
 #include "content/drive/CityMap.h"
 #include "content/drive/OpenMaps.h"
 #include "engine/core/Engine.h"

@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "content/Widgets.h"
-#include "content/drive/CarSheet.h"
+#include "content/cars/CarSheet.h"
+#include "content/cars/Catalogue.h"
 #include "content/drive/MapKit.h"
-#include "content/garage/Catalogue.h"
 #include "content/garage/ColourShopPanels.h"
 #include "content/garage/PartShopPanels.h"
 #include "content/garage/SpecialShopPanels.h"

@@ -1,13 +1,10 @@
 #include "content/garage/PartShopPrices.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
-#include "content/DataFields.h"
-#include "content/drive/AssetsDir.h"
-#include "content/garage/Catalogue.h"
+#include "content/AssetsDir.h"
+#include "content/DataFile.h"
+#include "content/cars/Catalogue.h"
 #include "game/boot/Price.h"
 #include "game/garage/shops/PartShopRow.h"
 
@@ -46,6 +43,25 @@ std::vector<std::string> ParseShop(const json& list, const game::PartShopRow& ro
     return prices;
 }
 
+PartShopPrices ReadPrices(const json& doc) {
+    PartShopPrices prices;
+    const json& shops = data::Object(doc, "shops");
+    for (const auto& [name, list] : shops.items())
+        if (!FindRow(name)) throw BadEntry{"shops." + name + " is not a part shop"};
+    for (const game::PartShopRow* row : game::partshops::All) {
+        const std::string name(row->className);
+        auto list = shops.find(name);
+        if (list == shops.end()) throw BadEntry{"shops." + name + " is missing"};
+        try {
+            prices.shops[name] = ParseShop(*list, *row);
+        } catch (const BadEntry& bad) {
+            const char* joint = bad.message.starts_with("[") ? "" : " ";
+            throw BadEntry{name + joint + bad.message};
+        }
+    }
+    return prices;
+}
+
 }  // namespace
 
 const std::vector<std::string>& PartShopPrices::Of(std::string_view shop) const {
@@ -55,39 +71,11 @@ const std::vector<std::string>& PartShopPrices::Of(std::string_view shop) const 
 }
 
 engine::Result<PartShopPrices> ParsePartShopPrices(std::string_view text, std::string_view fileLabel) {
-    using R = engine::Result<PartShopPrices>;
-    const std::string file(fileLabel);
-    const json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) return R::Fail(file + ": not valid JSON");
-    if (!doc.is_object()) return R::Fail(file + ": not a JSON object");
-    PartShopPrices prices;
-    try {
-        const json& shops = data::Object(doc, "shops");
-        for (const auto& [name, list] : shops.items())
-            if (!FindRow(name)) return R::Fail(file + ": shops." + name + " is not a part shop");
-        for (const game::PartShopRow* row : game::partshops::All) {
-            const std::string name(row->className);
-            auto list = shops.find(name);
-            if (list == shops.end()) return R::Fail(file + ": shops." + name + " is missing");
-            try {
-                prices.shops[name] = ParseShop(*list, *row);
-            } catch (const BadEntry& bad) {
-                const char* joint = bad.message.starts_with("[") ? "" : " ";
-                return R::Fail(file + ": " + name + joint + bad.message);
-            }
-        }
-    } catch (const BadEntry& bad) {
-        return R::Fail(file + ": " + bad.message);
-    }
-    return prices;
+    return data::ParseDocument<PartShopPrices>(text, fileLabel, ReadPrices);
 }
 
 engine::Result<PartShopPrices> LoadPartShopPrices(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return engine::Result<PartShopPrices>::Fail(file.string() + ": cannot be opened");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParsePartShopPrices(text.str(), file.string());
+    return data::LoadDocument<PartShopPrices>(file, ReadPrices);
 }
 
 std::filesystem::path PartShopPricesFile() {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/Widgets.h"
-#include "content/garage/Variants.h"
+#include "content/cars/Variants.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

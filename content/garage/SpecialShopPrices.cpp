@@ -1,14 +1,12 @@
 #include "content/garage/SpecialShopPrices.h"
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
-#include "content/DataFields.h"
-#include "content/drive/AssetsDir.h"
-#include "content/garage/Catalogue.h"
+#include "content/AssetsDir.h"
+#include "content/DataFile.h"
+#include "content/cars/Catalogue.h"
 #include "game/boot/Price.h"
 
 namespace content {
@@ -98,24 +96,11 @@ SpecialShopPrices Parse(const json& doc) {
 }  // namespace
 
 engine::Result<SpecialShopPrices> ParseSpecialShopPrices(std::string_view text, std::string_view fileLabel) {
-    using R = engine::Result<SpecialShopPrices>;
-    const std::string file(fileLabel);
-    const json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) return R::Fail(file + ": not valid JSON");
-    if (!doc.is_object()) return R::Fail(file + ": not a JSON object");
-    try {
-        return Parse(doc);
-    } catch (const BadEntry& bad) {
-        return R::Fail(file + ": " + bad.message);
-    }
+    return data::ParseDocument<SpecialShopPrices>(text, fileLabel, Parse);
 }
 
 engine::Result<SpecialShopPrices> LoadSpecialShopPrices(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return engine::Result<SpecialShopPrices>::Fail(file.string() + ": cannot be opened");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseSpecialShopPrices(text.str(), file.string());
+    return data::LoadDocument<SpecialShopPrices>(file, Parse);
 }
 
 std::filesystem::path SpecialShopPricesFile() {

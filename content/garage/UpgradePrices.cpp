@@ -1,13 +1,10 @@
 #include "content/garage/UpgradePrices.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
-#include "content/DataFields.h"
-#include "content/drive/AssetsDir.h"
-#include "content/garage/Catalogue.h"
+#include "content/AssetsDir.h"
+#include "content/DataFile.h"
+#include "content/cars/Catalogue.h"
 #include "game/boot/Price.h"
 
 namespace content {
@@ -29,21 +26,12 @@ std::string PriceText(const json& value) {
     return text;
 }
 
-}  // namespace
-
-engine::Result<UpgradePrices> ParseUpgradePrices(std::string_view text, std::string_view fileLabel) {
-    using R = engine::Result<UpgradePrices>;
-    const std::string file(fileLabel);
-    const json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) return R::Fail(file + ": not valid JSON");
-    if (!doc.is_object()) return R::Fail(file + ": not a JSON object");
+UpgradePrices ReadPrices(const json& doc) {
     for (const auto& [key, value] : doc.items()) {
         bool known = false;
         for (const char* name : kInstalls) known = known || key == name;
         for (const char* name : kSteps) known = known || key == name;
-        if (!known)
-            return R::Fail(file + ": " + key +
-                           " is not an upgrade (nitro, backFire, engine, gearbox, brake)");
+        if (!known) throw BadEntry{key + " is not an upgrade (nitro, backFire, engine, gearbox, brake)"};
     }
     UpgradePrices prices;
     std::string entry;
@@ -69,17 +57,19 @@ engine::Result<UpgradePrices> ParseUpgradePrices(std::string_view text, std::str
             }
         }
     } catch (const BadEntry& bad) {
-        return R::Fail(file + ": " + entry + ": " + bad.message);
+        throw BadEntry{entry + ": " + bad.message};
     }
     return prices;
 }
 
+}  // namespace
+
+engine::Result<UpgradePrices> ParseUpgradePrices(std::string_view text, std::string_view fileLabel) {
+    return data::ParseDocument<UpgradePrices>(text, fileLabel, ReadPrices);
+}
+
 engine::Result<UpgradePrices> LoadUpgradePrices(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return engine::Result<UpgradePrices>::Fail(file.string() + ": cannot be opened");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseUpgradePrices(text.str(), file.string());
+    return data::LoadDocument<UpgradePrices>(file, ReadPrices);
 }
 
 std::filesystem::path UpgradePricesFile() {

@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "content/drive/CarTemplates.h"
+#include "content/cars/CarTemplates.h"
+#include "content/cars/Variants.h"
 #include "content/garage/ShopPanel.h"
-#include "content/garage/Variants.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "content/drive/CarTemplates.h"
-#include "content/garage/CustomisationParts.h"
-#include "content/garage/Variants.h"
+#include "content/cars/CarTemplates.h"
+#include "content/cars/CustomisationParts.h"
+#include "content/cars/Variants.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"

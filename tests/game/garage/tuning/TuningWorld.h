@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "content/Widgets.h"
-#include "content/drive/CarTemplates.h"
+#include "content/cars/CarTemplates.h"
 #include "content/drive/MapKit.h"
 #include "content/garage/TuningScreen.h"
 #include "engine/core/Engine.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "content/drive/CarTemplates.h"
+#include "content/cars/CarTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"

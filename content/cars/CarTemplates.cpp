@@ -1,6 +1,6 @@
-#include "content/drive/CarTemplates.h"
+#include "content/cars/CarTemplates.h"
 
-#include "content/garage/CustomisationParts.h"
+#include "content/cars/CustomisationParts.h"
 
 #include "engine/core/Engine.h"
 #include "engine/minimap/MapItem.h"

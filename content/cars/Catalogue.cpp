@@ -1,14 +1,13 @@
-#include "content/garage/Catalogue.h"
+#include "content/cars/Catalogue.h"
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
-#include "content/DataFields.h"
-#include "content/drive/AssetsDir.h"
-#include "content/drive/CarSheet.h"
+#include "content/AssetsDir.h"
+#include "content/DataFile.h"
+#include "content/cars/CarSheet.h"
 #include "game/boot/Price.h"
 
 namespace content {
@@ -45,12 +44,36 @@ CatalogueEntry ParseEntry(const json& entry, size_t position) {
     return car;
 }
 
-std::string Label(std::string_view file, size_t position, const json& entry) {
-    std::string label = std::string(file) + ": cars[" + std::to_string(position) + "]";
+std::string Where(size_t position, const json& entry) {
+    std::string label = "cars[" + std::to_string(position) + "]";
     if (entry.is_object())
         if (auto name = entry.find("name"); name != entry.end() && name->is_string())
             label += " \"" + name->get<std::string>() + "\"";
     return label;
+}
+
+Catalogue ReadCatalogue(const json& doc, const CarSheets* cars) {
+    auto list = doc.find("cars");
+    if (list == doc.end() || !list->is_array()) throw BadEntry{"cars is missing"};
+    if (list->size() < Catalogue::MinimumCars)
+        throw BadEntry{"cars lists " + std::to_string(list->size()) + " cars, the garage needs at least " +
+                       std::to_string(Catalogue::MinimumCars)};
+    if (cars && cars->cars.size() != list->size())
+        throw BadEntry{"cars lists " + std::to_string(list->size()) + " cars, the cars file " +
+                       std::to_string(cars->cars.size())};
+    Catalogue catalogue;
+    for (size_t i = 0; i < list->size(); ++i) {
+        const json& entry = (*list)[i];
+        try {
+            CatalogueEntry car = ParseEntry(entry, i);
+            if (cars && cars->cars[i].name != car.name)
+                throw BadEntry{"name differs from the cars file's \"" + cars->cars[i].name + "\""};
+            catalogue.cars.push_back(std::move(car));
+        } catch (const BadEntry& bad) {
+            throw BadEntry{Where(i, entry) + ": " + bad.message};
+        }
+    }
+    return catalogue;
 }
 
 }  // namespace
@@ -76,39 +99,12 @@ bool IsPriceText(std::string_view text) {
 
 engine::Result<Catalogue> ParseCatalogue(std::string_view text, std::string_view fileLabel,
                                          const CarSheets* cars) {
-    using R = engine::Result<Catalogue>;
-    const json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) return R::Fail(std::string(fileLabel) + ": not valid JSON");
-    if (!doc.is_object()) return R::Fail(std::string(fileLabel) + ": not a JSON object");
-    auto list = doc.find("cars");
-    if (list == doc.end() || !list->is_array()) return R::Fail(std::string(fileLabel) + ": cars is missing");
-    if (list->size() < Catalogue::MinimumCars)
-        return R::Fail(std::string(fileLabel) + ": cars lists " + std::to_string(list->size()) +
-                       " cars, the garage needs at least " + std::to_string(Catalogue::MinimumCars));
-    if (cars && cars->cars.size() != list->size())
-        return R::Fail(std::string(fileLabel) + ": cars lists " + std::to_string(list->size()) +
-                       " cars, the cars file " + std::to_string(cars->cars.size()));
-    Catalogue catalogue;
-    for (size_t i = 0; i < list->size(); ++i) {
-        const json& entry = (*list)[i];
-        try {
-            CatalogueEntry car = ParseEntry(entry, i);
-            if (cars && cars->cars[i].name != car.name)
-                throw BadEntry{"name differs from the cars file's \"" + cars->cars[i].name + "\""};
-            catalogue.cars.push_back(std::move(car));
-        } catch (const BadEntry& bad) {
-            return R::Fail(Label(fileLabel, i, entry) + ": " + bad.message);
-        }
-    }
-    return catalogue;
+    return data::ParseDocument<Catalogue>(text, fileLabel,
+                                          [cars](const json& doc) { return ReadCatalogue(doc, cars); });
 }
 
 engine::Result<Catalogue> LoadCatalogue(const std::filesystem::path& file, const CarSheets* cars) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return engine::Result<Catalogue>::Fail(file.string() + ": cannot be opened");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseCatalogue(text.str(), file.string(), cars);
+    return data::LoadDocument<Catalogue>(file, [cars](const json& doc) { return ReadCatalogue(doc, cars); });
 }
 
 std::filesystem::path CatalogueFile() {

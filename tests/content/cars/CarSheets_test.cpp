@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/drive/CarSheet.h"
-#include "content/drive/CarTemplates.h"
+#include "content/cars/CarSheet.h"
+#include "content/cars/CarTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"

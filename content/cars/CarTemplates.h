@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/drive/CarSheet.h"
+#include "content/cars/CarSheet.h"
 #include "engine/core/Template.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "content/drive/AssetsDir.h"
+#include "content/AssetsDir.h"
 
 namespace content {
 

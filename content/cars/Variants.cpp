@@ -1,13 +1,11 @@
-#include "content/garage/Variants.h"
+#include "content/cars/Variants.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
-#include "content/DataFields.h"
-#include "content/drive/AssetsDir.h"
+#include "content/AssetsDir.h"
+#include "content/DataFile.h"
 
 namespace content {
 namespace {
@@ -90,33 +88,15 @@ Variant ParseVariant(const json& entry) {
     return v;
 }
 
-std::string Label(std::string_view file, const std::string& where, const json* entry) {
-    std::string label = std::string(file) + ": " + where;
+std::string Where(const std::string& where, const json* entry) {
+    std::string label = where;
     if (entry && entry->is_object())
         if (auto name = entry->find("name"); name != entry->end() && name->is_string())
             label += " \"" + name->get<std::string>() + "\"";
     return label;
 }
 
-}  // namespace
-
-const std::vector<Variant>& VariantSet::Group(std::string_view name) const {
-    static const std::vector<Variant> none;
-    auto it = groups.find(name);
-    return it == groups.end() ? none : it->second;
-}
-
-const std::vector<std::string>& VariantSet::List(std::string_view name) const {
-    static const std::vector<std::string> none;
-    auto it = lists.find(name);
-    return it == lists.end() ? none : it->second;
-}
-
-engine::Result<VariantSet> ParseVariants(std::string_view text, std::string_view fileLabel) {
-    using R = engine::Result<VariantSet>;
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) return R::Fail(std::string(fileLabel) + ": not valid JSON");
-    if (!doc.is_object()) return R::Fail(std::string(fileLabel) + ": not a JSON object");
+VariantSet ReadVariants(const json& doc) {
     VariantSet set;
     std::string where = "groups";
     const json* entry = nullptr;
@@ -158,17 +138,31 @@ engine::Result<VariantSet> ParseVariants(std::string_view text, std::string_view
             }
         }
     } catch (const BadEntry& bad) {
-        return R::Fail(Label(fileLabel, where, entry) + ": " + bad.message);
+        throw BadEntry{Where(where, entry) + ": " + bad.message};
     }
     return set;
 }
 
+}  // namespace
+
+const std::vector<Variant>& VariantSet::Group(std::string_view name) const {
+    static const std::vector<Variant> none;
+    auto it = groups.find(name);
+    return it == groups.end() ? none : it->second;
+}
+
+const std::vector<std::string>& VariantSet::List(std::string_view name) const {
+    static const std::vector<std::string> none;
+    auto it = lists.find(name);
+    return it == lists.end() ? none : it->second;
+}
+
+engine::Result<VariantSet> ParseVariants(std::string_view text, std::string_view fileLabel) {
+    return data::ParseDocument<VariantSet>(text, fileLabel, ReadVariants);
+}
+
 engine::Result<VariantSet> LoadVariants(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return engine::Result<VariantSet>::Fail(file.string() + ": cannot be opened");
-    std::stringstream text;
-    text << in.rdbuf();
-    return ParseVariants(text.str(), file.string());
+    return data::LoadDocument<VariantSet>(file, ReadVariants);
 }
 
 std::filesystem::path VariantsFile() {

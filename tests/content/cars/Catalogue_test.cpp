@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "content/drive/CarSheet.h"
-#include "content/garage/Catalogue.h"
+#include "content/cars/CarSheet.h"
+#include "content/cars/Catalogue.h"
 #include "game/boot/Price.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "content/garage/CustomisationParts.h"
+#include "content/cars/CustomisationParts.h"
 
 #include <algorithm>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/drive/CarSheet.h"
-#include "content/garage/Variants.h"
+#include "content/cars/CarSheet.h"
+#include "content/cars/Variants.h"
 
 namespace engine {
 class GameObject;

@@ -1,13 +1,9 @@
-#include "content/drive/CarSheet.h"
-
-#include <cmath>
-#include <fstream>
-#include <sstream>
+#include "content/cars/CarSheet.h"
 
 #include <nlohmann/json.hpp>
 
-#include "content/DataFields.h"
-#include "content/drive/AssetsDir.h"
+#include "content/AssetsDir.h"
+#include "content/DataFile.h"
 
 namespace content {
 namespace {
@@ -17,7 +13,6 @@ using nlohmann::json;
 using data::BadEntry;
 using data::Float;
 using data::Int;
-using data::Number;
 using data::Object;
 using data::Vec3;
 
@@ -58,8 +53,9 @@ CarSheet ParseCar(const json& entry) {
     return car;
 }
 
-std::string Label(std::string_view file, const std::string& where, const json& entry) {
-    std::string label = std::string(file) + ": " + where;
+// "cars[3] \"Mirza Coupe\"": where an error is, with the entry's name when it has one.
+std::string Where(const std::string& where, const json& entry) {
+    std::string label = where;
     if (entry.is_object())
         if (auto name = entry.find("name");
             name != entry.end() && name->is_string() && !name->get<std::string>().empty())
@@ -67,14 +63,8 @@ std::string Label(std::string_view file, const std::string& where, const json& e
     return label;
 }
 
-}  // namespace
-
-engine::Result<CarSheets> ParseCarSheets(std::string_view text, std::string_view fileLabel) {
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded())
-        return engine::Result<CarSheets>::Fail(std::string(fileLabel) + ": not valid JSON");
-    if (!doc.is_object())
-        return engine::Result<CarSheets>::Fail(std::string(fileLabel) + ": not a JSON object");
+// The catalogue cars in index order, the police car and the traffic cars.
+CarSheets ReadCarSheets(const json& doc) {
     CarSheets specs;
     std::string where;
     const json* entry = &doc;
@@ -108,17 +98,19 @@ engine::Result<CarSheets> ParseCarSheets(std::string_view text, std::string_view
             specs.traffic.push_back(ParseCar(*entry));
         }
     } catch (const BadEntry& bad) {
-        return engine::Result<CarSheets>::Fail(Label(fileLabel, where, *entry) + ": " + bad.message);
+        throw BadEntry{Where(where, *entry) + ": " + bad.message};
     }
     return specs;
 }
 
+}  // namespace
+
+engine::Result<CarSheets> ParseCarSheets(std::string_view text, std::string_view fileLabel) {
+    return data::ParseDocument<CarSheets>(text, fileLabel, ReadCarSheets);
+}
+
 engine::Result<CarSheets> LoadCarSheets(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return engine::Result<CarSheets>::Fail(file.string() + ": cannot be opened");
-    std::stringstream text;
-    text << in.rdbuf();
-    return ParseCarSheets(text.str(), file.string());
+    return data::LoadDocument<CarSheets>(file, ReadCarSheets);
 }
 
 std::filesystem::path CarsFile() {
