@@ -1,0 +1,59 @@
+#include "content/garage/CarList.h"
+
+#include <string>
+
+#include "content/Widgets.h"
+#include "content/cars/Catalogue.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/garage/CarSelectionV3.h"
+#include "game/garage/ScrollRectEnsureVisible.h"
+
+namespace content {
+
+using engine::Color;
+using engine::GameObject;
+using namespace widgets;
+
+void BuildCarList(GameObject& ui, game::CarSelectionV3& dealer, const Catalogue& catalogue) {
+    GameObject* panel =
+        Panel(ui, "CarBuyHandlingPanel", {0.0f, 0.5f}, {20.0f, 0.0f}, {520.0f, 680.0f}, kPanel, false);
+    dealer.CarBuyHandlingPanel = panel;
+    Label(*panel, "Title", "ﺎﻫﻭﺭﺩﻮﺧ", {0.5f, 1.0f}, {0.0f, -10.0f}, {400.0f, 50.0f}, 32);
+
+    GameObject* view = panel->CreateChild("CarList");
+    auto& viewRect = engine::RectTransform::Ensure(*view);
+    viewRect.anchorMin = {0.0f, 0.0f};
+    viewRect.anchorMax = {1.0f, 1.0f};
+    viewRect.pivot = {0.5f, 0.5f};
+    viewRect.anchoredPosition = {0.0f, -5.0f};
+    viewRect.sizeDelta = {-20.0f, -150.0f};  // room for the title above and the back button below
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    scroll->horizontal = false;
+    scroll->viewport = &viewRect;
+
+    constexpr float kRow = 64.0f;
+    GameObject* list = view->CreateChild("CarListContiner");
+    auto& listRect = engine::RectTransform::Ensure(*list);
+    listRect.anchorMin = {0.0f, 1.0f};
+    listRect.anchorMax = {1.0f, 1.0f};
+    listRect.pivot = {0.5f, 1.0f};
+    listRect.anchoredPosition = {0.0f, 0.0f};
+    listRect.sizeDelta = {0.0f, kRow * static_cast<float>(catalogue.cars.size()) + 8.0f};
+    scroll->content = &listRect;
+    dealer.CarListContiner = list;
+    for (const CatalogueEntry& car : catalogue.cars)
+        MakeButton(*list, "Car" + std::to_string(car.index), car.name, {0.5f, 1.0f},
+                   {0.0f, -8.0f - kRow * static_cast<float>(car.index)}, {460.0f, kRow - 8.0f},
+                   Color::Black());
+
+    auto* ensure = view->AddComponent<game::ScrollRectEnsureVisible>();
+    ensure->scrollRect = scroll;
+    dealer.ScrolRect = ensure;
+    dealer.BackToMainMenu =
+        MakeButton(*panel, "BackToMainMenu", "ﺖﺸﮔﺯﺎﺑ", kBottom, {0.0f, 15.0f}, {300.0f, 60.0f});
+}
+
+}  // namespace content
