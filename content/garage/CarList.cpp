@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/garage/CameraSwitch.h"
 #include "game/garage/CarSelectionV3.h"
 #include "game/garage/ScrollRectEnsureVisible.h"
 
@@ -17,7 +18,8 @@ using engine::Color;
 using engine::GameObject;
 using namespace widgets;
 
-void BuildCarList(GameObject& ui, game::CarSelectionV3& dealer, const Catalogue& catalogue) {
+void BuildCarList(GameObject& ui, game::CarSelectionV3& dealer, game::CameraSwitch& cameras,
+                  const Catalogue& catalogue) {
     GameObject* panel =
         Panel(ui, "CarBuyHandlingPanel", {0.0f, 0.5f}, {20.0f, 0.0f}, {520.0f, 680.0f}, kPanel, false);
     dealer.CarBuyHandlingPanel = panel;
@@ -52,8 +54,13 @@ void BuildCarList(GameObject& ui, game::CarSelectionV3& dealer, const Catalogue&
     auto* ensure = view->AddComponent<game::ScrollRectEnsureVisible>();
     ensure->scrollRect = scroll;
     dealer.ScrolRect = ensure;
+    // Below the list, side by side: back to the garage, and a look at the car all round from the dealer
+    // (the camera's way back from that orbit brings the list back).
     dealer.BackToMainMenu =
-        MakeButton(*panel, "BackToMainMenu", "ﺖﺸﮔﺯﺎﺑ", kBottom, {0.0f, 15.0f}, {300.0f, 60.0f});
+        MakeButton(*panel, "BackToMainMenu", "ﺖﺸﮔﺯﺎﺑ", kBottom, {-125.0f, 15.0f}, {230.0f, 60.0f});
+    Bind(*MakeButton(*panel, "GoToAroundCarPosFromBoongah", "ﻭﺭﺩﻮﺧ ﻩﺪﻫﺎﺸﻣ", kBottom, {125.0f, 15.0f},
+                     {230.0f, 60.0f}),
+         cameras, "GoToAroundCarPosFromBoongah");
 }
 
 }  // namespace content

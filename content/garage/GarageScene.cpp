@@ -71,7 +71,7 @@ void BuildGarage(engine::Scene& scene, const Catalogue& catalogue, const GarageP
     GameObject* tuning = MakeTuningRoot(*ui);
     BuildBottomRow(*ui, dealer, *maps.panel);
     GameObject* cameraButtons = BuildCameraButtons(*ui, cameras);
-    BuildCarList(*ui, dealer, catalogue);
+    BuildCarList(*ui, dealer, cameras, catalogue);
     BuildChangeCarBlur(*ui, dealer);
 
     // The player's name, then the gift codes over it: the gift panel is opened by the player and must
