@@ -7,6 +7,14 @@ namespace content::data {
 
 using nlohmann::json;
 
+std::string Where(std::string where, const json* entry) {
+    if (entry && entry->is_object())
+        if (auto name = entry->find("name");
+            name != entry->end() && name->is_string() && !name->get<std::string>().empty())
+            where += " \"" + name->get<std::string>() + "\"";
+    return where;
+}
+
 std::string Number(double value) {
     std::ostringstream s;
     s << value;

@@ -13,6 +13,9 @@ struct BadEntry {
     std::string message;
 };
 
+/// Where an error is, with the entry's name when it has a name: `cars[3] "Mirza Coupe"`.
+std::string Where(std::string where, const nlohmann::json* entry);
+
 /// A number as a designer wrote it ("0.25", "1e+06").
 std::string Number(double value);
 

@@ -53,16 +53,6 @@ CarSheet ParseCar(const json& entry) {
     return car;
 }
 
-// "cars[3] \"Mirza Coupe\"": where an error is, with the entry's name when it has one.
-std::string Where(const std::string& where, const json& entry) {
-    std::string label = where;
-    if (entry.is_object())
-        if (auto name = entry.find("name");
-            name != entry.end() && name->is_string() && !name->get<std::string>().empty())
-            label += " \"" + name->get<std::string>() + "\"";
-    return label;
-}
-
 // The catalogue cars in index order, the police car and the traffic cars.
 CarSheets ReadCarSheets(const json& doc) {
     CarSheets specs;
@@ -98,7 +88,7 @@ CarSheets ReadCarSheets(const json& doc) {
             specs.traffic.push_back(ParseCar(*entry));
         }
     } catch (const BadEntry& bad) {
-        throw BadEntry{Where(where, *entry) + ": " + bad.message};
+        throw BadEntry{data::Where(where, entry) + ": " + bad.message};
     }
     return specs;
 }

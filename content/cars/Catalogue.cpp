@@ -44,14 +44,6 @@ CatalogueEntry ParseEntry(const json& entry, size_t position) {
     return car;
 }
 
-std::string Where(size_t position, const json& entry) {
-    std::string label = "cars[" + std::to_string(position) + "]";
-    if (entry.is_object())
-        if (auto name = entry.find("name"); name != entry.end() && name->is_string())
-            label += " \"" + name->get<std::string>() + "\"";
-    return label;
-}
-
 Catalogue ReadCatalogue(const json& doc, const CarSheets* cars) {
     auto list = doc.find("cars");
     if (list == doc.end() || !list->is_array()) throw BadEntry{"cars is missing"};
@@ -70,7 +62,7 @@ Catalogue ReadCatalogue(const json& doc, const CarSheets* cars) {
                 throw BadEntry{"name differs from the cars file's \"" + cars->cars[i].name + "\""};
             catalogue.cars.push_back(std::move(car));
         } catch (const BadEntry& bad) {
-            throw BadEntry{Where(i, entry) + ": " + bad.message};
+            throw BadEntry{data::Where("cars[" + std::to_string(i) + "]", &entry) + ": " + bad.message};
         }
     }
     return catalogue;

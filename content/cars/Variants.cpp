@@ -88,14 +88,6 @@ Variant ParseVariant(const json& entry) {
     return v;
 }
 
-std::string Where(const std::string& where, const json* entry) {
-    std::string label = where;
-    if (entry && entry->is_object())
-        if (auto name = entry->find("name"); name != entry->end() && name->is_string())
-            label += " \"" + name->get<std::string>() + "\"";
-    return label;
-}
-
 VariantSet ReadVariants(const json& doc) {
     VariantSet set;
     std::string where = "groups";
@@ -138,7 +130,7 @@ VariantSet ReadVariants(const json& doc) {
             }
         }
     } catch (const BadEntry& bad) {
-        throw BadEntry{Where(where, entry) + ": " + bad.message};
+        throw BadEntry{data::Where(where, entry) + ": " + bad.message};
     }
     return set;
 }
