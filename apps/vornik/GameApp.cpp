@@ -20,11 +20,11 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/StoreLock.h"
 
-#if defined(VORNIK_HAS_FRONTEND) && __has_include("frontend/Frontend.h")
+// A build without the frontend (VORNIK_FRONTEND=OFF) runs headless only.
+#ifdef VORNIK_HAS_FRONTEND
 #include "frontend/DesktopDeviceServices.h"
 #include "frontend/Frontend.h"
 #include "frontend/ScreenshotQueue.h"
-#define VORNIK_WINDOWED 1
 #endif
 
 namespace app {
@@ -141,7 +141,7 @@ int RunHeadless(Run& run, const AppOptions& options, const std::string* script, 
     }
 }
 
-#ifdef VORNIK_WINDOWED
+#ifdef VORNIK_HAS_FRONTEND
 int RunInWindow(Run& run, const AppOptions& options, const std::string* script, const StopSignals& signals,
                 std::ostream& out, std::ostream& err) {
     engine::Engine& engine = *run.engine;
@@ -187,7 +187,7 @@ int RunInWindow(Run& run, const AppOptions& options, const std::string* script, 
 #endif
 
 bool WindowPossible() {
-#ifdef VORNIK_WINDOWED
+#ifdef VORNIK_HAS_FRONTEND
     return frontend::DisplayAvailable();
 #else
     return false;
@@ -284,7 +284,7 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
     engineOptions.seed = SeedFrom(run->settings.GetInt("seed"));
     engineOptions.version = run->settings.GetString("version");
     engineOptions.persistentDataPath = run->folder.PersistentDataPath();
-#ifdef VORNIK_WINDOWED
+#ifdef VORNIK_HAS_FRONTEND
     // A player at a desktop: links open in the browser, toasts show on screen, pictures go to
     // the Pictures folder. Headless runs keep the quiet services that only record.
     if (!options.headless) {
@@ -302,7 +302,7 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
 
     const std::string* script = options.script ? &scriptText : nullptr;
     int code = kExitOk;
-#ifdef VORNIK_WINDOWED
+#ifdef VORNIK_HAS_FRONTEND
     code = options.headless ? RunHeadless(*run, options, script, signals, out, err)
                             : RunInWindow(*run, options, script, signals, out, err);
 #else
