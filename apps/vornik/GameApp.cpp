@@ -4,11 +4,13 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <random>
 #include <sstream>
+#include <string>
 #include <thread>
 
 #include "content/Content.h"
@@ -294,7 +296,14 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
     }
 #endif
     run->engine = std::make_unique<engine::Engine>(std::move(engineOptions));
-    content::RegisterContent(*run->engine);
+    // The designer files (assets/*.json) are read and checked here; a bad entry stops the start
+    // with the file and the entry named.
+    try {
+        content::RegisterContent(*run->engine);
+    } catch (const std::exception& e) {
+        err << "vornik: " << e.what() << '\n';
+        return kExitCannotStart;
+    }
     if (!run->engine->sceneManager().LoadScene(content::StartScene())) {
         err << "vornik: the start scene '" << content::StartScene() << "' is not registered\n";
         return kExitCannotStart;
