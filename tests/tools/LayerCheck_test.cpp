@@ -39,7 +39,7 @@ fs::path RealTable() {
 LayerTable ParseReal() {
     engine::Result<LayerTable> table = LayerTable::Parse(ReadAll(RealTable()));
     EXPECT_TRUE(table) << table.error();
-    return table ? std::move(*table) : *LayerTable::Parse("layer none none\n");
+    return table ? std::move(*table) : LayerTable{};  // an empty table checks nothing: the tests fail
 }
 
 // A scratch tree with the real table and one file whose third line is the include under test.
