@@ -1,11 +1,9 @@
-# vornik_library(NAME DIR ...): a static library of every .cpp below DIR (recursively).
+# vornik_library(NAME DIR): a static library of every .cpp below DIR (recursively). It builds after
+# the layer check (tools/CMakeLists.txt), so a forbidden include stops the build before it compiles.
 function(vornik_library name dir)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
-  if(srcs)
-    add_library(${name} STATIC ${srcs})
-  else()
-    add_library(${name} INTERFACE)
-  endif()
+  add_library(${name} STATIC ${srcs})
+  add_dependencies(${name} vornik_layers)
 endfunction()
 
 # vornik_test_folders(PREFIX ROOT LIBS...): one GoogleTest executable per sub-folder of ROOT

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "game/boot/PrefsTool.h"
+#include "apps/vornik-prefs/PrefsTool.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    return game::PrefsTool::Run(args, std::cout, std::cerr);
+    return app::PrefsTool::Run(args, std::cout, std::cerr);
 }

@@ -4,11 +4,13 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <random>
 #include <sstream>
+#include <string>
 #include <thread>
 
 #include "content/Content.h"
@@ -20,11 +22,11 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/StoreLock.h"
 
-#if defined(VORNIK_HAS_FRONTEND) && __has_include("frontend/Frontend.h")
+// A build without the frontend (VORNIK_FRONTEND=OFF) runs headless only.
+#ifdef VORNIK_HAS_FRONTEND
 #include "frontend/DesktopDeviceServices.h"
 #include "frontend/Frontend.h"
 #include "frontend/ScreenshotQueue.h"
-#define VORNIK_WINDOWED 1
 #endif
 
 namespace app {
@@ -141,7 +143,7 @@ int RunHeadless(Run& run, const AppOptions& options, const std::string* script, 
     }
 }
 
-#ifdef VORNIK_WINDOWED
+#ifdef VORNIK_HAS_FRONTEND
 int RunInWindow(Run& run, const AppOptions& options, const std::string* script, const StopSignals& signals,
                 std::ostream& out, std::ostream& err) {
     engine::Engine& engine = *run.engine;
@@ -187,7 +189,7 @@ int RunInWindow(Run& run, const AppOptions& options, const std::string* script, 
 #endif
 
 bool WindowPossible() {
-#ifdef VORNIK_WINDOWED
+#ifdef VORNIK_HAS_FRONTEND
     return frontend::DisplayAvailable();
 #else
     return false;
@@ -284,7 +286,7 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
     engineOptions.seed = SeedFrom(run->settings.GetInt("seed"));
     engineOptions.version = run->settings.GetString("version");
     engineOptions.persistentDataPath = run->folder.PersistentDataPath();
-#ifdef VORNIK_WINDOWED
+#ifdef VORNIK_HAS_FRONTEND
     // A player at a desktop: links open in the browser, toasts show on screen, pictures go to
     // the Pictures folder. Headless runs keep the quiet services that only record.
     if (!options.headless) {
@@ -294,7 +296,14 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
     }
 #endif
     run->engine = std::make_unique<engine::Engine>(std::move(engineOptions));
-    content::RegisterContent(*run->engine);
+    // The designer files (assets/*.json) are read and checked here; a bad entry stops the start
+    // with the file and the entry named.
+    try {
+        content::RegisterContent(*run->engine);
+    } catch (const std::exception& e) {
+        err << "vornik: " << e.what() << '\n';
+        return kExitCannotStart;
+    }
     if (!run->engine->sceneManager().LoadScene(content::StartScene())) {
         err << "vornik: the start scene '" << content::StartScene() << "' is not registered\n";
         return kExitCannotStart;
@@ -302,7 +311,7 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
 
     const std::string* script = options.script ? &scriptText : nullptr;
     int code = kExitOk;
-#ifdef VORNIK_WINDOWED
+#ifdef VORNIK_HAS_FRONTEND
     code = options.headless ? RunHeadless(*run, options, script, signals, out, err)
                             : RunInWindow(*run, options, script, signals, out, err);
 #else

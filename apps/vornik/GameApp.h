@@ -11,7 +11,8 @@ namespace app {
 /// Exit codes of `vornik`.
 enum ExitCode : int {
     kExitOk = 0,
-    /// Could not start: no display, store held by another game, data folder not writable.
+    /// Could not start: no display, store held by another game, data folder not writable, a bad
+    /// entry in a designer file (assets/*.json).
     kExitCannotStart = 1,
     /// Bad command line or settings, or a script line failed.
     kExitUsage = 2,

@@ -30,7 +30,10 @@ GameObject* AddRoadLoop(GameObject& lanes, std::string name, float line, bool no
     GameObject* lane = lanes.CreateChild(std::move(name));
     auto point = [&](float along, float side) {
         glm::vec3 at = northSouth ? glm::vec3(line + side, 0.3f, along) : glm::vec3(along, 0.3f, line + side);
-        lane->CreateChild("P" + std::to_string(lane->childCount()))->transform()->SetPosition(at);
+        // (appended: GCC 12 at -O3 gives a false -Wrestrict on "literal" + std::string.)
+        lane->CreateChild(std::string("P").append(std::to_string(lane->childCount())))
+            ->transform()
+            ->SetPosition(at);
     };
     for (float a = -kEnd; a <= kEnd + 0.1f; a += kPointStep) point(a, -CityMap::LaneOffset);
     for (float a = kEnd; a >= -kEnd - 0.1f; a -= kPointStep) point(a, CityMap::LaneOffset);

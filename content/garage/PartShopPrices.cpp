@@ -29,7 +29,8 @@ std::vector<std::string> ParseShop(const json& list, const game::PartShopRow& ro
                        std::to_string(needed) + " variants (one price each)"};
     std::vector<std::string> prices;
     for (size_t i = 0; i < list.size(); ++i) {
-        const std::string entry = "[" + std::to_string(i) + "]";
+        // (std::string first: GCC 12 at -O3 gives a false -Wrestrict on "literal" + std::string.)
+        const std::string entry = std::string("[") + std::to_string(i) + "]";
         if (!list[i].is_string()) throw BadEntry{entry + " is not a text"};
         const std::string text = list[i].get<std::string>();
         if (!IsPriceText(text) || !game::ParsePrice(text))

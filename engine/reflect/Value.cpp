@@ -131,13 +131,14 @@ std::string ValueToText(const Value& value) {
         std::string operator()(float f) const { return FloatText(f); }
         std::string operator()(double d) const { return FloatText(d); }
         std::string operator()(const std::string& s) const { return s; }
+        // (std::string first: GCC 12 at -O3 gives a false -Wrestrict on "literal" + std::string.)
         std::string operator()(const glm::vec2& v) const {
-            return "(" + FloatText(v.x) + ", " + FloatText(v.y) + ")";
+            return std::string("(") + FloatText(v.x) + ", " + FloatText(v.y) + ")";
         }
         std::string operator()(const glm::vec3& v) const {
-            return "(" + FloatText(v.x) + ", " + FloatText(v.y) + ", " + FloatText(v.z) + ")";
+            return std::string("(") + FloatText(v.x) + ", " + FloatText(v.y) + ", " + FloatText(v.z) + ")";
         }
-        std::string operator()(const Color& c) const { return "#" + c.ToHtmlRGBA(); }
+        std::string operator()(const Color& c) const { return std::string("#").append(c.ToHtmlRGBA()); }
         std::string operator()(GameObject* o) const { return ObjectText(o); }
         std::string operator()(Component* c) const { return ComponentText(c); }
         std::string operator()(const std::vector<GameObject*>& l) const { return ListText(l, ObjectText); }
@@ -157,7 +158,7 @@ std::string ValueToText(const Value& value) {
 
 Result<Value> ValueFromText(ValueKind kind, std::string_view text) {
     auto fail = [&] {
-        return Result<Value>::Fail("\"" + std::string(text) + "\" is not " + KindWithArticle(kind));
+        return Result<Value>::Fail(std::string("\"").append(text) + "\" is not " + KindWithArticle(kind));
     };
     switch (kind) {
         case ValueKind::None:

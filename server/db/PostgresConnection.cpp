@@ -73,7 +73,8 @@ const std::string& PostgresConnection::Prepare(std::string_view sql, int paramCo
     if (found != statementNames.end()) return found->second;
     int count = 0;
     std::string numbered = ToNumbered(sql, count);
-    std::string name = "s" + std::to_string(statementNames.size() + 1);
+    // (appended: GCC 12 at -O3 gives a false -Wrestrict on "literal" + std::string.)
+    std::string name = std::string("s").append(std::to_string(statementNames.size() + 1));
     ResultHolder prepared{PQprepare(connection.get(), name.c_str(), numbered.c_str(), 0, nullptr)};
     if (PQresultStatus(prepared.result) != PGRES_COMMAND_OK)
         ThrowFor(prepared.result, connection.get(), "prepare failed");

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/prefs/StoreLock.h"
@@ -37,6 +38,8 @@ std::string ReadAll(const fs::path& file) {
 class VornikBinaryTest : public ::testing::Test {
 protected:
     fs::path dir;
+    // Set in the started program's environment.
+    std::vector<std::pair<std::string, std::string>> environment;
 
     void SetUp() override {
         dir = fs::temp_directory_path() / ("vornik-app-" + std::to_string(::getpid()) + "-" +
@@ -71,6 +74,7 @@ protected:
             int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             ::dup2(out, 1);
             ::dup2(err, 2);
+            for (const auto& [name, value] : environment) ::setenv(name.c_str(), value.c_str(), 1);
             if (!withDisplayVariables) {
                 ::unsetenv("DISPLAY");
                 ::unsetenv("WAYLAND_DISPLAY");
@@ -179,6 +183,50 @@ TEST_F(VornikBinaryTest, AFailingLineExitsTwoNamingLineAndCommand) {
         {"--headless", "--data-dir", DataDir().string(), "--script", (dir / "missing.txt").string()});
     EXPECT_EQ(o.exitCode, 2);
     EXPECT_NE(o.err.find("missing.txt"), std::string::npos) << o.err;
+}
+
+// A designer's mistake in one data file stops the start with exit 1 and the file and entry named
+// (VORNIK_ASSETS_DIR points the game at a copy of the data files with the mistake in it).
+TEST_F(VornikBinaryTest, ABadEntryInADesignerFileStopsTheStartWithExitOne) {
+    struct Case {
+        const char* file;
+        const char* from;
+        const char* to;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"cars.json", "\"mass\": 1100", "\"mass\": -5", "cars[0] \"Tarlan GT\": mass -5 is outside"},
+        {"catalogue.json", "\"grip\": 0.45", "\"grip\": \"firm\"", "catalogue.json"},
+        {"prices/upgrades.json", "\"nitro\": \"20,000\"", "\"nitro\": \"lots\"", "upgrades.json"},
+        {"prices/parts.json", "\"shops\"", "\"shops\" \"shops\"", "parts.json: not valid JSON"},
+        {"prices/special.json", "\"min\": 0.1", "\"min\": \"low\"", "special.json"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        fs::path assets = dir / "assets";
+        fs::remove_all(assets);
+        fs::copy(fs::path(VORNIK_SOURCE_DIR) / "assets", assets, fs::copy_options::recursive);
+        std::string text = ReadAll(assets / c.file);
+        size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.from;
+        text.replace(at, std::string(c.from).size(), c.to);
+        std::ofstream(assets / c.file, std::ios::binary | std::ios::trunc) << text;
+        environment = {{"VORNIK_ASSETS_DIR", assets.string()}};
+
+        Outcome o = RunVornik({"--headless", "--data-dir", DataDir().string(), "--script",
+                               WriteScript("waitscene Garage 10\n").string()});
+        EXPECT_EQ(o.exitCode, 1) << o.err;
+        EXPECT_NE(o.err.find((assets / c.file).string()), std::string::npos) << o.err;
+        EXPECT_NE(o.err.find(c.message), std::string::npos) << o.err;
+        EXPECT_EQ(o.err.find("terminate called"), std::string::npos) << o.err;
+    }
+    // The untouched copy starts.
+    fs::remove_all(dir / "assets");
+    fs::copy(fs::path(VORNIK_SOURCE_DIR) / "assets", dir / "assets", fs::copy_options::recursive);
+    Outcome o = RunVornik({"--headless", "--data-dir", DataDir().string(), "--script",
+                           WriteScript("waitscene Garage 10\nscene\n").string()});
+    EXPECT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_EQ(o.out, "Garage\n");
 }
 
 TEST_F(VornikBinaryTest, SettingsAreListedAndCheckedOnTheCommandLine) {

@@ -308,7 +308,9 @@ TEST_F(MinimapWindowTest, TheMapIsDrawnInItsSquareOnlyAndNotWithoutAView) {
         for (int x = 0; x < 1280; x += 5) {
             bool inside =
                 x >= rect.min.x - 1 && x <= rect.max.x + 1 && y >= rect.min.y - 1 && y <= rect.max.y + 1;
-            if (!inside) ASSERT_TRUE(shot.IsBackground(x, y)) << x << "," << y;
+            if (!inside) {
+                ASSERT_TRUE(shot.IsBackground(x, y)) << x << "," << y;
+            }
         }
 }
 

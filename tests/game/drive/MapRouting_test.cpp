@@ -135,7 +135,9 @@ TEST(StopGame, GarageFromTheSharedCityStopsTheNetworkFirst) {
         world.menu()->BackToGarageButton->onClick.Invoke();
         const bool shared = scene == SceneNames::CityLocalMulti;
         EXPECT_EQ(network->calls, shared ? 1 : 0);
-        if (shared) EXPECT_TRUE(network->hudOnAtShutdown);
+        if (shared) {
+            EXPECT_TRUE(network->hudOnAtShutdown);
+        }
         EXPECT_TRUE(world.WaitFor(SceneNames::Garage));
     }
 }

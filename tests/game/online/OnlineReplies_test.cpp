@@ -49,7 +49,9 @@ TEST(OnlineReplies, OnlyAnExactOkLogsIn) {
         const bool ok = std::string(reply) == "OK";
         EXPECT_EQ(s.world.Active("Canvas/SaveAndLoadPanel"), ok) << reply;
         EXPECT_EQ(s.manager->SessionUsername, ok ? "ali" : "") << reply;
-        if (!ok) EXPECT_EQ(s.world.TextOf("Canvas/ResponsePanel/ResponseTXT"), reply);
+        if (!ok) {
+            EXPECT_EQ(s.world.TextOf("Canvas/ResponsePanel/ResponseTXT"), reply);
+        }
         EXPECT_EQ(s.world.Object("Canvas/LoginForm/LogUsername")->GetComponent<engine::InputField>()->text(),
                   "");
     }

@@ -50,9 +50,15 @@ void ExpectFirstRunValues(game::DATA& data) {
     for (const game::FirstRunValue& v : LoadingScript::FirstRunDefaults()) {
         SCOPED_TRACE(std::string(v.key));
         ASSERT_TRUE(data.Exist(v.key));
-        if (auto* i = std::get_if<int32_t>(&v.value)) EXPECT_EQ(data.GetInt(v.key), *i);
-        if (auto* f = std::get_if<float>(&v.value)) EXPECT_EQ(data.GetFloat(v.key), *f);
-        if (auto* b = std::get_if<bool>(&v.value)) EXPECT_EQ(data.GetBool(v.key), *b);
+        if (auto* i = std::get_if<int32_t>(&v.value)) {
+            EXPECT_EQ(data.GetInt(v.key), *i);
+        }
+        if (auto* f = std::get_if<float>(&v.value)) {
+            EXPECT_EQ(data.GetFloat(v.key), *f);
+        }
+        if (auto* b = std::get_if<bool>(&v.value)) {
+            EXPECT_EQ(data.GetBool(v.key), *b);
+        }
     }
     EXPECT_TRUE(data.GetBool("FirstInit"));
 }
@@ -254,7 +260,9 @@ TEST(BootFlow, ALaterLoadLevelTakesOverThePanel) {
     loader->LoadLevel("Parking");
     for (int i = 0; i < 60 && run.Active() != "Parking"; ++i) {
         run.Frames(1);
-        if (run.Active() != "Parking") EXPECT_TRUE(loader->LoadingPanel->activeSelf()) << "frame " << i;
+        if (run.Active() != "Parking") {
+            EXPECT_TRUE(loader->LoadingPanel->activeSelf()) << "frame " << i;
+        }
     }
     run.Frames(2);
     EXPECT_EQ(run.Active(), "Parking");

@@ -68,8 +68,12 @@ TEST_P(EveryPartShop, FirstOpeningShowsTheStockVariantOwnedAndWorn) {
     EXPECT_TRUE(w.data().Exist(w.Key(option))) << "the worn variant is written 0";
     EXPECT_EQ(w.Worn(option), 0);
     EXPECT_FALSE(w.BuyShown(option));
-    if (auto shown = IndexShown()) EXPECT_EQ(*shown, "1");
-    if (auto car = w.ShownVariant(option)) EXPECT_EQ(*car, 0);
+    if (auto shown = IndexShown()) {
+        EXPECT_EQ(*shown, "1");
+    }
+    if (auto car = w.ShownVariant(option)) {
+        EXPECT_EQ(*car, 0);
+    }
 }
 
 TEST_P(EveryPartShop, OpensOnTheStoredWornVariant) {
@@ -78,8 +82,12 @@ TEST_P(EveryPartShop, OpensOnTheStoredWornVariant) {
     w.data().SetInt(w.Key(option), stored);
     w.Open(option);
     EXPECT_EQ(w.Shop(option).index, stored);
-    if (auto shown = IndexShown()) EXPECT_EQ(*shown, "5");
-    if (auto car = w.ShownVariant(option)) EXPECT_EQ(*car, stored);
+    if (auto shown = IndexShown()) {
+        EXPECT_EQ(*shown, "5");
+    }
+    if (auto car = w.ShownVariant(option)) {
+        EXPECT_EQ(*car, stored);
+    }
     EXPECT_FALSE(w.BuyShown(option));
     EXPECT_EQ(w.Worn(option), stored);
 }
@@ -88,11 +96,17 @@ TEST_P(EveryPartShop, PagingWrapsRoundAtBothEnds) {
     w.Open(option);
     w.Click(option, "PrevOption");
     EXPECT_EQ(w.Shop(option).index, last) << "back from variant 0";
-    if (auto car = w.ShownVariant(option)) EXPECT_EQ(*car, last);
-    if (auto shown = IndexShown()) EXPECT_EQ(*shown, std::to_string(last + 1));
+    if (auto car = w.ShownVariant(option)) {
+        EXPECT_EQ(*car, last);
+    }
+    if (auto shown = IndexShown()) {
+        EXPECT_EQ(*shown, std::to_string(last + 1));
+    }
     w.Click(option, "NextOption");
     EXPECT_EQ(w.Shop(option).index, 0) << "forward from the last variant";
-    if (auto car = w.ShownVariant(option)) EXPECT_EQ(*car, 0);
+    if (auto car = w.ShownVariant(option)) {
+        EXPECT_EQ(*car, 0);
+    }
 }
 
 TEST_P(EveryPartShop, PagingOntoAnOwnedVariantWearsItAndOntoAnotherOnlyPreviews) {
@@ -103,7 +117,9 @@ TEST_P(EveryPartShop, PagingOntoAnOwnedVariantWearsItAndOntoAnotherOnlyPreviews)
     EXPECT_TRUE(w.BuyShown(option));
     EXPECT_EQ(w.PriceShown(option), w.prices.Of(w.Shop(option).row().className)[1]);
     EXPECT_EQ(w.Worn(option), 0) << "a preview changes nothing stored";
-    if (auto car = w.ShownVariant(option)) EXPECT_EQ(*car, 1) << "the preview is on the car";
+    if (auto car = w.ShownVariant(option)) {
+        EXPECT_EQ(*car, 1) << "the preview is on the car";
+    }
 
     w.Click(option, "NextOption");
     EXPECT_FALSE(w.BuyShown(option));

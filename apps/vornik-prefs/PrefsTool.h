@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace game {
+namespace app {
 
 /// The store inspector behind `vornik-prefs`: lists, reads and writes the preference store of a
 /// data folder, encrypted entries through DATA and plain ones directly, and exports or imports
@@ -18,4 +18,4 @@ public:
     static std::string Usage();
 };
 
-}  // namespace game
+}  // namespace app

@@ -1,4 +1,4 @@
-#include "game/boot/PrefsTool.h"
+#include "apps/vornik-prefs/PrefsTool.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -41,7 +41,7 @@ protected:
         full.insert(full.end(), args.begin(), args.end());
         std::ostringstream out, err;
         ToolResult r;
-        r.code = PrefsTool::Run(full, out, err);
+        r.code = app::PrefsTool::Run(full, out, err);
         r.out = out.str();
         r.err = err.str();
         return r;
@@ -262,11 +262,11 @@ TEST_F(PrefsToolTest, WritesAreRefusedWhileTheGameHoldsTheStore) {
 
 TEST_F(PrefsToolTest, HelpAndUsage) {
     std::ostringstream out, err;
-    EXPECT_EQ(PrefsTool::Run({"--help"}, out, err), 0);
+    EXPECT_EQ(app::PrefsTool::Run({"--help"}, out, err), 0);
     EXPECT_NE(out.str().find("plain-set int|string KEY VALUE"), std::string::npos);
-    EXPECT_EQ(PrefsTool::Run({}, out, err), 2);
-    EXPECT_EQ(PrefsTool::Run({"--data-dir"}, out, err), 2);
-    EXPECT_EQ(PrefsTool::Run({"--bogus", "list"}, out, err), 2);
+    EXPECT_EQ(app::PrefsTool::Run({}, out, err), 2);
+    EXPECT_EQ(app::PrefsTool::Run({"--data-dir"}, out, err), 2);
+    EXPECT_EQ(app::PrefsTool::Run({"--bogus", "list"}, out, err), 2);
     // Options may follow the command, and "--" ends them.
     EXPECT_EQ(Tool({"set", "int", "Debt", "--", "-5"}).code, 0);
     EXPECT_EQ(Tool({"get", "Debt"}).out, "-5\n");

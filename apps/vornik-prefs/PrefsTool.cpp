@@ -1,4 +1,4 @@
-#include "game/boot/PrefsTool.h"
+#include "apps/vornik-prefs/PrefsTool.h"
 
 #include <algorithm>
 #include <fstream>
@@ -19,13 +19,16 @@
 #include "game/boot/StoreCipher.h"
 #include "game/boot/ValueText.h"
 
-namespace game {
+namespace app {
 
 namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 using engine::PlayerPrefs;
+using game::DATA;
+using game::StoreCipher;
+using game::ValueText;
 
 constexpr int kOk = 0;
 constexpr int kFailed = 1;
@@ -519,4 +522,4 @@ int PrefsTool::Run(const std::vector<std::string>& args, std::ostream& out, std:
     return Tool(std::move(options), out, err).Run();
 }
 
-}  // namespace game
+}  // namespace app
