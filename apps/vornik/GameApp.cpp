@@ -19,6 +19,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/StoreLock.h"
+#include "game/boot/BuildSettings.h"
 
 #if defined(VORNIK_HAS_FRONTEND) && __has_include("frontend/Frontend.h")
 #include "frontend/DesktopDeviceServices.h"
@@ -205,15 +206,16 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
     StopSignals signals;
     auto run = std::make_unique<Run>();
 
-    // Settings: file, then --set, then --seed / --fps.
+    // Settings: the game's rows beside the engine's, then file, then --set, then --seed / --fps.
+    game::RegisterBuildSettings(run->settings);
     std::filesystem::path config = options.config ? *options.config : engine::Settings::DefaultConfigFile();
-    if (auto error = run->settings.LoadFile(config)) {
-        err << "vornik: " << *error << '\n';
+    if (auto loaded = run->settings.LoadFile(config); !loaded) {
+        err << "vornik: " << loaded.error() << '\n';
         return kExitUsage;
     }
     for (const std::string& assignment : options.sets) {
-        if (auto error = run->settings.Override(assignment)) {
-            err << "vornik: --set " << assignment << ": " << *error << '\n';
+        if (auto set = run->settings.Override(assignment); !set) {
+            err << "vornik: --set " << assignment << ": " << set.error() << '\n';
             return kExitUsage;
         }
     }

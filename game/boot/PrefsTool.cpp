@@ -15,6 +15,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/StoreLock.h"
+#include "game/boot/BuildSettings.h"
 #include "game/boot/DATA.h"
 #include "game/boot/StoreCipher.h"
 #include "game/boot/ValueText.h"
@@ -125,13 +126,15 @@ private:
 
 int Tool::Run() {
     engine::Settings settings;
+    RegisterBuildSettings(settings);
     fs::path configFile = options_.config.value_or(engine::Settings::DefaultConfigFile());
     if (options_.config && !fs::exists(*options_.config))
         return Fail("no config file " + options_.config->string());
-    if (auto error = settings.LoadFile(configFile)) return Fail(configFile.string() + ": " + *error);
+    if (auto loaded = settings.LoadFile(configFile); !loaded)
+        return Fail(configFile.string() + ": " + loaded.error());
     for (const std::string& assignment : options_.overrides)
-        if (auto error = settings.Override(assignment))
-            return UsageError("--set " + assignment + ": " + *error);
+        if (auto set = settings.Override(assignment); !set)
+            return UsageError("--set " + assignment + ": " + set.error());
     try {
         cipher_ = std::make_unique<StoreCipher>(settings.GetString("keypad"));
     } catch (const std::exception& e) {

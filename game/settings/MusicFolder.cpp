@@ -4,9 +4,9 @@
 #include <fstream>
 #include <optional>
 
-#include "engine/config/Settings.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/XdgFolders.h"
+#include "game/boot/BuildSettings.h"
 #include "game/settings/DeviceStorage.h"
 
 namespace game {
@@ -65,8 +65,7 @@ std::filesystem::path MusicFolder::UserFolder(std::string_view musicDir) {
 }
 
 std::vector<std::string> MusicFolder::Candidates(engine::Engine& engine) {
-    std::string musicDir = engine.hasSettings() ? engine.settings().GetString("music_dir") : std::string();
-    std::vector<std::string> folders{UserFolder(musicDir).string()};
+    std::vector<std::string> folders{UserFolder(BuildSetting(engine, "music_dir")).string()};
     for (const std::string& f : DeviceFolders()) folders.push_back(f);
     return folders;
 }

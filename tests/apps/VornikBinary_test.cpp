@@ -186,6 +186,10 @@ TEST_F(VornikBinaryTest, SettingsAreListedAndCheckedOnTheCommandLine) {
     EXPECT_EQ(o.exitCode, 0) << o.err;
     EXPECT_NE(o.out.find("keypad = "), std::string::npos);
     EXPECT_NE(o.out.find("version = \"9.9\""), std::string::npos);
+    // A row of the game's own table is set like an engine row.
+    o = RunVornik({"--settings", "--set", "server=http://127.0.0.1:9"});
+    EXPECT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_NE(o.out.find("server = \"http://127.0.0.1:9\"  # "), std::string::npos) << o.out;
 
     o = RunVornik({"--headless", "--data-dir", DataDir().string(), "--set", "warp_speed=9"});
     EXPECT_EQ(o.exitCode, 2);
