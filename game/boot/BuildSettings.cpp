@@ -30,6 +30,9 @@ const std::vector<engine::SettingDef>& BuildSettingRows() {
         {"build_code", SettingType::Int, "1", "build code of this release"},
         {"music_dir", SettingType::String, "",
          "folder searched first for the player's MP3 files (empty: XDG_MUSIC_DIR, else ~/Music)"},
+        {"device_storage", SettingType::String, "",
+         "folder of this machine that stands in for the device's storage: the device's own music folders "
+         "(/storage/Music, /sdcard/Music, ...) are looked for under it; empty: not searched"},
     };
     return table;
 }

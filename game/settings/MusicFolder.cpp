@@ -64,9 +64,19 @@ std::filesystem::path MusicFolder::UserFolder(std::string_view musicDir) {
     return home / "Music";
 }
 
+std::vector<std::string> MusicFolder::DeviceFoldersUnder(std::string_view storageRoot) {
+    std::vector<std::string> folders;
+    if (storageRoot.empty()) return folders;
+    const std::filesystem::path root(storageRoot);
+    for (const std::string& f : DeviceFolders())
+        folders.push_back((root / std::filesystem::path(f).relative_path()).string());
+    return folders;
+}
+
 std::vector<std::string> MusicFolder::Candidates(engine::Engine& engine) {
     std::vector<std::string> folders{UserFolder(BuildSetting(engine, "music_dir")).string()};
-    for (const std::string& f : DeviceFolders()) folders.push_back(f);
+    for (std::string& f : DeviceFoldersUnder(BuildSetting(engine, "device_storage")))
+        folders.push_back(std::move(f));
     return folders;
 }
 

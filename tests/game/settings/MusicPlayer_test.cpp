@@ -254,6 +254,7 @@ TEST(MusicFolder, TheFirstExistingFolderWins) {
 TEST(MusicFolder, SearchesTheUserFolderBeforeTheDeviceFolders) {
     World w;
     ASSERT_TRUE(w.buildSettings.Set("music_dir", "/somewhere/music"));
+    ASSERT_TRUE(w.buildSettings.Set("device_storage", "/"));
     auto candidates = game::MusicFolder::Candidates(w.engine);
     ASSERT_EQ(candidates.size(), 7u);
     EXPECT_EQ(candidates[0], "/somewhere/music");
@@ -266,6 +267,38 @@ TEST(MusicFolder, OffTheDevicePlatformThereIsNone) {
     game::RegisterBuildSettings(w.buildSettings);
     ASSERT_TRUE(w.buildSettings.Set("music_dir", music.path().string()));
     EXPECT_EQ(game::MusicFolder::Find(w.engine), "NULL");
+}
+
+TEST(MusicFolder, TheDeviceFoldersAreSearchedUnderTheDeviceStorageOnly) {
+    World w;
+    ASSERT_TRUE(w.buildSettings.Set("music_dir", "/somewhere/music"));
+    // A plain desktop: only this machine's music folder is searched.
+    EXPECT_EQ(game::MusicFolder::Candidates(w.engine), std::vector<std::string>{"/somewhere/music"});
+
+    // A stand-in for the device's storage in which only the third device folder exists.
+    TempFolder storage;
+    std::filesystem::create_directories(storage.path() / "storage/emulated/0/Music");
+    ASSERT_TRUE(w.buildSettings.Set("device_storage", storage.path().string()));
+    auto candidates = game::MusicFolder::Candidates(w.engine);
+    ASSERT_EQ(candidates.size(), 7u);
+    EXPECT_EQ(candidates[1], (storage.path() / "storage/Music").string());
+    EXPECT_EQ(candidates[6], (storage.path() / "storage/sdcard1/Music").string());
+    EXPECT_EQ(game::MusicFolder::Find(w.engine), (storage.path() / "storage/emulated/0/Music").string());
+}
+
+TEST(MusicPlayer, WithoutAMusicFolderTheLogNamesWhatWasSearchedOnThisMachine) {
+    TempFolder home;
+    ScopedEnv homeEnv("HOME", home.path().string());
+    ScopedEnv xdgMusic("XDG_MUSIC_DIR", std::nullopt);
+    ScopedEnv xdgConfig("XDG_CONFIG_HOME", std::nullopt);
+    PlayerWorld w;
+    ASSERT_TRUE(w.buildSettings.Set("music_dir", ""));
+    w.Make();
+    w.Load();
+    EXPECT_TRUE(w.Logged("no music folder found; looked in " + (home.path() / "Music").string()))
+        << (w.log.History().empty() ? "" : w.log.History().back());
+    EXPECT_FALSE(w.Logged("/storage/"));
+    EXPECT_FALSE(w.Logged("/sdcard/"));
 }
 
 TEST(DeviceStorage, ListingAMissingFolderIsAnError) {
