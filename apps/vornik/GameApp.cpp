@@ -263,13 +263,13 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
         return kExitCannotStart;
     }
     run->log.OpenFile(run->folder.LogFile());
-    std::string whyNot;
-    run->lock = engine::StoreLock::TryAcquire(run->folder.PrefsFile(), whyNot);
-    if (!run->lock) {
-        err << "vornik: the store " << run->folder.PrefsFile().string() << " is in use (" << whyNot
+    auto lock = engine::StoreLock::TryAcquire(run->folder.PrefsFile());
+    if (!lock) {
+        err << "vornik: the store " << run->folder.PrefsFile().string() << " is in use (" << lock.error()
             << "); is another game running with this data folder?\n";
         return kExitCannotStart;
     }
+    run->lock = std::move(*lock);
     try {
         run->prefs = engine::PlayerPrefs::Open(run->folder.PrefsFile());
     } catch (const std::exception& e) {

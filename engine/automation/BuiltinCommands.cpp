@@ -27,7 +27,7 @@ constexpr long long kMaxFrames = 60LL * 60 * 60 * 24;
 constexpr double kMaxWait = 60.0 * 60 * 24;
 
 CommandResult FromUi(const UiResult& r) {
-    return r.ok() ? CommandResult::Ok() : CommandResult::Fail(r.error);
+    return r.ok() ? CommandResult::Ok() : CommandResult::Fail(r.error());
 }
 
 std::string Join(const std::vector<std::string>& parts, std::string_view separator) {

@@ -152,9 +152,8 @@ int Tool::Run() {
     }
     if (command == "de") {
         if (!Arguments(1, "de TEXT")) return usage();
-        std::string why;
-        std::optional<std::string> text = cipher_->de(w[1], &why);
-        if (!text) return Fail("cannot decrypt: " + why);
+        auto text = cipher_->de(w[1]);
+        if (!text) return Fail("cannot decrypt: " + text.error());
         out_ << *text << "\n";
         return kOk;
     }
@@ -187,11 +186,11 @@ int Tool::OpenForWriting() {
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
     if (ec) return Fail("cannot make " + file.parent_path().string() + ": " + ec.message());
-    std::string whyNot;
-    lock_ = engine::StoreLock::TryAcquire(file, whyNot);
-    if (!lock_)
-        return Fail("the store " + file.string() + " is in use (" + whyNot +
+    auto lock = engine::StoreLock::TryAcquire(file);
+    if (!lock)
+        return Fail("the store " + file.string() + " is in use (" + lock.error() +
                     "); close the game first. Nothing was written.");
+    lock_ = std::move(*lock);
     try {
         prefs_ = PlayerPrefs::Open(file);
     } catch (const std::exception& e) {
@@ -211,14 +210,11 @@ std::vector<Entry> Tool::Entries() const {
     for (const std::string& storedKey : prefs_->Keys()) {
         Entry entry;
         entry.kind = prefs_->KindOf(storedKey);
-        std::optional<std::string> key = cipher_->de(storedKey);
+        auto key = cipher_->de(storedKey);
         if (key) {
-            std::string why;
-            std::optional<std::string> value;
-            if (entry.kind == PlayerPrefs::Kind::String)
-                value = cipher_->de(prefs_->GetString(storedKey), &why);
-            else
-                why = "holds an integer";
+            auto value = entry.kind == PlayerPrefs::Kind::String
+                             ? cipher_->de(prefs_->GetString(storedKey))
+                             : engine::Result<std::string>::Fail("holds an integer");
             if (value) {
                 entry.key = *key;
                 entry.encrypted = true;
@@ -226,7 +222,8 @@ std::vector<Entry> Tool::Entries() const {
                 entries.push_back(std::move(entry));
                 continue;
             }
-            entry.problem = "the value of encrypted key \"" + *key + "\" cannot be read (" + why + ")";
+            entry.problem =
+                "the value of encrypted key \"" + *key + "\" cannot be read (" + value.error() + ")";
         }
         entry.key = storedKey;
         if (entry.kind == PlayerPrefs::Kind::Int) {
@@ -264,9 +261,8 @@ int Tool::Get(const std::string& key) {
         case PlayerPrefs::Kind::String:
             break;
     }
-    std::string why;
-    std::optional<std::string> value = cipher_->de(prefs_->GetString(storedKey), &why);
-    if (!value) return Fail("the entry \"" + key + "\" cannot be read: " + why);
+    auto value = cipher_->de(prefs_->GetString(storedKey));
+    if (!value) return Fail("the entry \"" + key + "\" cannot be read: " + value.error());
     out_ << *value << "\n";
     return kOk;
 }

@@ -200,10 +200,9 @@ void VornikCloudManager::GetAllThings() {
 
 bool VornikCloudManager::LoadAllThings(std::string data) {
     DATA& store = GameData::Of(engine());
-    std::string why;
-    std::optional<std::string> document = store.de(data, &why);
+    auto document = store.de(data);
     if (!document) {
-        engine().log().Write("VornikCloudManager: the loaded save does not decrypt (" + why +
+        engine().log().Write("VornikCloudManager: the loaded save does not decrypt (" + document.error() +
                              "); nothing restored");
         return false;
     }

@@ -226,9 +226,8 @@ TEST_F(VornikBinaryTest, WithoutADisplayTheWindowModeExplainsHeadless) {
 
 TEST_F(VornikBinaryTest, AStoreHeldByAnotherGameIsRefused) {
     fs::create_directories(DataDir());
-    std::string why;
-    auto lock = engine::StoreLock::TryAcquire(DataDir() / "prefs.db", why);
-    ASSERT_TRUE(lock) << why;
+    auto lock = engine::StoreLock::TryAcquire(DataDir() / "prefs.db");
+    ASSERT_TRUE(lock) << lock.error();
     fs::path script = WriteScript("scene\n");
     Outcome o = RunVornik({"--headless", "--data-dir", DataDir().string(), "--script", script.string()});
     EXPECT_EQ(o.exitCode, 1);
@@ -247,8 +246,8 @@ TEST_F(VornikBinaryTest, WithoutAScriptItRunsUntilStopped) {
     EXPECT_EQ(o.exitCode, 0) << o.err;
     EXPECT_NE(ReadAll(DataDir() / "log.txt").find("stopped by signal"), std::string::npos);
     // The store is free again.
-    std::string why;
-    EXPECT_TRUE(engine::StoreLock::TryAcquire(DataDir() / "prefs.db", why)) << why;
+    auto free = engine::StoreLock::TryAcquire(DataDir() / "prefs.db");
+    EXPECT_TRUE(free) << free.error();
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ struct PartShopWorld : FileStore, testsupport::HeadlessWorld {
         GameObject* object = Find(option, button);
         ASSERT_NE(object, nullptr) << button;
         const engine::UiResult result = engine::UI::Click(*object);
-        ASSERT_TRUE(result.ok()) << result.error;
+        ASSERT_TRUE(result.ok()) << result.error();
     }
     /// The buy button, then yes on the question.
     void Buy(std::string_view option) {
