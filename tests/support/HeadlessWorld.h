@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -27,6 +28,7 @@ struct WorldOptions {
     std::string deviceId = "test-device";
     std::optional<engine::RuntimePlatform> platform;
     std::optional<std::string> version;
+    std::filesystem::path persistentDataPath;
     uint32_t seed = 1;
 
     WorldOptions& WithStore() {
@@ -56,6 +58,10 @@ struct WorldOptions {
     }
     WorldOptions& Seed(uint32_t s) {
         seed = s;
+        return *this;
+    }
+    WorldOptions& DataPath(std::filesystem::path path) {
+        persistentDataPath = std::move(path);
         return *this;
     }
 };
@@ -117,6 +123,7 @@ private:
         if (options.platform) o.platform = *options.platform;
         if (options.version) o.version = *options.version;
         o.seed = options.seed;
+        o.persistentDataPath = std::move(options.persistentDataPath);
         return o;
     }
 };
