@@ -11,7 +11,7 @@ namespace engine {
 
 enum class SettingType { String, Int, Float, Bool };
 
-/// One build setting: a row of the engine's table (SettingsTable.cpp) or of a table the game
+/// One build setting: a row of the engine's table (EngineSettingRows.cpp) or of a table the game
 /// registers. The texts are literals that live as long as the program.
 struct SettingDef {
     std::string_view name;
