@@ -15,6 +15,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/StoreLock.h"
+#include "game/boot/BuildSettings.h"
 #include "game/boot/DATA.h"
 #include "game/boot/StoreCipher.h"
 #include "game/boot/ValueText.h"
@@ -128,13 +129,15 @@ private:
 
 int Tool::Run() {
     engine::Settings settings;
+    RegisterBuildSettings(settings);
     fs::path configFile = options_.config.value_or(engine::Settings::DefaultConfigFile());
     if (options_.config && !fs::exists(*options_.config))
         return Fail("no config file " + options_.config->string());
-    if (auto error = settings.LoadFile(configFile)) return Fail(configFile.string() + ": " + *error);
+    if (auto loaded = settings.LoadFile(configFile); !loaded)
+        return Fail(configFile.string() + ": " + loaded.error());
     for (const std::string& assignment : options_.overrides)
-        if (auto error = settings.Override(assignment))
-            return UsageError("--set " + assignment + ": " + *error);
+        if (auto set = settings.Override(assignment); !set)
+            return UsageError("--set " + assignment + ": " + set.error());
     try {
         cipher_ = std::make_unique<StoreCipher>(settings.GetString("keypad"));
     } catch (const std::exception& e) {
@@ -152,9 +155,8 @@ int Tool::Run() {
     }
     if (command == "de") {
         if (!Arguments(1, "de TEXT")) return usage();
-        std::string why;
-        std::optional<std::string> text = cipher_->de(w[1], &why);
-        if (!text) return Fail("cannot decrypt: " + why);
+        auto text = cipher_->de(w[1]);
+        if (!text) return Fail("cannot decrypt: " + text.error());
         out_ << *text << "\n";
         return kOk;
     }
@@ -187,11 +189,11 @@ int Tool::OpenForWriting() {
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
     if (ec) return Fail("cannot make " + file.parent_path().string() + ": " + ec.message());
-    std::string whyNot;
-    lock_ = engine::StoreLock::TryAcquire(file, whyNot);
-    if (!lock_)
-        return Fail("the store " + file.string() + " is in use (" + whyNot +
+    auto lock = engine::StoreLock::TryAcquire(file);
+    if (!lock)
+        return Fail("the store " + file.string() + " is in use (" + lock.error() +
                     "); close the game first. Nothing was written.");
+    lock_ = std::move(*lock);
     try {
         prefs_ = PlayerPrefs::Open(file);
     } catch (const std::exception& e) {
@@ -211,14 +213,11 @@ std::vector<Entry> Tool::Entries() const {
     for (const std::string& storedKey : prefs_->Keys()) {
         Entry entry;
         entry.kind = prefs_->KindOf(storedKey);
-        std::optional<std::string> key = cipher_->de(storedKey);
+        auto key = cipher_->de(storedKey);
         if (key) {
-            std::string why;
-            std::optional<std::string> value;
-            if (entry.kind == PlayerPrefs::Kind::String)
-                value = cipher_->de(prefs_->GetString(storedKey), &why);
-            else
-                why = "holds an integer";
+            auto value = entry.kind == PlayerPrefs::Kind::String
+                             ? cipher_->de(prefs_->GetString(storedKey))
+                             : engine::Result<std::string>::Fail("holds an integer");
             if (value) {
                 entry.key = *key;
                 entry.encrypted = true;
@@ -226,7 +225,8 @@ std::vector<Entry> Tool::Entries() const {
                 entries.push_back(std::move(entry));
                 continue;
             }
-            entry.problem = "the value of encrypted key \"" + *key + "\" cannot be read (" + why + ")";
+            entry.problem =
+                "the value of encrypted key \"" + *key + "\" cannot be read (" + value.error() + ")";
         }
         entry.key = storedKey;
         if (entry.kind == PlayerPrefs::Kind::Int) {
@@ -264,9 +264,8 @@ int Tool::Get(const std::string& key) {
         case PlayerPrefs::Kind::String:
             break;
     }
-    std::string why;
-    std::optional<std::string> value = cipher_->de(prefs_->GetString(storedKey), &why);
-    if (!value) return Fail("the entry \"" + key + "\" cannot be read: " + why);
+    auto value = cipher_->de(prefs_->GetString(storedKey));
+    if (!value) return Fail("the entry \"" + key + "\" cannot be read: " + value.error());
     out_ << *value << "\n";
     return kOk;
 }

@@ -21,6 +21,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/StoreLock.h"
+#include "game/boot/BuildSettings.h"
 
 // A build without the frontend (VORNIK_FRONTEND=OFF) runs headless only.
 #ifdef VORNIK_HAS_FRONTEND
@@ -207,15 +208,16 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
     StopSignals signals;
     auto run = std::make_unique<Run>();
 
-    // Settings: file, then --set, then --seed / --fps.
+    // Settings: the game's rows beside the engine's, then file, then --set, then --seed / --fps.
+    game::RegisterBuildSettings(run->settings);
     std::filesystem::path config = options.config ? *options.config : engine::Settings::DefaultConfigFile();
-    if (auto error = run->settings.LoadFile(config)) {
-        err << "vornik: " << *error << '\n';
+    if (auto loaded = run->settings.LoadFile(config); !loaded) {
+        err << "vornik: " << loaded.error() << '\n';
         return kExitUsage;
     }
     for (const std::string& assignment : options.sets) {
-        if (auto error = run->settings.Override(assignment)) {
-            err << "vornik: --set " << assignment << ": " << *error << '\n';
+        if (auto set = run->settings.Override(assignment); !set) {
+            err << "vornik: --set " << assignment << ": " << set.error() << '\n';
             return kExitUsage;
         }
     }
@@ -263,13 +265,13 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
         return kExitCannotStart;
     }
     run->log.OpenFile(run->folder.LogFile());
-    std::string whyNot;
-    run->lock = engine::StoreLock::TryAcquire(run->folder.PrefsFile(), whyNot);
-    if (!run->lock) {
-        err << "vornik: the store " << run->folder.PrefsFile().string() << " is in use (" << whyNot
+    auto lock = engine::StoreLock::TryAcquire(run->folder.PrefsFile());
+    if (!lock) {
+        err << "vornik: the store " << run->folder.PrefsFile().string() << " is in use (" << lock.error()
             << "); is another game running with this data folder?\n";
         return kExitCannotStart;
     }
+    run->lock = std::move(*lock);
     try {
         run->prefs = engine::PlayerPrefs::Open(run->folder.PrefsFile());
     } catch (const std::exception& e) {

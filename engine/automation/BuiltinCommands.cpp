@@ -7,6 +7,8 @@
 #include "engine/log/Log.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ColorPicker.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -25,7 +27,7 @@ constexpr long long kMaxFrames = 60LL * 60 * 60 * 24;
 constexpr double kMaxWait = 60.0 * 60 * 24;
 
 CommandResult FromUi(const UiResult& r) {
-    return r.ok() ? CommandResult::Ok() : CommandResult::Fail(r.error);
+    return r.ok() ? CommandResult::Ok() : CommandResult::Fail(r.error());
 }
 
 std::string Join(const std::vector<std::string>& parts, std::string_view separator) {
@@ -157,6 +159,65 @@ CommandResult CmdChoose(ScriptCommand& cmd) {
     if (!index) return CommandResult::Fail(index.error());
     if (*index < 0 || *index > 1'000'000) return CommandResult::Fail("no option " + cmd.arg(2));
     return FromUi(UI::ChooseDropdown(**dropdown, static_cast<int>(*index)));
+}
+
+// A colour as a player picks it: "RRGGBB" (also "#RRGGBB", quoted, as '#' starts a comment) or
+// red, green and blue in [0, 1]; the picker's hue strip and square then take it.
+CommandResult PickColourValue(ScriptCommand& cmd, ColorPicker& picker) {
+    Color colour;
+    if (cmd.argCount() == 3) {
+        std::string text = cmd.arg(2);
+        if (!text.empty() && text[0] != '#') text.insert(0, "#");
+        auto parsed = text.size() == 7 ? Color::ParseHtml(text) : std::nullopt;
+        if (!parsed) return CommandResult::Fail("expected a colour RRGGBB, got '" + cmd.arg(2) + "'");
+        colour = *parsed;
+    } else if (cmd.argCount() == 5) {
+        float channels[3] = {};
+        for (size_t i = 0; i < 3; ++i) {
+            auto value = cmd.Number(2 + i);
+            if (!value) return CommandResult::Fail(value.error());
+            if (*value < 0.0 || *value > 1.0)
+                return CommandResult::Fail("a colour channel must be 0 to 1, not " + cmd.arg(2 + i));
+            channels[i] = static_cast<float>(*value);
+        }
+        colour = Color(channels[0], channels[1], channels[2], 1.0f);
+    } else {
+        return CommandResult::Fail("usage: pick TARGET RRGGBB | R G B | at X Y");
+    }
+    picker.PickColor(colour);
+    return CommandResult::Ok();
+}
+
+// A press at a screen point, as the player's pointer: it must land on this picker's strip or square
+// with nothing drawn over it.
+CommandResult PickColourAt(ScriptCommand& cmd, ColorPicker& picker) {
+    if (cmd.argCount() != 5) return CommandResult::Fail("usage: pick TARGET at X Y");
+    auto x = cmd.Number(3);
+    if (!x) return CommandResult::Fail(x.error());
+    auto y = cmd.Number(4);
+    if (!y) return CommandResult::Fail(y.error());
+    const glm::vec2 screen{static_cast<float>(*x), static_cast<float>(*y)};
+    const std::string where = "point " + cmd.arg(3) + " " + cmd.arg(4);
+    WidgetHit hit = UI::WidgetAt(cmd.engine(), screen);
+    if (!hit || hit.object->GetComponentInParent<ColorPicker>() != &picker) {
+        return CommandResult::Fail(where + " is not on the colour picker " + picker.gameObject()->path() +
+                                   (hit ? " (" + hit.object->path() + " is there)" : ""));
+    }
+    Canvas* canvas = Canvas::RootCanvasOf(*hit.object);
+    if (!picker.PickAt(canvas ? canvas->ScreenToCanvas(screen) : screen)) {
+        return CommandResult::Fail(where + " is on neither the hue strip nor the square of " +
+                                   picker.gameObject()->path());
+    }
+    return CommandResult::Ok();
+}
+
+CommandResult CmdPick(ScriptCommand& cmd) {
+    auto picker = cmd.TargetWith<ColorPicker>(1, "ColorPicker");
+    if (!picker) return CommandResult::Fail(picker.error());
+    ColorPicker& p = **picker;
+    if (!p.gameObject()->activeInHierarchy() || !p.enabled())
+        return CommandResult::Fail("colour picker " + p.gameObject()->path() + " is inactive");
+    return cmd.arg(2) == "at" ? PickColourAt(cmd, p) : PickColourValue(cmd, p);
 }
 
 // ---- Input ----
@@ -406,6 +467,7 @@ void AddBuiltinCommands(ScriptDriver& driver) {
     driver.AddCommand("slide", "TARGET VALUE", 2, 2, CmdSlide);
     driver.AddCommand("toggle", "TARGET on|off", 2, 2, CmdSetToggle);
     driver.AddCommand("choose", "TARGET INDEX", 2, 2, CmdChoose);
+    driver.AddCommand("pick", "TARGET RRGGBB|R G B|at X Y", 2, 4, CmdPick);
     driver.AddCommand("drive", "gas|brake|steer|handbrake|nitro VALUE", 2, 2, CmdDrive);
     driver.AddCommand("key", "NAME down|up", 2, 2, CmdKey);
     driver.AddCommand("touch", "FINGER begin|move|end [X Y]", 2, 4, CmdTouch);

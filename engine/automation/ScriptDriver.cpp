@@ -50,11 +50,11 @@ GameObject* FindChildPath(GameObject& from, const std::vector<std::string_view>&
     return MatchPath(children, parts, 0);
 }
 
-std::optional<std::string> CheckPath(const std::vector<std::string_view>& parts, std::string_view whole) {
+Result<void> CheckPath(const std::vector<std::string_view>& parts, std::string_view whole) {
     for (std::string_view p : parts) {
-        if (p.empty()) return "bad path '" + std::string(whole) + "' (empty name between '/')";
+        if (p.empty()) return Error{"bad path '" + std::string(whole) + "' (empty name between '/')"};
     }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace
@@ -320,7 +320,7 @@ Result<GameObject*> ScriptDriver::ResolveTarget(std::string_view target) const {
         if (TypeRegistry::Find(first.substr(0, dot)) != nullptr) return ResolveFieldReference(target);
     }
     std::vector<std::string_view> parts = SplitPath(target);
-    if (auto bad = CheckPath(parts, target)) return Result<GameObject*>::Fail(*bad);
+    if (auto checked = CheckPath(parts, target); !checked) return Result<GameObject*>::Fail(checked.error());
     if (GameObject* found = MatchPath(RootsOf(engine_->activeScene()), parts, 0)) return found;
     if (GameObject* found = MatchPath(RootsOf(engine_->survivorScene()), parts, 0)) return found;
     return Result<GameObject*>::Fail("no object at path '" + std::string(target) + "'");
@@ -402,7 +402,7 @@ Result<GameObject*> ScriptDriver::ResolveFieldReference(std::string_view target)
     }
     if (rest.empty()) return object;
     std::vector<std::string_view> parts = SplitPath(rest);
-    if (auto bad = CheckPath(parts, target)) return R::Fail(*bad);
+    if (auto checked = CheckPath(parts, target); !checked) return R::Fail(checked.error());
     if (GameObject* found = FindChildPath(*object, parts)) return found;
     return R::Fail("no object at path '" + std::string(rest) + "' below " + object->path() + " (" +
                    std::string(target) + ")");

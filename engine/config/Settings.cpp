@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
@@ -173,63 +174,78 @@ std::optional<std::string> FromToml(SettingType type, const toml::node& node) {
 }  // namespace
 
 Settings::Settings() {
-    const auto& table = SettingsTable();
-    values_.reserve(table.size());
-    for (const SettingDef& def : table) {
+    Register(EngineSettingRows());
+}
+
+void Settings::Register(const std::vector<SettingDef>& rows) {
+    // Checked as a whole first: a refused table adds nothing.
+    std::vector<std::string> defaults;
+    defaults.reserve(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const SettingDef& def = rows[i];
+        bool repeated = Has(def.name);
+        for (size_t j = 0; j < i && !repeated; ++j) repeated = rows[j].name == def.name;
+        if (repeated) throw std::logic_error("setting '" + std::string(def.name) + "' is declared twice");
         auto value = Normalize(def.type, def.defaultValue);
-        values_.push_back(value ? *value : std::string(def.defaultValue));
+        if (!value) {
+            throw std::logic_error("default of setting '" + std::string(def.name) + "' is not " +
+                                   std::string(TypeName(def.type)));
+        }
+        defaults.push_back(std::move(*value));
     }
+    rows_.insert(rows_.end(), rows.begin(), rows.end());
+    values_.insert(values_.end(), std::make_move_iterator(defaults.begin()),
+                   std::make_move_iterator(defaults.end()));
 }
 
 size_t Settings::IndexOf(std::string_view name) const {
-    const auto& table = SettingsTable();
-    for (size_t i = 0; i < table.size(); ++i) {
-        if (table[i].name == name) return i;
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        if (rows_[i].name == name) return i;
     }
-    return table.size();
+    return rows_.size();
 }
 
-std::optional<std::string> Settings::Set(std::string_view name, std::string_view value) {
-    const auto& table = SettingsTable();
+Result<void> Settings::Set(std::string_view name, std::string_view value) {
     size_t index = IndexOf(name);
-    if (index == table.size())
-        return "unknown setting '" + std::string(name) + "' (vornik --settings lists them)";
-    const SettingDef& def = table[index];
+    if (index == rows_.size())
+        return Error{"unknown setting '" + std::string(name) + "' (vornik --settings lists them)"};
+    const SettingDef& def = rows_[index];
     auto normalized = Normalize(def.type, value);
     if (!normalized) {
-        return "setting '" + std::string(name) + "' must be " + std::string(TypeName(def.type)) + ", not '" +
-               std::string(value) + "'";
+        return Error{"setting '" + std::string(name) + "' must be " + std::string(TypeName(def.type)) +
+                     ", not '" + std::string(value) + "'"};
     }
     values_[index] = std::move(*normalized);
-    return std::nullopt;
+    return {};
 }
 
-std::optional<std::string> Settings::Override(std::string_view assignment) {
+Result<void> Settings::Override(std::string_view assignment) {
     size_t eq = assignment.find('=');
     if (eq == std::string_view::npos) {
-        return "expected NAME=VALUE, got '" + std::string(assignment) + "'";
+        return Error{"expected NAME=VALUE, got '" + std::string(assignment) + "'"};
     }
     std::string_view name = Trim(assignment.substr(0, eq));
-    if (name.empty()) return "expected NAME=VALUE, got '" + std::string(assignment) + "'";
+    if (name.empty()) return Error{"expected NAME=VALUE, got '" + std::string(assignment) + "'"};
     return Set(name, assignment.substr(eq + 1));
 }
 
-std::optional<std::string> Settings::LoadFile(const std::filesystem::path& file) {
+Result<void> Settings::LoadFile(const std::filesystem::path& file) {
     std::error_code ec;
     auto status = std::filesystem::status(file, ec);
-    if (status.type() == std::filesystem::file_type::not_found) return std::nullopt;
-    if (ec) return "cannot read settings file " + file.string() + ": " + ec.message();
-    if (!std::filesystem::is_regular_file(status)) return "settings file " + file.string() + " is not a file";
+    if (status.type() == std::filesystem::file_type::not_found) return {};
+    if (ec) return Error{"cannot read settings file " + file.string() + ": " + ec.message()};
+    if (!std::filesystem::is_regular_file(status))
+        return Error{"settings file " + file.string() + " is not a file"};
 
     toml::table root;
     try {
         root = toml::parse_file(file.string());
     } catch (const toml::parse_error& err) {
-        return Where(file, err.source()) + ": " + std::string(err.description());
+        return Error{Where(file, err.source()) + ": " + std::string(err.description())};
     }
 
     // Every entry is checked before any is applied: a file with a mistake changes nothing.
-    const auto& table = SettingsTable();
+    const auto& table = rows_;
     std::vector<std::pair<size_t, std::string>> updates;
     std::vector<std::string> errors;
     auto visit = [&](auto& self, const toml::table& node, const std::string& prefix) -> void {
@@ -259,16 +275,16 @@ std::optional<std::string> Settings::LoadFile(const std::filesystem::path& file)
     if (!errors.empty()) {
         std::string message;
         for (const std::string& e : errors) message += (message.empty() ? "" : "\n") + e;
-        return message;
+        return Error{std::move(message)};
     }
     for (auto& [index, value] : updates) values_[index] = std::move(value);
-    return std::nullopt;
+    return {};
 }
 
 const std::string& Settings::Checked(std::string_view name, SettingType a, SettingType b) const {
     size_t index = IndexOf(name);
     if (index == values_.size()) throw std::out_of_range("unknown setting '" + std::string(name) + "'");
-    SettingType type = SettingsTable()[index].type;
+    SettingType type = rows_[index].type;
     if (type != a && type != b) {
         throw std::logic_error("setting '" + std::string(name) + "' is " + std::string(TypeName(type)) +
                                ", not " + std::string(TypeName(a)));
@@ -305,7 +321,7 @@ bool Settings::GetBool(std::string_view name) const {
 
 std::string Settings::Describe() const {
     // Valid TOML: the output can be saved as a config file and edited.
-    const auto& table = SettingsTable();
+    const auto& table = rows_;
     std::string out;
     for (size_t i = 0; i < table.size(); ++i) {
         const SettingDef& def = table[i];

@@ -44,4 +44,23 @@ private:
     std::variant<T, Error> state_;
 };
 
+/// Success or an error, for operations that return nothing else.
+template <>
+class Result<void> {
+public:
+    Result() = default;
+    Result(Error error) : error_(std::move(error.message)), failed_(true) {}
+    static Result Fail(std::string message) { return Result(Error{std::move(message)}); }
+    static Result Ok() { return {}; }
+
+    bool ok() const { return !failed_; }
+    explicit operator bool() const { return ok(); }
+    /// The error text; empty when ok().
+    const std::string& error() const { return error_; }
+
+private:
+    std::string error_;
+    bool failed_ = false;
+};
+
 }  // namespace engine

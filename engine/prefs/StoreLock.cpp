@@ -17,12 +17,7 @@ std::filesystem::path StoreLock::LockFileOf(const std::filesystem::path& storeFi
     return lock;
 }
 
-std::optional<StoreLock> StoreLock::TryAcquire(const std::filesystem::path& storeFile) {
-    std::string ignored;
-    return TryAcquire(storeFile, ignored);
-}
-
-std::optional<StoreLock> StoreLock::TryAcquire(const std::filesystem::path& storeFile, std::string& whyNot) {
+Result<StoreLock> StoreLock::TryAcquire(const std::filesystem::path& storeFile) {
     std::filesystem::path lockFile = LockFileOf(storeFile);
     if (lockFile.has_parent_path()) {
         std::error_code ec;
@@ -30,10 +25,7 @@ std::optional<StoreLock> StoreLock::TryAcquire(const std::filesystem::path& stor
     }
     // O_CLOEXEC: a program the game starts must not inherit (and keep) the lock.
     int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        whyNot = "cannot open lock file " + lockFile.string() + ": " + std::strerror(errno);
-        return std::nullopt;
-    }
+    if (fd < 0) return Error{"cannot open lock file " + lockFile.string() + ": " + std::strerror(errno)};
     int rc;
     do {
         rc = ::flock(fd, LOCK_EX | LOCK_NB);
@@ -42,14 +34,11 @@ std::optional<StoreLock> StoreLock::TryAcquire(const std::filesystem::path& stor
         int err = errno;
         ::close(fd);
         if (err == EWOULDBLOCK) {
-            whyNot = "store " + storeFile.string() + " is in use by another process (lock " +
-                     lockFile.string() + ")";
-        } else {
-            whyNot = "cannot lock " + lockFile.string() + ": " + std::strerror(err);
+            return Error{"store " + storeFile.string() + " is in use by another process (lock " +
+                         lockFile.string() + ")"};
         }
-        return std::nullopt;
+        return Error{"cannot lock " + lockFile.string() + ": " + std::strerror(err)};
     }
-    whyNot.clear();
     return StoreLock(fd, std::move(lockFile));
 }
 

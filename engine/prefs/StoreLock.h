@@ -1,8 +1,8 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
-#include <string>
+
+#include "engine/core/Result.h"
 
 namespace engine {
 
@@ -11,11 +11,9 @@ namespace engine {
 /// the open file, not the process: a second TryAcquire in the same process fails as well.
 class StoreLock {
 public:
-    /// Takes the lock without waiting; nullopt when another holder has it (or the lock file
-    /// cannot be made).
-    static std::optional<StoreLock> TryAcquire(const std::filesystem::path& storeFile);
-    /// As above; on failure `whyNot` says what stopped it (held elsewhere, or the system error).
-    static std::optional<StoreLock> TryAcquire(const std::filesystem::path& storeFile, std::string& whyNot);
+    /// Takes the lock without waiting. Fails when another holder has it or the lock file cannot
+    /// be made; the error says which (held elsewhere, or the system error).
+    static Result<StoreLock> TryAcquire(const std::filesystem::path& storeFile);
 
     /// The lock file that belongs to a store file.
     static std::filesystem::path LockFileOf(const std::filesystem::path& storeFile);

@@ -70,6 +70,15 @@ bool ColorPicker::PickAt(glm::vec2 point) {
     return false;
 }
 
+void ColorPicker::PickColor(const Color& color) {
+    float h = 0.0f, s = 0.0f, v = 0.0f;
+    Color(Unit(color.r), Unit(color.g), Unit(color.b), 1.0f).ToHSV(h, s, v);
+    if (v > 0.0f && s > 0.0f) hue_ = Unit(h);
+    if (v > 0.0f) saturation_ = Unit(s);
+    value_ = Unit(v);
+    ApplyHsv();
+}
+
 void ColorPicker::ApplyHsv() {
     Color before = color_;
     Color c = Color::FromHSV(hue_, saturation_, value_);

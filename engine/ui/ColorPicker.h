@@ -41,6 +41,10 @@ public:
     /// A pick at a point in reference pixels: on the hue strip (vertical, bottom 0 to top 1)
     /// it sets the hue, on the square saturation (x) and value (y). False when on neither.
     bool PickAt(glm::vec2 point);
+    /// Picks a colour the way a player would reach it: the hue strip at its hue, then the square
+    /// at its saturation and value (channels clamped to [0, 1]). The alpha stays, as the picker
+    /// has no control for it; greys and black keep the hue. Notifies once on change.
+    void PickColor(const Color& color);
 
     void Awake() override;
 

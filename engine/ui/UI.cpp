@@ -17,14 +17,16 @@ namespace engine {
 
 namespace {
 
-// Why a player could not operate this widget, or empty when they could.
-std::string WhyNotInteractable(const Selectable& widget, std::string_view kind) {
+// Whether a player could operate this widget, and why not.
+UiResult Interactable(const Selectable& widget, std::string_view kind) {
     const GameObject* object = widget.gameObject();
-    if (object == nullptr) return std::string(kind) + " is not in a scene";
-    if (!object->activeInHierarchy()) return std::string(kind) + " " + object->path() + " is inactive";
-    if (!widget.enabled()) return std::string(kind) + " " + object->path() + " is disabled";
-    if (!widget.interactable) return std::string(kind) + " " + object->path() + " is not interactable";
-    return {};
+    if (object == nullptr) return UiResult::Fail(std::string(kind) + " is not in a scene");
+    if (!object->activeInHierarchy())
+        return UiResult::Fail(std::string(kind) + " " + object->path() + " is inactive");
+    if (!widget.enabled()) return UiResult::Fail(std::string(kind) + " " + object->path() + " is disabled");
+    if (!widget.interactable)
+        return UiResult::Fail(std::string(kind) + " " + object->path() + " is not interactable");
+    return UiResult::Ok();
 }
 
 // Depth first, last drawn first: later children (and their subtrees) before earlier ones,
@@ -47,7 +49,7 @@ GameObject* HitIn(GameObject& object, glm::vec2 point) {
 namespace UI {
 
 UiResult Click(Button& button) {
-    if (std::string why = WhyNotInteractable(button, "button"); !why.empty()) return UiResult::Refused(why);
+    if (UiResult can = Interactable(button, "button"); !can) return can;
     button.onClick.Invoke();
     return UiResult::Ok();
 }
@@ -55,11 +57,11 @@ UiResult Click(Button& button) {
 UiResult Click(GameObject& object) {
     if (auto* button = object.GetComponent<Button>()) return Click(*button);
     if (auto* toggle = object.GetComponent<Toggle>()) return SetToggle(*toggle, !toggle->isOn());
-    return UiResult::Refused("object " + object.path() + " has no Button or Toggle");
+    return UiResult::Fail("object " + object.path() + " has no Button or Toggle");
 }
 
 UiResult Press(Button& button) {
-    if (std::string why = WhyNotInteractable(button, "button"); !why.empty()) return UiResult::Refused(why);
+    if (UiResult can = Interactable(button, "button"); !can) return can;
     button.Press();
     return UiResult::Ok();
 }
@@ -70,37 +72,35 @@ UiResult Release(Button& button) {
 }
 
 UiResult SetText(InputField& field, std::string_view text) {
-    if (std::string why = WhyNotInteractable(field, "input field"); !why.empty())
-        return UiResult::Refused(why);
+    if (UiResult can = Interactable(field, "input field"); !can) return can;
     field.SetText(text);
     field.onEndEdit.Invoke(field.text());
     return UiResult::Ok();
 }
 
 UiResult SetSliderValue(Slider& slider, float value) {
-    if (std::string why = WhyNotInteractable(slider, "slider"); !why.empty()) return UiResult::Refused(why);
-    if (!std::isfinite(value)) return UiResult::Refused("slider value must be a finite number");
+    if (UiResult can = Interactable(slider, "slider"); !can) return can;
+    if (!std::isfinite(value)) return UiResult::Fail("slider value must be a finite number");
     slider.SetValue(value);
     return UiResult::Ok();
 }
 
 UiResult SetToggle(Toggle& toggle, bool on) {
-    if (std::string why = WhyNotInteractable(toggle, "toggle"); !why.empty()) return UiResult::Refused(why);
+    if (UiResult can = Interactable(toggle, "toggle"); !can) return can;
     if (!on && toggle.CannotSwitchOff()) {
-        return UiResult::Refused("toggle " + toggle.gameObject()->path() +
-                                 " is the one that is on in a group that does not allow switching off");
+        return UiResult::Fail("toggle " + toggle.gameObject()->path() +
+                              " is the one that is on in a group that does not allow switching off");
     }
     toggle.SetIsOn(on);
     return UiResult::Ok();
 }
 
 UiResult ChooseDropdown(Dropdown& dropdown, int index) {
-    if (std::string why = WhyNotInteractable(dropdown, "dropdown"); !why.empty())
-        return UiResult::Refused(why);
+    if (UiResult can = Interactable(dropdown, "dropdown"); !can) return can;
     if (index < 0 || index >= static_cast<int>(dropdown.options.size())) {
-        return UiResult::Refused("dropdown " + dropdown.gameObject()->path() + " has " +
-                                 std::to_string(dropdown.options.size()) + " options, no option " +
-                                 std::to_string(index));
+        return UiResult::Fail("dropdown " + dropdown.gameObject()->path() + " has " +
+                              std::to_string(dropdown.options.size()) + " options, no option " +
+                              std::to_string(index));
     }
     dropdown.SetValue(index);
     return UiResult::Ok();

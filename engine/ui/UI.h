@@ -5,6 +5,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/Result.h"
+
 namespace engine {
 
 class Engine;
@@ -17,14 +19,7 @@ class Dropdown;
 class Selectable;
 
 /// Outcome of a player action on a widget: refused ones say why ("... is inactive").
-struct UiResult {
-    std::string error;
-
-    bool ok() const { return error.empty(); }
-    explicit operator bool() const { return ok(); }
-    static UiResult Ok() { return {}; }
-    static UiResult Refused(std::string why) { return UiResult{std::move(why)}; }
-};
+using UiResult = Result<void>;
 
 /// What lies under a point: the topmost raycast-target graphic's object, and the Selectable that
 /// receives the pointer (on that object or its nearest ancestor that has one; may be null).

@@ -64,10 +64,12 @@ std::optional<std::string> DATA::Load(std::string_view key) const {
         case engine::PlayerPrefs::Kind::String:
             break;
     }
-    std::string whyNot;
-    std::optional<std::string> value = cipher_.de(prefs_.GetString(storedKey), &whyNot);
-    if (!value) ReportUnreadable(key, whyNot);
-    return value;
+    auto value = cipher_.de(prefs_.GetString(storedKey));
+    if (!value) {
+        ReportUnreadable(key, value.error());
+        return std::nullopt;
+    }
+    return std::move(*value);
 }
 
 bool DATA::Exist(std::string_view key) const {

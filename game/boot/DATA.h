@@ -131,9 +131,7 @@ public:
 
     /// The store's text cipher (also what seals the cloud snapshot).
     std::string en(std::string_view text) const { return cipher_.en(text); }
-    std::optional<std::string> de(std::string_view text, std::string* whyNot = nullptr) const {
-        return cipher_.de(text, whyNot);
-    }
+    engine::Result<std::string> de(std::string_view text) const { return cipher_.de(text); }
 
     /// The platform key of a plain key: en(key), served from a cache of recently used keys.
     const std::string& StoredKeyOf(std::string_view key) const;

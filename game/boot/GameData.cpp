@@ -2,23 +2,13 @@
 
 #include <string>
 
-#include "engine/config/Settings.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/boot/BuildSettings.h"
 #include "game/boot/DATA.h"
 #include "game/boot/StoreCipher.h"
 
 namespace game {
-namespace {
-
-std::string PassPhraseOf(engine::Engine& engine) {
-    if (engine.hasSettings()) return engine.settings().GetString("keypad");
-    for (const auto& setting : engine::SettingsTable())
-        if (setting.name == "keypad") return std::string(setting.defaultValue);
-    return {};
-}
-
-}  // namespace
 
 GameData::GameData(engine::Engine& engine) {
     engine::PlayerPrefs* prefs = engine.prefs();
@@ -26,7 +16,7 @@ GameData::GameData(engine::Engine& engine) {
         ownPrefs_ = engine::PlayerPrefs::OpenInMemory();
         prefs = ownPrefs_.get();
     }
-    cipher_ = std::make_unique<StoreCipher>(PassPhraseOf(engine));
+    cipher_ = std::make_unique<StoreCipher>(BuildSetting(engine, "keypad"));
     data_ = std::make_unique<DATA>(*prefs, *cipher_, &engine.log());
 }
 

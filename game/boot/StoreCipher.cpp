@@ -76,11 +76,8 @@ std::string StoreCipher::en(std::string_view text) const {
     return Base64::Encode(cipherText);
 }
 
-std::optional<std::string> StoreCipher::de(std::string_view text, std::string* whyNot) const {
-    auto fail = [whyNot](const char* why) -> std::optional<std::string> {
-        if (whyNot) *whyNot = why;
-        return std::nullopt;
-    };
+engine::Result<std::string> StoreCipher::de(std::string_view text) const {
+    auto fail = [](const char* why) { return engine::Result<std::string>::Fail(why); };
     std::optional<std::string> cipherText = Base64::Decode(text);
     if (!cipherText) return fail("not valid Base64");
     if (cipherText->empty() || cipherText->size() % kBlock != 0)

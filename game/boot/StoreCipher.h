@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Result.h"
+
 namespace game {
 
 /// The preference store's text cipher for one pass phrase (the "keypad" build setting):
@@ -26,9 +28,9 @@ public:
 
     /// Base64 of the cipher text of the UTF-8 bytes of `text`.
     std::string en(std::string_view text) const;
-    /// The text sealed by en; nullopt when `text` is not Base64, does not decrypt to valid
-    /// padding, or is not UTF-8. `whyNot` (when given) then says which.
-    std::optional<std::string> de(std::string_view text, std::string* whyNot = nullptr) const;
+    /// The text sealed by en. Fails when `text` is not Base64, does not decrypt to valid
+    /// padding, or is not UTF-8; the error says which.
+    engine::Result<std::string> de(std::string_view text) const;
 
     /// The derived 16-byte key (K1 = bytes 0-7, K2 = bytes 8-15, K3 = K1).
     const std::array<uint8_t, 16>& key() const { return key_; }

@@ -9,8 +9,8 @@
 #include <random>
 #include <stdexcept>
 
-#include "engine/config/Settings.h"
 #include "engine/core/Engine.h"
+#include "game/boot/BuildSettings.h"
 
 namespace game {
 
@@ -18,7 +18,6 @@ namespace {
 
 // What HeadlessDeviceServices reports when the machine has no id.
 constexpr std::string_view kNoMachineId = "headless-device";
-constexpr std::string_view kDefaultAppId = "com.vornik.game";
 
 std::string Hex(const unsigned char* bytes, size_t count) {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -82,8 +81,7 @@ std::string DeviceIdUtility::GetAndroidId(engine::Engine& engine) {
         if (!stored.empty()) machine = stored;
     }
     if (machine.empty()) machine = kNoMachineId;
-    const std::string appId =
-        engine.hasSettings() ? engine.settings().GetString("store_package") : std::string(kDefaultAppId);
+    const std::string appId = BuildSetting(engine, "store_package");
     return DeriveAndroidId(machine, appId);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Need.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Projector.h"
@@ -16,14 +17,9 @@
 namespace game {
 namespace {
 
-using engine::GameObject;
+constexpr char kOwner[] = "Customizeation_V3";
 
-// A missing scene reference ends the operation that met it.
-template <class T>
-T& Need(T* ref, const char* field) {
-    if (!ref) throw std::runtime_error(std::string("Customizeation_V3: ") + field + " is not set");
-    return *ref;
-}
+using engine::GameObject;
 
 // Index n of a list of `size`, or 0 when n is outside it.
 size_t Pick(int n, size_t size) {
@@ -62,7 +58,7 @@ void PaintSubtree(GameObject& object, const engine::Color& colour) {
 }
 
 engine::Material& ProjectorMaterial(GameObject& object, const char* field) {
-    auto& projector = Need(object.GetComponent<engine::Projector>(), field);
+    auto& projector = engine::Need(object.GetComponent<engine::Projector>(), kOwner, field);
     if (!projector.material) projector.material = std::make_shared<engine::Material>(object.name());
     return *projector.material;
 }
@@ -111,8 +107,8 @@ void Customizeation_V3::Update() {
     engine::Random& random = engine().random();
     const float r = random.Range(0.0f, 1.0f), g = random.Range(0.0f, 1.0f), b = random.Range(0.0f, 1.0f);
     ChangeHeadLightColor({r, g, b, 1.0f});
-    GameObject& first = Need(HeadLight1, "HeadLight1");
-    GameObject& second = Need(HeadLight2, "HeadLight2");
+    GameObject& first = engine::Need(HeadLight1, kOwner, "HeadLight1");
+    GameObject& second = engine::Need(HeadLight2, kOwner, "HeadLight2");
     if (isFlasher) {
         first.SetActive(!first.activeSelf());
         second.SetActive(!first.activeSelf());
@@ -282,7 +278,7 @@ void Customizeation_V3::ChangeEgzoz(int n) {
 }
 
 void Customizeation_V3::ChangeEmoji(int n) {
-    GameObject& figure = Need(Emoji, "Emoji");
+    GameObject& figure = engine::Need(Emoji, kOwner, "Emoji");
     n = static_cast<int>(Pick(n, EmojiTextures.size()));
     if (auto* renderer = figure.GetComponent<engine::Renderer>())
         renderer->material()->SetTexture("_DiffuseMap", Entry(EmojiTextures, n));
@@ -383,36 +379,36 @@ void Customizeation_V3::ChangeWindowColor(const engine::Color& colour) {
 }
 
 void Customizeation_V3::ChangeHeadLightColor(const engine::Color& colour) {
-    Need(Car(), "CarController").headLightColor = colour;
-    ProjectorMaterial(Need(HeadLight1, "HeadLight1"), "HeadLight1").SetColor(colour);
+    engine::Need(Car(), kOwner, "CarController").headLightColor = colour;
+    ProjectorMaterial(engine::Need(HeadLight1, kOwner, "HeadLight1"), "HeadLight1").SetColor(colour);
 }
 
 void Customizeation_V3::ChangeDoodzaParticleColor(const engine::Color& colour) {
-    engine::ParticleSystem& smoke = Need(Doodza, "Doodza");
+    engine::ParticleSystem& smoke = engine::Need(Doodza, kOwner, "Doodza");
     smoke.startColor = colour;
     if (auto* renderer = smoke.gameObject()->GetComponent<engine::Renderer>())
         renderer->material()->SetColor("_TintColor", colour);
 }
 
 void Customizeation_V3::ChangeNeonLightColor(const engine::Color& colour) {
-    ProjectorMaterial(Need(NeonLight, "NeonLight"), "NeonLight").SetColor(colour);
+    ProjectorMaterial(engine::Need(NeonLight, kOwner, "NeonLight"), "NeonLight").SetColor(colour);
 }
 
 void Customizeation_V3::ChangeFrontSuspension(float v) {
-    Need(Car(), "CarController").SetFrontSuspensionDistance(v);
+    engine::Need(Car(), kOwner, "CarController").SetFrontSuspensionDistance(v);
 }
 void Customizeation_V3::ChangeRearSuspension(float v) {
-    Need(Car(), "CarController").SetRearSuspensionDistance(v);
+    engine::Need(Car(), kOwner, "CarController").SetRearSuspensionDistance(v);
 }
 void Customizeation_V3::ChangeFrontCamber(float v) {
-    Need(Car(), "CarController").SetFrontCamber(v);
+    engine::Need(Car(), kOwner, "CarController").SetFrontCamber(v);
 }
 void Customizeation_V3::ChangeRearCamber(float v) {
-    Need(Car(), "CarController").SetRearCamber(v);
+    engine::Need(Car(), kOwner, "CarController").SetRearCamber(v);
 }
 
 void Customizeation_V3::ChangeBehindWindowSprite(int n) {
-    Need(BehindWindowSprite, "BehindWindowSprite").sprite = Entry(BehindWindowSprites, n);
+    engine::Need(BehindWindowSprite, kOwner, "BehindWindowSprite").sprite = Entry(BehindWindowSprites, n);
 }
 
 void Customizeation_V3::ActiveDriver(bool visible) {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Need.h"
 #include "game/boot/Dollar.h"
 #include "game/boot/GameData.h"
 #include "game/boot/Wallet.h"
@@ -14,11 +15,8 @@
 namespace game {
 
 namespace {
-template <class T>
-T& Need(T* p, const char* name) {
-    if (!p) throw std::runtime_error(std::string("G_T: ") + name + " is not set");
-    return *p;
-}
+
+constexpr char kOwner[] = "G_T";
 }  // namespace
 
 void G_T::Reflect(engine::TypeBuilder<G_T>& t) {
@@ -47,17 +45,17 @@ void G_T::Pross() {
 }
 
 engine::Routine G_T::CallGT() {
-    Need(GL, "GL").SetActive(true);
+    engine::Need(GL, kOwner, "GL").SetActive(true);
     engine::HttpRequest request =
         GameServer::Post(engine(), GameServer::Gift,
                          {{"DWDJDADNWDMANDKADJWODUFF", DeviceIdUtility::GetAndroidId(engine())},
-                          {"POITQFDGWDBQDNDBYCAYSGC", Need(GF, "GF").text()}});
+                          {"POITQFDGWDBQDNDBYCAYSGC", engine::Need(GF, kOwner, "GF").text()}});
     co_await request;
     const std::string reply = GameServer::ReplyText(request);
     GL->SetActive(false);
-    Need(GM, "GM").SetActive(true);
+    engine::Need(GM, kOwner, "GM").SetActive(true);
     GF->SetText("");
-    engine::Text& message = Need(txt, "txt");
+    engine::Text& message = engine::Need(txt, kOwner, "txt");
     if (reply.find(":[{") == std::string::npos) {
         message.text = OnlineTexts::NoConnection;
         co_return;

@@ -1,19 +1,13 @@
 #include "game/online/GameServer.h"
 
-#include "engine/config/Settings.h"
 #include "engine/core/Engine.h"
+#include "game/boot/BuildSettings.h"
 
 namespace game {
 
-namespace {
-// The table default, for an engine made without settings (tests).
-constexpr char kDefaultServer[] = "https://api.vornik.example";
-}  // namespace
-
 engine::HttpRequest GameServer::Post(engine::Engine& engine, std::string_view path,
                                      const std::vector<engine::FormField>& fields) {
-    std::string base =
-        engine.hasSettings() ? engine.settings().GetString("server") : std::string(kDefaultServer);
+    std::string base = BuildSetting(engine, "server");
     while (!base.empty() && base.back() == '/') base.pop_back();
     return engine::HttpClient::Of(engine).PostForm(base + std::string(path), fields);
 }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Need.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/boot/DATA.h"
 #include "game/boot/Dollar.h"
@@ -15,11 +16,7 @@ namespace game {
 
 namespace {
 
-template <class T>
-T& Need(T* p, const char* name) {
-    if (!p) throw std::runtime_error(std::string("UserOnlineHandler: ") + name + " is not set");
-    return *p;
-}
+constexpr char kOwner[] = "UserOnlineHandler";
 
 engine::PlayerPrefs& PlainPrefs(engine::Engine& engine) {
     return GameData::Of(engine).prefs();
@@ -46,14 +43,14 @@ void UserOnlineHandler::Reflect(engine::TypeBuilder<UserOnlineHandler>& t) {
 void UserOnlineHandler::Start() {
     if (engine().platform() == engine::RuntimePlatform::Android) StartCoroutine(ReportOnline());
     if (PlainPrefs(engine()).GetInt("ISsetName") == 0)
-        Need(PlayerNamePanel, "PlayerNamePanel").SetActive(true);
+        engine::Need(PlayerNamePanel, kOwner, "PlayerNamePanel").SetActive(true);
     UpdatePlayerName();
 }
 
 void UserOnlineHandler::OkName() {
-    const std::string name = Need(InName, "InName").text();
+    const std::string name = engine::Need(InName, kOwner, "InName").text();
     if (GameServer::CharacterCount(name) <= 3) return;
-    Need(PlayerNamePanel, "PlayerNamePanel").SetActive(false);
+    engine::Need(PlayerNamePanel, kOwner, "PlayerNamePanel").SetActive(false);
     engine::PlayerPrefs& prefs = PlainPrefs(engine());
     prefs.SetString("PlayerName", name);
     prefs.SetInt("ISsetName", 1);
@@ -63,11 +60,11 @@ void UserOnlineHandler::OkName() {
 void UserOnlineHandler::UpdatePlayerName() {
     engine::PlayerPrefs& prefs = PlainPrefs(engine());
     if (prefs.GetInt("ISsetName") != 0)
-        Need(PlayerNameText, "PlayerNameText").text = prefs.GetString("PlayerName");
+        engine::Need(PlayerNameText, kOwner, "PlayerNameText").text = prefs.GetString("PlayerName");
 }
 
 void UserOnlineHandler::Iagree() {
-    Need(AdminPanel, "AdminPanel").SetActive(false);
+    engine::Need(AdminPanel, kOwner, "AdminPanel").SetActive(false);
 }
 
 engine::Routine UserOnlineHandler::ReportOnline() {
@@ -88,9 +85,9 @@ engine::Routine UserOnlineHandler::ReportOnline() {
         if (!line) co_return;
     engine::PlayerPrefs& prefs = PlainPrefs(engine());
     if (*on != "1" || prefs.GetInt(*key) != 0) co_return;
-    Need(AdminPanel, "AdminPanel").SetActive(true);
+    engine::Need(AdminPanel, kOwner, "AdminPanel").SetActive(true);
     engine::Text* labels[5] = {Line1, Line2, Line3, Line4, Line5};
-    for (int i = 0; i < 5; ++i) Need(labels[i], "Line").text = *lines[i];
+    for (int i = 0; i < 5; ++i) engine::Need(labels[i], kOwner, "Line").text = *lines[i];
     prefs.SetInt(*key, 1);
 }
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Need.h"
 #include "engine/log/Log.h"
 #include "game/boot/DATA.h"
 #include "game/boot/GameData.h"
@@ -16,15 +17,10 @@ namespace game {
 
 namespace {
 
-// A scene reference the screen cannot do without: a missing one ends the operation.
-template <class T>
-T& Need(T* p, const char* name) {
-    if (!p) throw std::runtime_error(std::string("VornikCloudManager: ") + name + " is not set");
-    return *p;
-}
+constexpr char kOwner[] = "VornikCloudManager";
 
 void SetShown(engine::GameObject* object, const char* name, bool shown) {
-    Need(object, name).SetActive(shown);
+    engine::Need(object, kOwner, name).SetActive(shown);
 }
 
 // A LoadGame reply longer than this many characters is a snapshot; a shorter one is a message.
@@ -75,7 +71,7 @@ void VornikCloudManager::Start() {
     GetAllThings();
     engine::Ref<VornikCloudManager> self(this);
     auto bind = [&](engine::Button* button, const char* name, void (VornikCloudManager::*op)()) {
-        Need(button, name).onClick.AddListener([self, op] {
+        engine::Need(button, kOwner, name).onClick.AddListener([self, op] {
             if (self) (self.get()->*op)();
         });
     };
@@ -103,13 +99,14 @@ void VornikCloudManager::CallLoad() {
 
 engine::Routine VornikCloudManager::RegisterRoutine() {
     SetShown(LoadingForConnection, "LoadingForConnection", true);
-    engine::HttpRequest request = GameServer::Post(engine(), GameServer::Register,
-                                                   {{"Username", Need(RegUsername, "RegUsername").text()},
-                                                    {"Email", Need(RegEmail, "RegEmail").text()},
-                                                    {"Password", Need(RegPassword, "RegPassword").text()}});
+    engine::HttpRequest request =
+        GameServer::Post(engine(), GameServer::Register,
+                         {{"Username", engine::Need(RegUsername, kOwner, "RegUsername").text()},
+                          {"Email", engine::Need(RegEmail, kOwner, "RegEmail").text()},
+                          {"Password", engine::Need(RegPassword, kOwner, "RegPassword").text()}});
     co_await request;
     const std::string reply = GameServer::ReplyText(request);
-    Need(ResponseTXT, "ResponseTXT").text = reply;
+    engine::Need(ResponseTXT, kOwner, "ResponseTXT").text = reply;
     SetShown(LoadingForConnection, "LoadingForConnection", false);
     SetShown(ResponsePanel, "ResponsePanel", true);
     RegUsername->SetText("");
@@ -120,12 +117,13 @@ engine::Routine VornikCloudManager::RegisterRoutine() {
 
 engine::Routine VornikCloudManager::LoginRoutine() {
     SetShown(LoadingForConnection, "LoadingForConnection", true);
-    engine::HttpRequest request = GameServer::Post(engine(), GameServer::Login,
-                                                   {{"Username", Need(LogUsername, "LogUsername").text()},
-                                                    {"Password", Need(LogPassword, "LogPassword").text()}});
+    engine::HttpRequest request =
+        GameServer::Post(engine(), GameServer::Login,
+                         {{"Username", engine::Need(LogUsername, kOwner, "LogUsername").text()},
+                          {"Password", engine::Need(LogPassword, kOwner, "LogPassword").text()}});
     co_await request;
     const std::string reply = GameServer::ReplyText(request);
-    Need(ResponseTXT, "ResponseTXT").text = reply;
+    engine::Need(ResponseTXT, kOwner, "ResponseTXT").text = reply;
     SetShown(LoadingForConnection, "LoadingForConnection", false);
     SetShown(ResponsePanel, "ResponsePanel", true);
     if (reply == "OK") {
@@ -149,7 +147,7 @@ engine::Routine VornikCloudManager::LastSaveRoutine() {
         engine(), GameServer::LastSave, {{"Username", SessionUsername}, {"Password", SessionPassword}});
     co_await request;
     const std::string reply = GameServer::ReplyText(request);
-    Need(LastSaveTXT, "LastSaveTXT").text =
+    engine::Need(LastSaveTXT, kOwner, "LastSaveTXT").text =
         reply == "NULL" ? std::string(OnlineTexts::LastSaveEmpty) : reply + OnlineTexts::LastSaveLabel;
 }
 
@@ -163,7 +161,7 @@ engine::Routine VornikCloudManager::SaveRoutine() {
                                                     {"Items", data.en(jsonInfo)}});
     co_await request;
     const std::string reply = GameServer::ReplyText(request);
-    Need(ResponseTXT, "ResponseTXT").text = reply;
+    engine::Need(ResponseTXT, kOwner, "ResponseTXT").text = reply;
     SetShown(LoadingForConnection, "LoadingForConnection", false);
     SetShown(ResponsePanel, "ResponsePanel", true);
     if (reply == "REPLACED" || reply == "DONE") {
@@ -180,7 +178,7 @@ engine::Routine VornikCloudManager::LoadRoutine() {
         engine(), GameServer::LoadGame, {{"Username", SessionUsername}, {"Password", SessionPassword}});
     co_await request;
     const std::string reply = GameServer::ReplyText(request);
-    Need(ResponseTXT, "ResponseTXT");
+    engine::Need(ResponseTXT, kOwner, "ResponseTXT");
     if (GameServer::CharacterCount(reply) > kMessageLimit) {
         if (LoadAllThings(reply)) {
             ResponseTXT->text = OnlineTexts::LoadedReturning;
@@ -202,10 +200,9 @@ void VornikCloudManager::GetAllThings() {
 
 bool VornikCloudManager::LoadAllThings(std::string data) {
     DATA& store = GameData::Of(engine());
-    std::string why;
-    std::optional<std::string> document = store.de(data, &why);
+    auto document = store.de(data);
     if (!document) {
-        engine().log().Write("VornikCloudManager: the loaded save does not decrypt (" + why +
+        engine().log().Write("VornikCloudManager: the loaded save does not decrypt (" + document.error() +
                              "); nothing restored");
         return false;
     }

@@ -21,13 +21,13 @@ bool FolderExists(const std::filesystem::path& folder) {
     return std::filesystem::is_directory(folder, ec);
 }
 
-std::optional<std::string> CreateFolder(const std::filesystem::path& folder) {
+engine::Result<void> CreateFolder(const std::filesystem::path& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (ec) return "cannot create " + folder.string() + ": " + ec.message();
+    if (ec) return engine::Error{"cannot create " + folder.string() + ": " + ec.message()};
     if (!FolderExists(folder))
-        return "cannot create " + folder.string() + ": a file of that name is in the way";
-    return std::nullopt;
+        return engine::Error{"cannot create " + folder.string() + ": a file of that name is in the way"};
+    return {};
 }
 
 engine::Result<std::vector<std::filesystem::path>> ListFiles(const std::filesystem::path& folder,

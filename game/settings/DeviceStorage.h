@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +14,8 @@ namespace game {
 
 /// Whether `folder` names an existing folder (a file of that name is not one).
 bool FolderExists(const std::filesystem::path& folder);
-/// Makes the folder and its missing parents; the error text when that fails.
-std::optional<std::string> CreateFolder(const std::filesystem::path& folder);
+/// Makes the folder and its missing parents.
+engine::Result<void> CreateFolder(const std::filesystem::path& folder);
 /// The regular files directly inside `folder` whose extension is `extension` (".mp3"), compared
 /// without regard to case, sorted by file name so that every run lists them alike.
 engine::Result<std::vector<std::filesystem::path>> ListFiles(const std::filesystem::path& folder,

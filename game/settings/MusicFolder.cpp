@@ -4,9 +4,9 @@
 #include <fstream>
 #include <optional>
 
-#include "engine/config/Settings.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/XdgFolders.h"
+#include "game/boot/BuildSettings.h"
 #include "game/settings/DeviceStorage.h"
 
 namespace game {
@@ -64,10 +64,19 @@ std::filesystem::path MusicFolder::UserFolder(std::string_view musicDir) {
     return home / "Music";
 }
 
+std::vector<std::string> MusicFolder::DeviceFoldersUnder(std::string_view storageRoot) {
+    std::vector<std::string> folders;
+    if (storageRoot.empty()) return folders;
+    const std::filesystem::path root(storageRoot);
+    for (const std::string& f : DeviceFolders())
+        folders.push_back((root / std::filesystem::path(f).relative_path()).string());
+    return folders;
+}
+
 std::vector<std::string> MusicFolder::Candidates(engine::Engine& engine) {
-    std::string musicDir = engine.hasSettings() ? engine.settings().GetString("music_dir") : std::string();
-    std::vector<std::string> folders{UserFolder(musicDir).string()};
-    for (const std::string& f : DeviceFolders()) folders.push_back(f);
+    std::vector<std::string> folders{UserFolder(BuildSetting(engine, "music_dir")).string()};
+    for (std::string& f : DeviceFoldersUnder(BuildSetting(engine, "device_storage")))
+        folders.push_back(std::move(f));
     return folders;
 }
 

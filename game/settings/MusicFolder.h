@@ -18,6 +18,9 @@ struct MusicFolder {
 
     /// The device's fixed music folders, searched in this order after the user's own.
     static const std::vector<std::string>& DeviceFolders();
+    /// The device folders as found on this machine: each under `storageRoot` (the
+    /// "device_storage" build setting); none when it is empty, as on a plain desktop.
+    static std::vector<std::string> DeviceFoldersUnder(std::string_view storageRoot);
 
     /// The user's music folder on this desktop: `musicDir` (the "music_dir" build setting) when
     /// not empty; else XDG_MUSIC_DIR from the environment, else from user-dirs.dirs in the XDG
@@ -25,7 +28,8 @@ struct MusicFolder {
     /// music folder" in the XDG rules and is passed over, as is a relative one.
     static std::filesystem::path UserFolder(std::string_view musicDir);
 
-    /// Every folder searched, in order: the user's, then the device's.
+    /// Every folder searched on this machine, in order: the user's, then the device's (under
+    /// "device_storage"). What the music player lists when it finds none.
     static std::vector<std::string> Candidates(engine::Engine& engine);
 
     /// The first candidate that exists; None when there is none or the platform is not the device.

@@ -48,7 +48,7 @@ engine::Routine MusicPlayer::Run() {
             searched += (searched.empty() ? "" : ", ") + f;
         engine().log().Write("MusicPlayer: no music folder found; looked in " + searched);
     } else if (!FolderExists(Path)) {
-        if (auto error = CreateFolder(Path)) engine().log().Write("MusicPlayer: " + *error);
+        if (auto made = CreateFolder(Path); !made) engine().log().Write("MusicPlayer: " + made.error());
     }
     load_ = StartCoroutine(LoadTracks(false));
     co_await load_;

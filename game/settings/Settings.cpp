@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Need.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -34,6 +35,8 @@ struct Settings::Group {
 };
 
 namespace {
+
+constexpr char kOwner[] = "Settings";
 
 using S = Settings;
 using Group = Settings::Group;
@@ -90,15 +93,8 @@ const std::array<TabInfo, 6> kTabs = {{
     {"About", &S::About, &S::AboutPanel},
 }};
 
-// A scene reference the operation cannot do without: a missing one ends it.
-template <class T>
-T& Need(T* p, std::string_view what) {
-    if (!p) throw std::runtime_error("Settings: " + std::string(what) + " is not set");
-    return *p;
-}
-
 void Paint(engine::GameObject* button, const char* html) {
-    engine::Image* image = Need(button, "button").GetComponent<engine::Image>();
+    engine::Image* image = engine::Need(button, kOwner, "button").GetComponent<engine::Image>();
     if (!image) throw std::runtime_error("Settings: button " + button->path() + " has no Image to colour");
     auto color = engine::Color::ParseHtml(html);
     assert(color && "the screen's colours are valid HTML colours");
@@ -106,7 +102,7 @@ void Paint(engine::GameObject* button, const char* html) {
 }
 
 engine::GameObject* ObjectOf(engine::Button* button, std::string_view what) {
-    return Need(button, what).gameObject();
+    return engine::Need(button, kOwner, what).gameObject();
 }
 
 }  // namespace
@@ -429,17 +425,17 @@ void Settings::ChangeSkidMark() {
 
 void Settings::UpdateSoundsVol() {
     DATA& data = GameData::Of(engine());
-    Need(MenuSound, "MenuSound").SetValueWithoutNotify(data.GetFloat("MenuVol"));
-    Need(EffectSound, "EffectSound").SetValueWithoutNotify(data.GetFloat("EffectVol"));
-    Need(MusicPlayer, "MusicPlayer").SetValueWithoutNotify(data.GetFloat("MusicVol"));
+    engine::Need(MenuSound, kOwner, "MenuSound").SetValueWithoutNotify(data.GetFloat("MenuVol"));
+    engine::Need(EffectSound, kOwner, "EffectSound").SetValueWithoutNotify(data.GetFloat("EffectVol"));
+    engine::Need(MusicPlayer, kOwner, "MusicPlayer").SetValueWithoutNotify(data.GetFloat("MusicVol"));
 }
 
 void Settings::UpdateSensor() {
-    Need(Sensor, "Sensor").SetValueWithoutNotify(GameData::Of(engine()).GetFloat("Sensor"));
+    engine::Need(Sensor, kOwner, "Sensor").SetValueWithoutNotify(GameData::Of(engine()).GetFloat("Sensor"));
 }
 
 float Settings::SliderValue(engine::GameObject* slider) const {
-    engine::Slider* s = Need(slider, "slider").GetComponent<engine::Slider>();
+    engine::Slider* s = engine::Need(slider, kOwner, "slider").GetComponent<engine::Slider>();
     if (!s) throw std::runtime_error("Settings: " + slider->path() + " has no Slider");
     return s->value();
 }
@@ -466,9 +462,9 @@ void Settings::ChangeSensor(engine::GameObject* slider) {
 void Settings::ChangeAllSound(engine::GameObject* slider) {
     const float value = SliderValue(slider);
     // Moving the three sliders runs their own handlers (the menu music follows at once).
-    Need(MenuSound, "MenuSound").SetValue(value);
-    Need(EffectSound, "EffectSound").SetValue(value);
-    Need(MusicPlayer, "MusicPlayer").SetValue(value);
+    engine::Need(MenuSound, kOwner, "MenuSound").SetValue(value);
+    engine::Need(EffectSound, kOwner, "EffectSound").SetValue(value);
+    engine::Need(MusicPlayer, kOwner, "MusicPlayer").SetValue(value);
     DATA& data = GameData::Of(engine());
     data.SetFloat("MenuVol", value);
     data.SetFloat("EffectVol", value);
@@ -485,7 +481,7 @@ void Settings::TabChange() {
     for (const TabInfo& t : kTabs) {
         engine::GameObject* button = ObjectOf(this->*t.button, t.name);
         &t == open ? Btn_Selected(button) : Btn_Normal(button);
-        engine::GameObject& panel = Need(this->*t.panel, std::string(t.name) + " panel");
+        engine::GameObject& panel = engine::Need(this->*t.panel, kOwner, std::string(t.name) + " panel");
         panel.SetActive(&t == open);
     }
 }
@@ -503,10 +499,10 @@ void Settings::Setting_Normal(engine::GameObject* button) {
     Paint(button, OptionNormalColor);
 }
 void Settings::Active(engine::GameObject* object) {
-    Need(object, "object").SetActive(true);
+    engine::Need(object, kOwner, "object").SetActive(true);
 }
 void Settings::DeActive(engine::GameObject* object) {
-    Need(object, "object").SetActive(false);
+    engine::Need(object, kOwner, "object").SetActive(false);
 }
 
 }  // namespace game

@@ -234,6 +234,10 @@ TEST_F(VornikBinaryTest, SettingsAreListedAndCheckedOnTheCommandLine) {
     EXPECT_EQ(o.exitCode, 0) << o.err;
     EXPECT_NE(o.out.find("keypad = "), std::string::npos);
     EXPECT_NE(o.out.find("version = \"9.9\""), std::string::npos);
+    // A row of the game's own table is set like an engine row.
+    o = RunVornik({"--settings", "--set", "server=http://127.0.0.1:9"});
+    EXPECT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_NE(o.out.find("server = \"http://127.0.0.1:9\"  # "), std::string::npos) << o.out;
 
     o = RunVornik({"--headless", "--data-dir", DataDir().string(), "--set", "warp_speed=9"});
     EXPECT_EQ(o.exitCode, 2);
@@ -270,9 +274,8 @@ TEST_F(VornikBinaryTest, WithoutADisplayTheWindowModeExplainsHeadless) {
 
 TEST_F(VornikBinaryTest, AStoreHeldByAnotherGameIsRefused) {
     fs::create_directories(DataDir());
-    std::string why;
-    auto lock = engine::StoreLock::TryAcquire(DataDir() / "prefs.db", why);
-    ASSERT_TRUE(lock) << why;
+    auto lock = engine::StoreLock::TryAcquire(DataDir() / "prefs.db");
+    ASSERT_TRUE(lock) << lock.error();
     fs::path script = WriteScript("scene\n");
     Outcome o = RunVornik({"--headless", "--data-dir", DataDir().string(), "--script", script.string()});
     EXPECT_EQ(o.exitCode, 1);
@@ -291,8 +294,8 @@ TEST_F(VornikBinaryTest, WithoutAScriptItRunsUntilStopped) {
     EXPECT_EQ(o.exitCode, 0) << o.err;
     EXPECT_NE(ReadAll(DataDir() / "log.txt").find("stopped by signal"), std::string::npos);
     // The store is free again.
-    std::string why;
-    EXPECT_TRUE(engine::StoreLock::TryAcquire(DataDir() / "prefs.db", why)) << why;
+    auto free = engine::StoreLock::TryAcquire(DataDir() / "prefs.db");
+    EXPECT_TRUE(free) << free.error();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Need.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -17,12 +18,6 @@ namespace game {
 namespace {
 
 constexpr char kShop[] = "HeadLightTimerPurchase";
-
-template <class T>
-T& Need(T* reference, const char* field) {
-    if (!reference) throw std::runtime_error(std::string(kShop) + ": " + field + " is not set");
-    return *reference;
-}
 
 }  // namespace
 
@@ -43,8 +38,8 @@ void HeadLightTimerPurchase::Update() {
     engine::Random& random = engine().random();
     const float r = random.Range(0.0f, 1.0f), g = random.Range(0.0f, 1.0f), b = random.Range(0.0f, 1.0f);
     car->ChangeHeadLightColor({r, g, b, 1.0f});
-    engine::GameObject& first = Need(car->HeadLight1, "HeadLight1");
-    engine::GameObject& second = Need(car->HeadLight2, "HeadLight2");
+    engine::GameObject& first = engine::Need(car->HeadLight1, kShop, "HeadLight1");
+    engine::GameObject& second = engine::Need(car->HeadLight2, kShop, "HeadLight2");
     if (FlasherBoolean) {
         const bool wasOn = first.activeSelf();
         first.SetActive(!wasOn);
@@ -95,7 +90,7 @@ void HeadLightTimerPurchase::AskToBuy() {
 void HeadLightTimerPurchase::SaveTimerDuration() {
     DATA& data = GameData::Of(engine());
     data.SetFloat(data.SelectedCarKey(DATA::Option_HeadLightTimerDuration),
-                  Need(TimerSlider, "TimerSlider").value());
+                  engine::Need(TimerSlider, kShop, "TimerSlider").value());
 }
 
 void HeadLightTimerPurchase::SaveFlasher(bool on) {

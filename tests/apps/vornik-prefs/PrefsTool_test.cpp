@@ -241,8 +241,9 @@ TEST_F(PrefsToolTest, WritesAreRefusedWhileTheGameHoldsTheStore) {
     ASSERT_EQ(Tool({"set", "int", "Bank", "7"}).code, 0);
     fs::path file = folder.path() / "in.json";
     test::WriteFile(file, R"({"entries": [{"key": "Bank", "encrypted": true, "value": "99"}]})");
-    std::optional<engine::StoreLock> game = engine::StoreLock::TryAcquire(StoreFile());
-    ASSERT_TRUE(game);
+    auto held = engine::StoreLock::TryAcquire(StoreFile());
+    ASSERT_TRUE(held) << held.error();
+    std::optional<engine::StoreLock> game = std::move(*held);
 
     const std::vector<std::vector<std::string>> writes = {
         {"set", "int", "Bank", "1000000"}, {"plain-set", "int", "Bank", "1"}, {"import", file.string()}};
@@ -284,8 +285,8 @@ TEST_F(PrefsToolTest, BuiltProgramEndToEnd) {
     test::CommandResult bad = test::RunCommand(base + "get Nothing 2>/dev/null");
     EXPECT_EQ(bad.exitCode, 1);
     EXPECT_EQ(test::RunCommand(test::Quote(program.string()) + " --help").exitCode, 0);
-    std::optional<engine::StoreLock> game = engine::StoreLock::TryAcquire(StoreFile());
-    ASSERT_TRUE(game);
+    auto game = engine::StoreLock::TryAcquire(StoreFile());
+    ASSERT_TRUE(game) << game.error();
     EXPECT_EQ(test::RunCommand(base + "set int Bank 1 2>/dev/null").exitCode, 1);
 }
 

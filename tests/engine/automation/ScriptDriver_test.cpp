@@ -19,6 +19,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace engine {
 
@@ -112,20 +113,17 @@ void BuildShop(Scene& scene) {
 }
 
 struct DriverWorld : ::testing::Test {
-    Log log;
-    std::unique_ptr<Engine> engine;
+    testsupport::HeadlessWorld world;
+    Log& log = world.log;
+    Engine& engine = world.engine;
     std::unique_ptr<ScriptDriver> driver;
     std::ostringstream out;
 
     void SetUp() override {
-        log.SetEchoToStderr(false);
-        EngineOptions options;
-        options.log = &log;
-        engine = std::make_unique<Engine>(std::move(options));
-        engine->sceneManager().Register("Shop", BuildShop);
-        engine->sceneManager().LoadScene("Shop");
-        engine->Tick(1.0f / 60.0f);
-        driver = std::make_unique<ScriptDriver>(*engine);
+        engine.sceneManager().Register("Shop", BuildShop);
+        engine.sceneManager().LoadScene("Shop");
+        engine.Tick(1.0f / 60.0f);
+        driver = std::make_unique<ScriptDriver>(engine);
     }
 
     // Runs the script; returns the output lines.
@@ -143,7 +141,7 @@ struct DriverWorld : ::testing::Test {
         EXPECT_EQ(lines.size(), 1u) << line;
         return lines.empty() ? "" : lines[0];
     }
-    Text& Title() { return *engine->activeScene().Find("Canvas/Title")->GetComponent<Text>(); }
+    Text& Title() { return *engine.activeScene().Find("Canvas/Title")->GetComponent<Text>(); }
 };
 
 TEST_F(DriverWorld, QueriesPrintOneLineEach) {
@@ -219,16 +217,16 @@ TEST_F(DriverWorld, ActionsChangeTheGame) {
               (std::vector<std::string>{"115"}));
 
     Lines("drive gas 1\ndrive steer -0.5\ndrive nitro 0\nframes 2");
-    EXPECT_FLOAT_EQ(engine->input().GetAxis("gas"), 1.0f);  // held until changed
-    EXPECT_FLOAT_EQ(engine->input().GetAxis("steer"), -0.5f);
+    EXPECT_FLOAT_EQ(engine.input().GetAxis("gas"), 1.0f);  // held until changed
+    EXPECT_FLOAT_EQ(engine.input().GetAxis("steer"), -0.5f);
     Lines("key space down");
-    EXPECT_TRUE(engine->input().GetKey(KeyCode::Space));
+    EXPECT_TRUE(engine.input().GetKey(KeyCode::Space));
     Lines("key \"left shift\" down\nkey space up\nframes 1");
-    EXPECT_FALSE(engine->input().GetKey(KeyCode::Space));
-    EXPECT_TRUE(engine->input().GetKey(KeyCode::LeftShift));
+    EXPECT_FALSE(engine.input().GetKey(KeyCode::Space));
+    EXPECT_TRUE(engine.input().GetKey(KeyCode::LeftShift));
     Lines("touch 0 begin 100 200");
-    ASSERT_EQ(engine->input().touchCount(), 1);
-    EXPECT_EQ(engine->input().GetTouch(0).position, glm::vec2(100.0f, 200.0f));
+    ASSERT_EQ(engine.input().touchCount(), 1);
+    EXPECT_EQ(engine.input().GetTouch(0).position, glm::vec2(100.0f, 200.0f));
 }
 
 TEST_F(DriverWorld, AFailingOperationIsLoggedAndTheScriptGoesOn) {
@@ -242,15 +240,15 @@ TEST_F(DriverWorld, AFailingOperationIsLoggedAndTheScriptGoesOn) {
 }
 
 TEST_F(DriverWorld, WaitsStepFramesAndSurviveAPausedGame) {
-    int64_t start = engine->time().frameCount();
+    int64_t start = engine.time().frameCount();
     Lines("frames 5");
-    EXPECT_EQ(engine->time().frameCount(), start + 5);
+    EXPECT_EQ(engine.time().frameCount(), start + 5);
     Lines("wait 0.5");
-    EXPECT_EQ(engine->time().frameCount(), start + 35);
-    engine->time().SetTimeScale(0.0f);
-    double before = engine->time().unscaledTimeAsDouble();
+    EXPECT_EQ(engine.time().frameCount(), start + 35);
+    engine.time().SetTimeScale(0.0f);
+    double before = engine.time().unscaledTimeAsDouble();
     Lines("wait 1");  // counts unscaled time: ends although game time stands still
-    EXPECT_NEAR(engine->time().unscaledTimeAsDouble() - before, 1.0, 0.02);
+    EXPECT_NEAR(engine.time().unscaledTimeAsDouble() - before, 1.0, 0.02);
     Lines("frames 0\nwait 0");
 }
 
@@ -330,14 +328,14 @@ TEST_F(DriverWorld, TheGameAddsItsOwnCommands) {
 
     // A condition that a routine of the game fulfils later.
     Title().text = "Garage";
-    int64_t start = engine->time().frameCount();
-    auto* shop = engine->FindObjectOfType<ShopPanel>();
+    int64_t start = engine.time().frameCount();
+    auto* shop = engine.FindObjectOfType<ShopPanel>();
     shop->StartCoroutine([](Text* title) -> Routine {
         co_await WaitForSeconds(0.1f);
         title->text = "Ready";
     }(&Title()));
     Lines("waitfor Ready");
-    EXPECT_GT(engine->time().frameCount(), start + 3);
+    EXPECT_GT(engine.time().frameCount(), start + 3);
 
     ScriptRunResult r = driver->Run("waitfor Never", out);
     EXPECT_FALSE(r.ok);
@@ -356,7 +354,7 @@ TEST_F(DriverWorld, RunLineAndSteppingShareTheState) {
     out.str("");
     int ticks = 0;
     while (driver->Step(out) == ScriptDriver::StepStatus::NeedFrame) {
-        engine->Tick(1.0f / 60.0f);
+        engine.Tick(1.0f / 60.0f);
         ++ticks;
     }
     EXPECT_EQ(ticks, 3);

@@ -15,6 +15,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Rows a game would register beside the engine's own (the game's real table is tested with the
+// game).
+const std::vector<SettingDef>& GameRows() {
+    static const std::vector<SettingDef> rows = {
+        {"keypad", SettingType::String, "pass", "pass phrase of a store"},
+        {"server", SettingType::String, "https://api.vornik.example", "game server base address"},
+        {"build_code", SettingType::Int, "1", "build code of this release"},
+    };
+    return rows;
+}
+
+// The engine's settings with the game's rows registered, as the program makes them.
+Settings GameSettings() {
+    Settings settings;
+    settings.Register(GameRows());
+    return settings;
+}
+
+testing::AssertionResult Ok(const Result<void>& result) {
+    if (result) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << result.error();
+}
+
 class SettingsFileTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -31,22 +54,49 @@ protected:
         return file;
     }
 
-    Settings settings;
+    Settings settings = GameSettings();
     fs::path dir;
 };
 
 TEST(SettingsTableTest, NamesAreUniqueAndDefaultsFitTheirTypes) {
     std::set<std::string_view> names;
-    for (const SettingDef& def : SettingsTable()) {
+    for (const SettingDef& def : EngineSettingRows()) {
         EXPECT_TRUE(names.insert(def.name).second) << "duplicate " << def.name;
         EXPECT_FALSE(def.description.empty()) << def.name;
-        Settings settings;
-        EXPECT_EQ(settings.Set(def.name, def.defaultValue), std::nullopt) << def.name;
+        Settings engineOnly;
+        EXPECT_TRUE(Ok(engineOnly.Set(def.name, def.defaultValue))) << def.name;
     }
 }
 
-TEST(SettingsTest, StartsAtTheDefaults) {
+TEST(SettingsTableTest, RegisteredRowsFollowTheEngineRows) {
     Settings settings;
+    EXPECT_FALSE(settings.Has("server"));
+    EXPECT_FALSE(settings.Set("server", "x"));  // not known before the game registers it
+    settings.Register(GameRows());
+    ASSERT_EQ(settings.rows().size(), EngineSettingRows().size() + GameRows().size());
+    EXPECT_EQ(settings.rows()[EngineSettingRows().size()].name, "keypad");
+    EXPECT_TRUE(settings.Has("server"));
+    EXPECT_EQ(settings.GetString("server"), "https://api.vornik.example");
+    EXPECT_EQ(settings.GetInt("build_code"), 1);
+}
+
+TEST(SettingsTableTest, ARowDeclaredTwiceOrABadDefaultIsRefusedWhole) {
+    Settings settings = GameSettings();
+    const size_t known = settings.rows().size();
+    const std::vector<SettingDef> again = {{"fresh", SettingType::Int, "2", "a new row"},
+                                           {"server", SettingType::String, "", "the same name again"}};
+    EXPECT_THROW(settings.Register(again), std::logic_error);
+    const std::vector<SettingDef> twice = {{"twin", SettingType::Int, "2", "one"},
+                                           {"twin", SettingType::Int, "3", "two"}};
+    EXPECT_THROW(settings.Register(twice), std::logic_error);
+    const std::vector<SettingDef> bad = {{"count", SettingType::Int, "many", "not a number"}};
+    EXPECT_THROW(settings.Register(bad), std::logic_error);
+    EXPECT_EQ(settings.rows().size(), known);  // nothing of a refused table was added
+    EXPECT_FALSE(settings.Has("fresh"));
+}
+
+TEST(SettingsTest, StartsAtTheDefaults) {
+    Settings settings = GameSettings();
     EXPECT_EQ(settings.GetString("server"), "https://api.vornik.example");
     EXPECT_EQ(settings.GetInt("window_width"), 1280);
     EXPECT_DOUBLE_EQ(settings.GetFloat("http_stall_timeout"), 60.0);
@@ -56,7 +106,7 @@ TEST(SettingsTest, StartsAtTheDefaults) {
 }
 
 TEST(SettingsTest, ReadingAsAnotherTypeIsAProgrammingError) {
-    Settings settings;
+    Settings settings = GameSettings();
     EXPECT_THROW(settings.GetInt("server"), std::logic_error);
     EXPECT_THROW(settings.GetInt("http_stall_timeout"), std::logic_error);
     EXPECT_THROW(settings.GetBool("build_code"), std::logic_error);
@@ -75,13 +125,12 @@ class SettingsValueTest : public testing::TestWithParam<ValueCase> {};
 
 TEST_P(SettingsValueTest, ValueIsCheckedAgainstTheType) {
     const ValueCase& c = GetParam();
-    Settings settings;
-    auto error = settings.Set(c.name, c.value);
-    EXPECT_EQ(!error.has_value(), c.valid)
-        << c.name << " = '" << c.value << "': " << error.value_or("accepted");
-    if (error) {
-        EXPECT_NE(error->find(c.name), std::string::npos) << *error;
-        EXPECT_NE(error->find(c.value), std::string::npos) << *error;
+    Settings settings = GameSettings();
+    auto set = settings.Set(c.name, c.value);
+    EXPECT_EQ(set.ok(), c.valid) << c.name << " = '" << c.value << "': " << (set ? "accepted" : set.error());
+    if (!set) {
+        EXPECT_NE(set.error().find(c.name), std::string::npos) << set.error();
+        EXPECT_NE(set.error().find(c.value), std::string::npos) << set.error();
     }
 }
 
@@ -117,8 +166,8 @@ TEST(SettingsTest, BoolWordsMeanWhatTheySay) {
     for (BoolCase c :
          {BoolCase{"true", true}, BoolCase{"1", true}, BoolCase{"yes", true}, BoolCase{"On", true},
           BoolCase{"false", false}, BoolCase{"0", false}, BoolCase{"no", false}, BoolCase{"OFF", false}}) {
-        Settings settings;
-        ASSERT_EQ(settings.Set("fullscreen", c.text), std::nullopt) << c.text;
+        Settings settings = GameSettings();
+        ASSERT_TRUE(Ok(settings.Set("fullscreen", c.text))) << c.text;
         EXPECT_EQ(settings.GetBool("fullscreen"), c.value) << c.text;
     }
 }
@@ -134,29 +183,29 @@ TEST(SettingsTest, NumbersIgnoreTheLocale) {
             break;
         }
     }
-    Settings settings;
-    EXPECT_EQ(settings.Set("http_stall_timeout", "0.5"), std::nullopt);
+    Settings settings = GameSettings();
+    EXPECT_TRUE(Ok(settings.Set("http_stall_timeout", "0.5")));
     EXPECT_DOUBLE_EQ(settings.GetFloat("http_stall_timeout"), 0.5);
-    EXPECT_NE(settings.Set("http_stall_timeout", "0,5"), std::nullopt);
+    EXPECT_FALSE(settings.Set("http_stall_timeout", "0,5"));
     std::setlocale(LC_ALL, saved.c_str());
     if (!switched) GTEST_SKIP() << "no locale with a decimal comma installed; checked in the C locale only";
 }
 
 TEST(SettingsTest, OverrideTakesNameEqualsValue) {
-    Settings settings;
-    EXPECT_EQ(settings.Override("keypad=a=b"), std::nullopt);  // the value may hold '='
+    Settings settings = GameSettings();
+    EXPECT_TRUE(Ok(settings.Override("keypad=a=b")));  // the value may hold '='
     EXPECT_EQ(settings.GetString("keypad"), "a=b");
-    EXPECT_EQ(settings.Override("http_ca_file="), std::nullopt);
+    EXPECT_TRUE(Ok(settings.Override("http_ca_file=")));
     EXPECT_EQ(settings.GetString("http_ca_file"), "");
-    EXPECT_EQ(settings.Override(" seed =9"), std::nullopt);
+    EXPECT_TRUE(Ok(settings.Override(" seed =9")));
     EXPECT_EQ(settings.GetInt("seed"), 9);
 
     for (const char* bad : {"seed", "=5", "", "nosuch=1", "seed=many"}) {
-        auto error = settings.Override(bad);
-        ASSERT_TRUE(error.has_value()) << bad;
-        EXPECT_FALSE(error->empty());
+        auto set = settings.Override(bad);
+        ASSERT_FALSE(set) << bad;
+        EXPECT_FALSE(set.error().empty());
     }
-    EXPECT_NE(settings.Override("nosuch=1")->find("unknown setting 'nosuch'"), std::string::npos);
+    EXPECT_NE(settings.Override("nosuch=1").error().find("unknown setting 'nosuch'"), std::string::npos);
     EXPECT_EQ(settings.GetInt("seed"), 9);  // a refused override changes nothing
 }
 
@@ -167,8 +216,8 @@ TEST_F(SettingsFileTest, FileOverridesDefaultsAndCommandLineOverridesFile) {
         "window_width = 800\n"
         "http_stall_timeout = 2.5\n"
         "fullscreen = true\n");
-    ASSERT_EQ(settings.LoadFile(file), std::nullopt);
-    ASSERT_EQ(settings.Override("window_width=1024"), std::nullopt);
+    ASSERT_TRUE(Ok(settings.LoadFile(file)));
+    ASSERT_TRUE(Ok(settings.Override("window_width=1024")));
     EXPECT_EQ(settings.GetString("server"), "https://file.example");
     EXPECT_EQ(settings.GetInt("window_width"), 1024);
     EXPECT_DOUBLE_EQ(settings.GetFloat("http_stall_timeout"), 2.5);
@@ -177,12 +226,12 @@ TEST_F(SettingsFileTest, FileOverridesDefaultsAndCommandLineOverridesFile) {
 }
 
 TEST_F(SettingsFileTest, MissingFileIsNoError) {
-    EXPECT_EQ(settings.LoadFile(dir / "absent.toml"), std::nullopt);
+    EXPECT_TRUE(Ok(settings.LoadFile(dir / "absent.toml")));
     EXPECT_EQ(settings.GetInt("window_width"), 1280);
 }
 
 TEST_F(SettingsFileTest, IntegerIsAcceptedForAFloatSetting) {
-    ASSERT_EQ(settings.LoadFile(Write("http_stall_timeout = 5\n")), std::nullopt);
+    ASSERT_TRUE(Ok(settings.LoadFile(Write("http_stall_timeout = 5\n"))));
     EXPECT_DOUBLE_EQ(settings.GetFloat("http_stall_timeout"), 5.0);
 }
 
@@ -197,11 +246,12 @@ class SettingsFileErrorTest : public SettingsFileTest, public testing::WithParam
 
 TEST_P(SettingsFileErrorTest, MistakeIsNamedAndNothingIsApplied) {
     fs::path file = Write(std::string("window_width = 640\n") + GetParam().text);
-    auto error = settings.LoadFile(file);
-    ASSERT_TRUE(error.has_value());
-    EXPECT_NE(error->find(file.string() + ":" + std::to_string(GetParam().line) + ":"), std::string::npos)
-        << *error;
-    EXPECT_NE(error->find(GetParam().expected), std::string::npos) << *error;
+    auto loaded = settings.LoadFile(file);
+    ASSERT_FALSE(loaded);
+    const std::string& error = loaded.error();
+    EXPECT_NE(error.find(file.string() + ":" + std::to_string(GetParam().line) + ":"), std::string::npos)
+        << error;
+    EXPECT_NE(error.find(GetParam().expected), std::string::npos) << error;
     EXPECT_EQ(settings.GetInt("window_width"), 1280);
 }
 
@@ -220,23 +270,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FileErrorCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsFileTest, EveryMistakeOfAFileIsListed) {
-    auto error = settings.LoadFile(Write("a = 1\nb = 2\n"));
-    ASSERT_TRUE(error.has_value());
-    EXPECT_NE(error->find("'a'"), std::string::npos) << *error;
-    EXPECT_NE(error->find("'b'"), std::string::npos) << *error;
+    auto loaded = settings.LoadFile(Write("a = 1\nb = 2\n"));
+    ASSERT_FALSE(loaded);
+    EXPECT_NE(loaded.error().find("'a'"), std::string::npos) << loaded.error();
+    EXPECT_NE(loaded.error().find("'b'"), std::string::npos) << loaded.error();
 }
 
 TEST_F(SettingsFileTest, FolderInPlaceOfTheFileIsAnError) {
     fs::create_directories(dir / "settings.toml");
-    EXPECT_TRUE(settings.LoadFile(dir / "settings.toml").has_value());
+    EXPECT_FALSE(settings.LoadFile(dir / "settings.toml"));
 }
 
 TEST_F(SettingsFileTest, DescribeListsEverySettingAndLoadsBack) {
-    ASSERT_EQ(settings.Override("keypad=q\"u\\o=te\tx"), std::nullopt);
-    ASSERT_EQ(settings.Override("fullscreen=yes"), std::nullopt);
-    ASSERT_EQ(settings.Override("http_stall_timeout=0.25"), std::nullopt);
+    ASSERT_TRUE(Ok(settings.Override("keypad=q\"u\\o=te\tx")));
+    ASSERT_TRUE(Ok(settings.Override("fullscreen=yes")));
+    ASSERT_TRUE(Ok(settings.Override("http_stall_timeout=0.25")));
     std::string described = settings.Describe();
-    for (const SettingDef& def : SettingsTable()) {
+    for (const SettingDef& def : settings.rows()) {
         EXPECT_NE(described.find(std::string(def.name) + " = "), std::string::npos) << def.name;
         EXPECT_NE(described.find("  # " + std::string(def.description) + "\n"), std::string::npos)
             << def.name;
@@ -245,8 +295,8 @@ TEST_F(SettingsFileTest, DescribeListsEverySettingAndLoadsBack) {
     EXPECT_NE(described.find("window_width = 1280  # "), std::string::npos);
 
     // The listing is itself a valid settings file with the same values.
-    Settings reloaded;
-    ASSERT_EQ(reloaded.LoadFile(Write(described)), std::nullopt);
+    Settings reloaded = GameSettings();
+    ASSERT_TRUE(Ok(reloaded.LoadFile(Write(described))));
     EXPECT_EQ(reloaded.Describe(), described);
     EXPECT_EQ(reloaded.GetString("keypad"), "q\"u\\o=te\tx");
 }

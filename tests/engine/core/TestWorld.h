@@ -5,33 +5,14 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/log/Log.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace vornik_test {
 
-/// A quiet headless engine and its log.
-struct TestWorld {
-    engine::Log log;
-    std::unique_ptr<engine::Engine> engine;
-
-    explicit TestWorld(uint32_t seed = 1) {
-        log.SetEchoToStderr(false);
-        engine::EngineOptions options;
-        options.log = &log;
-        options.seed = seed;
-        engine = std::make_unique<engine::Engine>(std::move(options));
-    }
-    engine::Engine& e() { return *engine; }
-    void Frames(int n, float dt = 1.0f / 60.0f) {
-        for (int i = 0; i < n; ++i) engine->Tick(dt);
-    }
-    /// Log lines containing the text.
-    int LogCount(const std::string& text) const {
-        int n = 0;
-        for (const auto& line : log.History())
-            if (line.find(text) != std::string::npos) ++n;
-        return n;
-    }
+/// The test world with a chosen seed.
+struct TestWorld : testsupport::HeadlessWorld {
+    explicit TestWorld(uint32_t seed = 1) : HeadlessWorld(testsupport::WorldOptions{}.Seed(seed)) {}
+    engine::Engine& e() { return engine; }
 };
 
 /// Records every hook as "<object>.<Hook>".

@@ -10,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "tests/engine/http/LoopbackResponder.h"
 #include "tests/engine/http/ServerProcess.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace {
 
@@ -171,11 +172,8 @@ struct Fetcher : engine::Component {
 
 TEST(HttpClient, ARoutineAwaitsARequestAndTheEngineSystemPollsIt) {
     LoopbackResponder server(Reply("200 OK", "", "hello"));
-    engine::Log log;
-    log.SetEchoToStderr(false);
-    engine::EngineOptions options;
-    options.log = &log;
-    engine::Engine e(std::move(options));
+    testsupport::HeadlessWorld world;
+    engine::Engine& e = world.engine;
     auto* fetcher = e.CreateGameObject("Fetcher")->AddComponent<Fetcher>();
     fetcher->url = server.Url();
     for (int i = 0; i < 2000 && fetcher->got == "(pending)"; ++i) {
@@ -218,11 +216,8 @@ TEST_F(ContentServer, HeadGivesTheLengthAndABigGetReportsProgress) {
     EXPECT_TRUE(head.text().empty());
 
     // The download runs while an engine ticks frames; the client is the engine's system.
-    engine::Log log;
-    log.SetEchoToStderr(false);
-    engine::EngineOptions options;
-    options.log = &log;
-    engine::Engine e(std::move(options));
+    testsupport::HeadlessWorld world;
+    engine::Engine& e = world.engine;
     HttpRequest get = HttpClient::Of(e).Get(server->Url("/content/big.bin"));
     std::vector<float> seen;
     double longestFrame = 0;

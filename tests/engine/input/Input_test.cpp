@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "tests/support/HeadlessWorld.h"
 
 using engine::Input;
 using engine::KeyCode;
@@ -27,11 +28,8 @@ public:
 };
 
 TEST(Input, KeyEdgesLastOneFrame) {
-    engine::Log log;
-    log.SetEchoToStderr(false);
-    engine::EngineOptions options;
-    options.log = &log;
-    engine::Engine e(std::move(options));
+    testsupport::HeadlessWorld world;
+    engine::Engine& e = world.engine;
     auto* probe = e.CreateGameObject("P")->AddComponent<InputProbe>();
     e.input().SetKey(KeyCode::Space, true);
     e.input().SetAxis("Horizontal", 3.0f);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -21,6 +22,13 @@ bool ChildCanAcquire(const fs::path& store) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// The lock as an optional, so that a test can let it go with reset().
+std::optional<StoreLock> Acquire(const fs::path& store) {
+    auto lock = StoreLock::TryAcquire(store);
+    if (!lock) return std::nullopt;
+    return std::move(*lock);
+}
+
 class StoreLockTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -35,27 +43,27 @@ protected:
 };
 
 TEST_F(StoreLockTest, OtherProcessIsRefusedWhileHeldAndServedAfterRelease) {
-    auto lock = StoreLock::TryAcquire(store);  // the folder is made when missing
+    auto lock = Acquire(store);  // the folder is made when missing
     ASSERT_TRUE(lock.has_value());
     EXPECT_EQ(lock->file(), StoreLock::LockFileOf(store));
     EXPECT_FALSE(ChildCanAcquire(store));
     lock.reset();
     EXPECT_TRUE(ChildCanAcquire(store));
     // The lock file stays behind; that is harmless for the next holder.
-    EXPECT_TRUE(StoreLock::TryAcquire(store).has_value());
+    EXPECT_TRUE(StoreLock::TryAcquire(store).ok());
 }
 
 TEST_F(StoreLockTest, SecondHolderInTheSameProcessIsRefusedWithAReason) {
     auto first = StoreLock::TryAcquire(store);
-    ASSERT_TRUE(first.has_value());
-    std::string why;
-    EXPECT_FALSE(StoreLock::TryAcquire(store, why).has_value());
-    EXPECT_NE(why.find("in use"), std::string::npos) << why;
-    EXPECT_NE(why.find(store.string()), std::string::npos) << why;
+    ASSERT_TRUE(first.ok()) << first.error();
+    auto second = StoreLock::TryAcquire(store);
+    EXPECT_FALSE(second.ok());
+    EXPECT_NE(second.error().find("in use"), std::string::npos) << second.error();
+    EXPECT_NE(second.error().find(store.string()), std::string::npos) << second.error();
 }
 
 TEST_F(StoreLockTest, MovingKeepsTheLockUntilTheLastOwnerGoes) {
-    auto lock = StoreLock::TryAcquire(store);
+    auto lock = Acquire(store);
     ASSERT_TRUE(lock.has_value());
     {
         StoreLock moved = std::move(*lock);
@@ -70,9 +78,9 @@ TEST_F(StoreLockTest, MovingKeepsTheLockUntilTheLastOwnerGoes) {
 TEST_F(StoreLockTest, UnwritableLocationGivesTheSystemError) {
     fs::create_directories(dir);
     fs::create_directories(StoreLock::LockFileOf(dir / "prefs.db"));  // a folder in place of the lock file
-    std::string why;
-    EXPECT_FALSE(StoreLock::TryAcquire(dir / "prefs.db", why).has_value());
-    EXPECT_NE(why.find("cannot open lock file"), std::string::npos) << why;
+    auto lock = StoreLock::TryAcquire(dir / "prefs.db");
+    EXPECT_FALSE(lock.ok());
+    EXPECT_NE(lock.error().find("cannot open lock file"), std::string::npos) << lock.error();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/reflect/BindOperation.h"
 #include "engine/reflect/Reflect.h"
+#include "tests/support/HeadlessWorld.h"
 
 using engine::GameObject;
 using engine::Value;
@@ -86,17 +87,11 @@ class PlainGarage : public Garage {
     VORNIK_COMPONENT(PlainGarage)
 };
 
-struct World {
-    engine::Log log;
-    std::unique_ptr<engine::Engine> engine;
+struct World : testsupport::HeadlessWorld {
     GameObject* object;
     Garage* garage;
     World() {
-        log.SetEchoToStderr(false);
-        engine::EngineOptions o;
-        o.log = &log;
-        engine = std::make_unique<engine::Engine>(std::move(o));
-        object = engine->CreateGameObject("Garage");
+        object = engine.CreateGameObject("Garage");
         garage = object->AddComponent<Garage>();
     }
 };
@@ -148,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Reflect, ObjectAndComponentFields) {
     World w;
-    GameObject* car = w.engine->CreateGameObject("Car");
+    GameObject* car = w.engine.CreateGameObject("Car");
     Wheel* wheel = car->AddComponent<Wheel>();
     EXPECT_EQ(engine::SetField(*w.garage, "BuyVehicle", Value(car)), std::nullopt);
     EXPECT_EQ(w.garage->BuyVehicle, car);
@@ -174,7 +169,7 @@ class BadFieldSet : public testing::TestWithParam<BadSet> {};
 TEST_P(BadFieldSet, ClearErrorAndNothingChanges) {
     World w;
     w.garage->selectedIndex = 7;
-    GameObject* plain = w.engine->CreateGameObject("Plain");
+    GameObject* plain = w.engine.CreateGameObject("Plain");
     Value v = GetParam().value;
     if (std::holds_alternative<GameObject*>(v)) v = plain;
     auto error = engine::SetField(*w.garage, GetParam().field, v);
@@ -224,14 +219,14 @@ TEST(Reflect, WrongOperationCallsGiveClearErrors) {
 TEST(Reflect, RoutineOperationsStartOnTheComponent) {
     World w;
     EXPECT_EQ(engine::InvokeOperation(*w.garage, "ConfirmBuy"), std::nullopt);
-    EXPECT_EQ(w.engine->runningRoutineCount(), 1u);
-    w.engine->Tick(1.0f / 60);
+    EXPECT_EQ(w.engine.runningRoutineCount(), 1u);
+    w.engine.Tick(1.0f / 60);
     EXPECT_TRUE(w.garage->routineRan);
 }
 
 TEST(Reflect, DerivedTypesInheritAndOverride) {
     World w;
-    auto* tuned = w.engine->CreateGameObject("Tuned")->AddComponent<TunedGarage>();
+    auto* tuned = w.engine.CreateGameObject("Tuned")->AddComponent<TunedGarage>();
     EXPECT_EQ(engine::SetField(*tuned, "selectedIndex", Value(4)), std::nullopt);
     EXPECT_EQ(tuned->selectedIndex, 4);
     EXPECT_EQ(engine::InvokeOperation(*tuned, "NextCar"), std::nullopt);
@@ -242,7 +237,7 @@ TEST(Reflect, DerivedTypesInheritAndOverride) {
 
 TEST(Reflect, DerivedTypeWithoutReflectInheritsTheBase) {
     World w;
-    auto* plain = w.engine->CreateGameObject("Plain")->AddComponent<PlainGarage>();
+    auto* plain = w.engine.CreateGameObject("Plain")->AddComponent<PlainGarage>();
     EXPECT_EQ(plain->Type().name(), "PlainGarage");
     EXPECT_TRUE(plain->Type().IsA("Garage"));
     EXPECT_EQ(engine::InvokeOperation(*plain, "SetQuality", Value(2)), std::nullopt);
@@ -269,8 +264,8 @@ TEST(Reflect, BoundListenersCallByNameAndWatchTheirComponent) {
     ASSERT_TRUE(bound);
     (*bound)(Value(1));
     EXPECT_EQ(w.garage->quality, 1);
-    w.engine->Destroy(w.garage);
-    w.engine->Tick(1.0f / 60);
+    w.engine.Destroy(w.garage);
+    w.engine.Tick(1.0f / 60);
     EXPECT_NO_THROW(next());  // the component is gone: nothing happens
 }
 

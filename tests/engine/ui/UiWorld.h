@@ -4,28 +4,15 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/core/Engine.h"
-#include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace engine::testing {
 
-/// A headless engine with quiet logging and helpers to build small UI trees (1280×720 screen).
-struct UiWorld {
-    Log log;
-    Engine engine;
-
-    UiWorld() : engine(MakeOptions(log)) {}
-
-    static EngineOptions MakeOptions(Log& log) {
-        log.SetEchoToStderr(false);
-        EngineOptions options;
-        options.log = &log;
-        return options;
-    }
-
+/// The test world with helpers to build small UI trees (1280×720 screen).
+struct UiWorld : testsupport::HeadlessWorld {
     GameObject* MakeCanvas(const std::string& name, int sortOrder = 0) {
         GameObject* root = engine.CreateGameObject(name);
         root->AddComponent<Canvas>()->sortOrder = sortOrder;
@@ -43,16 +30,6 @@ struct UiWorld {
         rt.sizeDelta = size;
         if (withImage) o->AddComponent<Image>();
         return o;
-    }
-
-    /// Whether any log line contains every one of the parts.
-    bool LogHas(std::initializer_list<std::string> parts) const {
-        for (const std::string& line : log.History()) {
-            bool all = true;
-            for (const std::string& p : parts) all = all && line.find(p) != std::string::npos;
-            if (all) return true;
-        }
-        return false;
     }
 };
 

@@ -113,10 +113,10 @@ TEST(ToggleGroupTest, TheOneThatIsOnStaysOnUnlessSwitchOffIsAllowed) {
     strict.toggles[1]->SetIsOn(true);
     UiResult refused = UI::SetToggle(*strict.toggles[1], false);
     EXPECT_FALSE(refused);
-    EXPECT_NE(refused.error.find("C/T1"), std::string::npos) << refused.error;
+    EXPECT_NE(refused.error().find("C/T1"), std::string::npos) << refused.error();
     strict.toggles[1]->SetIsOn(false);  // from code: ignored as well
     EXPECT_TRUE(strict.toggles[1]->isOn());
-    EXPECT_TRUE(UI::Click(*strict.toggles[1]->gameObject()).error.size() > 0);
+    EXPECT_TRUE(UI::Click(*strict.toggles[1]->gameObject()).error().size() > 0);
 
     GroupFixture loose(true);
     loose.toggles[1]->SetIsOn(true);
@@ -166,8 +166,8 @@ TEST(ButtonTest, ClickIsRefusedWhenInactiveDisabledOrNotInteractable) {
         c.spoil();
         UiResult r = UI::Click(*button);
         EXPECT_FALSE(r) << c.name;
-        EXPECT_NE(r.error.find("Canvas/Panel/Buy"), std::string::npos) << r.error;
-        EXPECT_NE(r.error.find(c.reason), std::string::npos) << r.error;
+        EXPECT_NE(r.error().find("Canvas/Panel/Buy"), std::string::npos) << r.error();
+        EXPECT_NE(r.error().find(c.reason), std::string::npos) << r.error();
         EXPECT_FALSE(UI::Press(*button)) << c.name;
         c.restore();
     }

@@ -215,8 +215,10 @@ TEST_F(DATATest, SnapshotTextIsSealedAndOpenedThroughDATA) {
     std::string document = "{\n  \"Objects\": [\n    {\n      \"Dollars\": 15000\n    }\n  ]\n}";
     std::string sealed = data.en(document);
     EXPECT_EQ(sealed, cipher.en(document));
-    EXPECT_EQ(data.de(sealed), document);
-    EXPECT_EQ(data.de("not a snapshot"), std::nullopt);
+    auto opened = data.de(sealed);
+    ASSERT_TRUE(opened) << opened.error();
+    EXPECT_EQ(*opened, document);
+    EXPECT_FALSE(data.de("not a snapshot"));
 }
 
 }  // namespace

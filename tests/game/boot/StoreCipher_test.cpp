@@ -11,6 +11,11 @@
 namespace game {
 namespace {
 
+// The opened text, or "<why not>" so that a failure reads as a difference.
+std::string Opened(const engine::Result<std::string>& opened) {
+    return opened ? *opened : "<" + opened.error() + ">";
+}
+
 constexpr char kKeypad[] = "Kvq81Zp?mW~tLx2=bN;";
 
 class StoreCipherTest : public ::testing::Test {
@@ -34,7 +39,7 @@ TEST_F(StoreCipherTest, KnownCipherTexts) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(cipher.en(c.plain), c.sealed) << c.plain;
-        EXPECT_EQ(cipher.de(c.sealed), c.plain) << c.sealed;
+        EXPECT_EQ(Opened(cipher.de(c.sealed)), c.plain) << c.sealed;
     }
 }
 
@@ -78,7 +83,7 @@ TEST_F(StoreCipherTest, CipherTextLengthFollowsThePadding) {
         size_t bytes = 8 * (n / 8 + 1);
         EXPECT_EQ(sealed.size(), (bytes + 2) / 3 * 4) << n;
         EXPECT_EQ(sealed.find('\n'), std::string::npos);
-        EXPECT_EQ(cipher.de(sealed), plain) << n;
+        EXPECT_EQ(Opened(cipher.de(sealed)), plain) << n;
     }
 }
 
@@ -87,7 +92,7 @@ TEST_F(StoreCipherTest, RepeatedCallsGiveTheSameCipherText) {
     std::string first = cipher.en("CAR_Selected");
     EXPECT_FALSE(cipher.de("AAAAAAAAAAA="));
     EXPECT_EQ(cipher.en("CAR_Selected"), first);
-    EXPECT_EQ(cipher.de(first), "CAR_Selected");
+    EXPECT_EQ(Opened(cipher.de(first)), "CAR_Selected");
 }
 
 TEST_F(StoreCipherTest, RejectsWhatItNeverWrites) {
@@ -108,17 +113,17 @@ TEST_F(StoreCipherTest, RejectsWhatItNeverWrites) {
         {wrongKey, "no valid padding after decryption"},
     };
     for (const Case& c : cases) {
-        std::string why;
-        EXPECT_EQ(cipher.de(c.text, &why), std::nullopt) << c.text;
-        EXPECT_EQ(why, c.why) << c.text;
+        auto opened = cipher.de(c.text);
+        EXPECT_FALSE(opened) << c.text;
+        EXPECT_EQ(opened.error(), c.why) << c.text;
     }
 }
 
 TEST_F(StoreCipherTest, RejectsDecryptionsThatAreNotUtf8) {
     std::string sealed = cipher.en("\xff\xfe latin-1");
-    std::string why;
-    EXPECT_EQ(cipher.de(sealed, &why), std::nullopt);
-    EXPECT_EQ(why, "decrypts to bytes that are not UTF-8");
+    auto opened = cipher.de(sealed);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(opened.error(), "decrypts to bytes that are not UTF-8");
 }
 
 TEST(StoreCipherUtf8, Validation) {

@@ -17,6 +17,7 @@
 #include "game/boot/GameData.h"
 #include "game/boot/LoadingScript.h"
 #include "game/boot/SceneNames.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace drivetest {
 
@@ -41,24 +42,14 @@ inline engine::Template TestCar() {
         }};
 }
 
-/// A headless engine over an in-memory store with the boot scenes; quiet log.
-struct DriveWorld {
-    DriveWorld() : prefs(engine::PlayerPrefs::OpenInMemory()), engine(Options(*this)) {
+/// The test world over an in-memory store with the boot scenes.
+struct DriveWorld : testsupport::HeadlessWorld {
+    DriveWorld() : HeadlessWorld(testsupport::WorldOptions{}.WithStore()) {
         content::RegisterBootScenes(engine);
-    }
-    static engine::EngineOptions Options(DriveWorld& w) {
-        w.log.SetEchoToStderr(false);
-        engine::EngineOptions o;
-        o.log = &w.log;
-        o.prefs = w.prefs.get();
-        return o;
     }
 
     game::DATA& data() { return game::GameData::Of(engine); }
     engine::PlayerVehicleManager& players() { return engine::GetPlayerVehicleManager(engine); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Tick(1.0f / 60.0f);
-    }
     void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
     std::string Active() { return engine.sceneManager().activeSceneName(); }
     bool Settled(std::string_view scene) { return Active() == scene && !engine.sceneManager().loadPending(); }
@@ -81,15 +72,6 @@ struct DriveWorld {
         Frames(1);
         return ok;
     }
-    bool Logged(std::string_view fragment) const {
-        for (const auto& line : log.History())
-            if (line.find(fragment) != std::string::npos) return true;
-        return false;
-    }
-
-    engine::Log log;
-    std::unique_ptr<engine::PlayerPrefs> prefs;
-    engine::Engine engine;
 };
 
 }  // namespace drivetest

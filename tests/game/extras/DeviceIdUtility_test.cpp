@@ -10,25 +10,18 @@
 #include "engine/device/HeadlessDeviceServices.h"
 #include "engine/log/Log.h"
 #include "game/extras/DeviceIdUtility.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace {
 
 using game::DeviceIdUtility;
 namespace fs = std::filesystem;
 
-struct DeviceWorld {
+/// The test world on a machine with this id (and persistent data folder).
+struct DeviceWorld : testsupport::HeadlessWorld {
     explicit DeviceWorld(std::string machineId, fs::path dataPath = {})
-        : engine(Options(machineId, dataPath)) {}
-    static engine::EngineOptions Options(const std::string& machineId, const fs::path& dataPath) {
-        engine::EngineOptions o;
-        static engine::Log quiet;
-        quiet.SetEchoToStderr(false);
-        o.log = &quiet;
-        o.device = std::make_unique<engine::HeadlessDeviceServices>(machineId);
-        o.persistentDataPath = dataPath;
-        return o;
-    }
-    engine::Engine engine;
+        : HeadlessWorld(
+              testsupport::WorldOptions{}.Device(std::move(machineId)).DataPath(std::move(dataPath))) {}
 };
 
 TEST(DeviceIdUtility, TheIdLooksLikeAndroidsAndIsAOneWayFunctionOfMachineAndApp) {

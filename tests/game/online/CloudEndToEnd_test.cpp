@@ -40,7 +40,7 @@ protected:
         ASSERT_NE(server->port(), 0) << "vornik-server did not start";
         world = std::make_unique<OnlineWorld>(server->Url());
         // Boot into the garage through the loader, as the game does.
-        world->engine->sceneManager().LoadScene(game::SceneNames::Loading);
+        world->engine.sceneManager().LoadScene(game::SceneNames::Loading);
         ASSERT_TRUE(world->Until([&] { return world->InScene("Garage"); }));
     }
     void TearDown() override {
@@ -50,11 +50,11 @@ protected:
     }
 
     void OpenCloud() {
-        world->engine->FindObjectOfType<game::LoadingScript>(true)->LoadLevel("SaveAndLoad");
+        world->engine.FindObjectOfType<game::LoadingScript>(true)->LoadLevel("SaveAndLoad");
         ASSERT_TRUE(world->Until([&] { return world->InScene("SaveAndLoad") && manager(); }));
         world->Frames(2);  // Start has run
     }
-    VornikCloudManager* manager() { return world->engine->FindObjectOfType<VornikCloudManager>(); }
+    VornikCloudManager* manager() { return world->engine.FindObjectOfType<VornikCloudManager>(); }
     // Clicks, types, then ticks until the busy indicator is gone and the response shows.
     void Submit(const std::string& script) {
         bool ok = false;
@@ -171,7 +171,7 @@ TEST_F(CloudEndToEnd, RegisterLoginSaveLoadAndGift) {
     EXPECT_EQ(Response(), OnlineTexts::SavedReturning);
     EXPECT_FALSE(world->Active("Canvas/ResponsePanel/ResponseClose"));
     EXPECT_EQ(world->Scene(), "SaveAndLoad");
-    world->engine->RunFor(1.5f);
+    world->engine.RunFor(1.5f);
     EXPECT_EQ(world->Scene(), "SaveAndLoad");
     ASSERT_TRUE(BackInGarage());
 
@@ -213,7 +213,7 @@ TEST_F(CloudEndToEnd, RegisterLoginSaveLoadAndGift) {
     EXPECT_EQ(Response(), OnlineTexts::SavedReturning);
     ASSERT_TRUE(BackInGarage());
     engine::HttpRequest again =
-        engine::HttpClient::Of(*world->engine)
+        engine::HttpClient::Of(world->engine)
             .PostForm(server->Url("/api_v1/SaveGame.php"), {{"Username", "player1"},
                                                             {"Password", "secret123"},
                                                             {"Dollars", "54321"},
@@ -226,12 +226,12 @@ TEST_F(CloudEndToEnd, RegisterLoginSaveLoadAndGift) {
                            database + " >/dev/null 2>&1")
                               .c_str()),
               0);
-    world->engine->sceneManager().Register("GiftTest", [](engine::Scene& scene) {
+    world->engine.sceneManager().Register("GiftTest", [](engine::Scene& scene) {
         engine::GameObject* canvas = scene.CreateGameObject("Canvas");
         canvas->AddComponent<engine::Canvas>();
         content::BuildGiftCodePanel(*canvas, nullptr);
     });
-    world->engine->sceneManager().LoadScene("GiftTest");
+    world->engine.sceneManager().LoadScene("GiftTest");
     ASSERT_TRUE(world->Until([&] { return world->InScene("GiftTest"); }));
     world->Frames(1);
     const int before = data.GetInt("Bank");
@@ -289,12 +289,12 @@ TEST_F(CloudEndToEnd, WithTheServerGoneEveryScreenSaysNoConnectionAndNothingChan
     EXPECT_EQ(Response(), OnlineTexts::NoConnection);
     EXPECT_FALSE(world->Active("Canvas/SaveAndLoadPanel"));
 
-    world->engine->sceneManager().Register("GiftTest", [](engine::Scene& scene) {
+    world->engine.sceneManager().Register("GiftTest", [](engine::Scene& scene) {
         engine::GameObject* canvas = scene.CreateGameObject("Canvas");
         canvas->AddComponent<engine::Canvas>();
         content::BuildGiftCodePanel(*canvas, nullptr);
     });
-    world->engine->sceneManager().LoadScene("GiftTest");
+    world->engine.sceneManager().LoadScene("GiftTest");
     ASSERT_TRUE(world->Until([&] { return world->InScene("GiftTest"); }));
     world->Frames(1);
     world->Run("type Canvas/GiftCodePanel/GF SPRING25\nclick Canvas/GiftCodePanel/Submit\n");

@@ -26,9 +26,9 @@ std::string Reply(const std::string& body) {
 // The account screen over a responder that answers every request with `body`.
 struct CloudScreen {
     explicit CloudScreen(const std::string& body) : server(Reply(body)), world(server.Url()) {
-        world.engine->sceneManager().LoadScene("SaveAndLoad");
+        world.engine.sceneManager().LoadScene("SaveAndLoad");
         world.Frames(2);
-        manager = world.engine->FindObjectOfType<VornikCloudManager>();
+        manager = world.engine.FindObjectOfType<VornikCloudManager>();
     }
     void AwaitResponse() {
         ASSERT_TRUE(world.Until([&] { return world.Active("Canvas/ResponsePanel"); }));
@@ -112,19 +112,19 @@ TEST(OnlineReplies, ASaveRefusalIsShownAndTheScreenStays) {
 // The name panel and the announcement over a responder.
 struct GarageCorner {
     explicit GarageCorner(const std::string& body) : server(Reply(body)), world(server.Url()) {
-        world.engine->sceneManager().Register("Corner", [](engine::Scene& scene) {
+        world.engine.sceneManager().Register("Corner", [](engine::Scene& scene) {
             engine::GameObject* canvas = scene.CreateGameObject("Canvas");
             canvas->AddComponent<engine::Canvas>();
             content::BuildPlayerNamePanel(*canvas);
         });
     }
     void Open() {
-        world.engine->sceneManager().LoadScene("Corner");
+        world.engine.sceneManager().LoadScene("Corner");
         world.Frames(2);
         // The report has been answered once the responder saw it and the client handed the reply over
         // (frames alone are not enough: they do not wait for the transfer thread).
         world.Until([&] { return !server.requests().empty(); });
-        world.Until([&] { return engine::HttpClient::Of(*world.engine).pendingCount() == 0; });
+        world.Until([&] { return engine::HttpClient::Of(world.engine).pendingCount() == 0; });
         world.Frames(30);
     }
     httptest::LoopbackResponder server;
@@ -201,12 +201,12 @@ TEST(OnlineReplies, GiftAnswers) {
         SCOPED_TRACE(c.msg);
         httptest::LoopbackResponder server(Reply(R"({"STATE":[{"MSG":")" + c.msg + R"("}]})"));
         onlinetest::OnlineWorld world(server.Url());
-        world.engine->sceneManager().Register("Gift", [](engine::Scene& scene) {
+        world.engine.sceneManager().Register("Gift", [](engine::Scene& scene) {
             engine::GameObject* canvas = scene.CreateGameObject("Canvas");
             canvas->AddComponent<engine::Canvas>();
             content::BuildGiftCodePanel(*canvas, nullptr);
         });
-        world.engine->sceneManager().LoadScene("Gift");
+        world.engine.sceneManager().LoadScene("Gift");
         world.Frames(2);
         world.data().SetInt("Bank", 1000);
         world.Run("type Canvas/GiftCodePanel/GF CODE1\nclick Canvas/GiftCodePanel/Submit\n");

@@ -4,48 +4,41 @@
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
 #include "content/boot/BootScenes.h"
 #include "content/online/OnlineScenes.h"
 #include "engine/automation/ScriptDriver.h"
-#include "engine/config/Settings.h"
 #include "engine/core/Engine.h"
-#include "engine/device/HeadlessDeviceServices.h"
-#include "engine/log/Log.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
+#include "game/boot/BuildSettings.h"
 #include "game/boot/DATA.h"
 #include "game/boot/GameData.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace onlinetest {
 
 /// The headless game with the boot and online content, talking to `serverUrl`.
-struct OnlineWorld {
-    explicit OnlineWorld(const std::string& serverUrl) : prefs(engine::PlayerPrefs::OpenInMemory()) {
-        settings.Set("server", serverUrl);
-        log.SetEchoToStderr(false);
-        engine::EngineOptions o;
-        o.log = &log;
-        o.settings = &settings;
-        o.prefs = prefs.get();
-        o.device = std::make_unique<engine::HeadlessDeviceServices>("online-test-machine");
-        engine = std::make_unique<engine::Engine>(std::move(o));
-        content::RegisterBootScenes(*engine);
-        content::RegisterOnlineScenes(*engine);
-        driver = std::make_unique<engine::ScriptDriver>(*engine);
+struct OnlineWorld : testsupport::HeadlessWorld {
+    explicit OnlineWorld(const std::string& serverUrl)
+        : HeadlessWorld(
+              testsupport::WorldOptions{}.WithStore().WithSettings().Device("online-test-machine")) {
+        game::RegisterBuildSettings(buildSettings);
+        auto set = buildSettings.Set("server", serverUrl);
+        if (!set) throw std::invalid_argument(set.error());
+        content::RegisterBootScenes(engine);
+        content::RegisterOnlineScenes(engine);
+        driver = std::make_unique<engine::ScriptDriver>(engine);
     }
 
-    game::DATA& data() { return game::GameData::Of(*engine); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine->Tick(1.0f / 60.0f);
-    }
+    game::DATA& data() { return game::GameData::Of(engine); }
     /// Ticks until the condition holds (at most ~30 s of wall time); false when it never did.
     bool Until(const std::function<bool()>& condition) {
         for (int i = 0; i < 6000; ++i) {
             if (condition()) return true;
-            engine->Tick(1.0f / 60.0f);
+            engine.Tick(1.0f / 60.0f);
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         return condition();
@@ -58,7 +51,7 @@ struct OnlineWorld {
         lastFailure = result.ok ? "" : result.Describe();
         return out.str();
     }
-    engine::GameObject* Object(const std::string& path) { return engine->FindIncludingInactive(path); }
+    engine::GameObject* Object(const std::string& path) { return engine.FindIncludingInactive(path); }
     bool Active(const std::string& path) {
         auto* o = Object(path);
         return o && o->activeInHierarchy();
@@ -68,13 +61,9 @@ struct OnlineWorld {
         auto* t = o ? o->GetComponent<engine::Text>() : nullptr;
         return t ? t->text : "(no text at " + path + ")";
     }
-    std::string Scene() { return engine->sceneManager().activeSceneName(); }
-    bool InScene(const std::string& name) { return Scene() == name && !engine->sceneManager().loadPending(); }
+    std::string Scene() { return engine.sceneManager().activeSceneName(); }
+    bool InScene(const std::string& name) { return Scene() == name && !engine.sceneManager().loadPending(); }
 
-    engine::Settings settings;
-    engine::Log log;
-    std::unique_ptr<engine::PlayerPrefs> prefs;
-    std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<engine::ScriptDriver> driver;
     std::string lastFailure;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/Slider.h"
+#include "game/boot/BuildSettings.h"
 #include "game/settings/DeviceStorage.h"
 #include "game/settings/Mp3Probe.h"
 #include "game/settings/MusicFolder.h"
@@ -20,7 +21,7 @@ struct PlayerWorld : World {
     engine::Slider* slider = nullptr;
     engine::AudioSource* source = nullptr;
 
-    PlayerWorld() { EXPECT_FALSE(buildSettings.Set("music_dir", music.path().string())); }
+    PlayerWorld() { EXPECT_TRUE(buildSettings.Set("music_dir", music.path().string())); }
 
     void AddTrack(const std::string& name, int frames = 40) {
         WriteBytes(music.path() / name, Mp3Frames(frames));
@@ -183,7 +184,7 @@ TEST(MusicPlayer, WithoutAnyMusicFolderNothingLoadsOrPlays) {
     ScopedEnv xdgMusic("XDG_MUSIC_DIR", std::nullopt);
     ScopedEnv xdgConfig("XDG_CONFIG_HOME", std::nullopt);
     PlayerWorld w;
-    ASSERT_FALSE(w.buildSettings.Set("music_dir", ""));
+    ASSERT_TRUE(w.buildSettings.Set("music_dir", ""));
     w.Make(100, true);
     w.Load();
     EXPECT_EQ(w.player->Path, "NULL");
@@ -252,7 +253,8 @@ TEST(MusicFolder, TheFirstExistingFolderWins) {
 
 TEST(MusicFolder, SearchesTheUserFolderBeforeTheDeviceFolders) {
     World w;
-    ASSERT_FALSE(w.buildSettings.Set("music_dir", "/somewhere/music"));
+    ASSERT_TRUE(w.buildSettings.Set("music_dir", "/somewhere/music"));
+    ASSERT_TRUE(w.buildSettings.Set("device_storage", "/"));
     auto candidates = game::MusicFolder::Candidates(w.engine);
     ASSERT_EQ(candidates.size(), 7u);
     EXPECT_EQ(candidates[0], "/somewhere/music");
@@ -261,16 +263,42 @@ TEST(MusicFolder, SearchesTheUserFolderBeforeTheDeviceFolders) {
 
 TEST(MusicFolder, OffTheDevicePlatformThereIsNone) {
     TempFolder music;
-    engine::Settings build;
-    ASSERT_FALSE(build.Set("music_dir", music.path().string()));
-    engine::Log log;
-    log.SetEchoToStderr(false);
-    engine::EngineOptions o;
-    o.log = &log;
-    o.settings = &build;
-    o.platform = engine::RuntimePlatform::LinuxPlayer;
-    engine::Engine e(std::move(o));
-    EXPECT_EQ(game::MusicFolder::Find(e), "NULL");
+    testsupport::HeadlessWorld w(testsupport::WorldOptions{}.WithSettings().OnDesktop());
+    game::RegisterBuildSettings(w.buildSettings);
+    ASSERT_TRUE(w.buildSettings.Set("music_dir", music.path().string()));
+    EXPECT_EQ(game::MusicFolder::Find(w.engine), "NULL");
+}
+
+TEST(MusicFolder, TheDeviceFoldersAreSearchedUnderTheDeviceStorageOnly) {
+    World w;
+    ASSERT_TRUE(w.buildSettings.Set("music_dir", "/somewhere/music"));
+    // A plain desktop: only this machine's music folder is searched.
+    EXPECT_EQ(game::MusicFolder::Candidates(w.engine), std::vector<std::string>{"/somewhere/music"});
+
+    // A stand-in for the device's storage in which only the third device folder exists.
+    TempFolder storage;
+    std::filesystem::create_directories(storage.path() / "storage/emulated/0/Music");
+    ASSERT_TRUE(w.buildSettings.Set("device_storage", storage.path().string()));
+    auto candidates = game::MusicFolder::Candidates(w.engine);
+    ASSERT_EQ(candidates.size(), 7u);
+    EXPECT_EQ(candidates[1], (storage.path() / "storage/Music").string());
+    EXPECT_EQ(candidates[6], (storage.path() / "storage/sdcard1/Music").string());
+    EXPECT_EQ(game::MusicFolder::Find(w.engine), (storage.path() / "storage/emulated/0/Music").string());
+}
+
+TEST(MusicPlayer, WithoutAMusicFolderTheLogNamesWhatWasSearchedOnThisMachine) {
+    TempFolder home;
+    ScopedEnv homeEnv("HOME", home.path().string());
+    ScopedEnv xdgMusic("XDG_MUSIC_DIR", std::nullopt);
+    ScopedEnv xdgConfig("XDG_CONFIG_HOME", std::nullopt);
+    PlayerWorld w;
+    ASSERT_TRUE(w.buildSettings.Set("music_dir", ""));
+    w.Make();
+    w.Load();
+    EXPECT_TRUE(w.Logged("no music folder found; looked in " + (home.path() / "Music").string()))
+        << (w.log.History().empty() ? "" : w.log.History().back());
+    EXPECT_FALSE(w.Logged("/storage/"));
+    EXPECT_FALSE(w.Logged("/sdcard/"));
 }
 
 TEST(DeviceStorage, ListingAMissingFolderIsAnError) {
@@ -278,10 +306,13 @@ TEST(DeviceStorage, ListingAMissingFolderIsAnError) {
     auto listed = game::ListFiles(root.path() / "missing", ".mp3");
     ASSERT_FALSE(listed);
     EXPECT_NE(listed.error().find("cannot list"), std::string::npos);
-    EXPECT_FALSE(game::CreateFolder(root.path() / "a/b"));
+    auto made = game::CreateFolder(root.path() / "a/b");
+    EXPECT_TRUE(made) << made.error();
     EXPECT_TRUE(game::FolderExists(root.path() / "a/b"));
     WriteBytes(root.path() / "f", "x");
-    EXPECT_TRUE(game::CreateFolder(root.path() / "f"));
+    auto blocked = game::CreateFolder(root.path() / "f");
+    EXPECT_FALSE(blocked);
+    EXPECT_NE(blocked.error().find("cannot create"), std::string::npos) << blocked.error();
 }
 
 // ---- Recognising MP3 streams ----

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,15 +14,14 @@
 
 #include "content/settings/SettingsScreen.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/config/Settings.h"
 #include "engine/core/Engine.h"
-#include "engine/log/Log.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Canvas.h"
+#include "game/boot/BuildSettings.h"
 #include "game/boot/DATA.h"
 #include "game/boot/GameData.h"
 #include "game/boot/LoadingScript.h"
+#include "tests/support/HeadlessWorld.h"
 #include "tests/support/TempFolder.h"
 
 namespace settingstest {
@@ -74,40 +74,18 @@ private:
     std::optional<std::string> old_;
 };
 
-/// A headless engine over an in-memory store with build settings, its log kept quiet. The store
-/// starts with the first-run values and a native 1080 × 2340 screen, as after boot.
-struct World {
-    World() : prefs(engine::PlayerPrefs::OpenInMemory()), engine(Options(*this)) {
+/// The test world over an in-memory store with the game's build settings, at version "1.2.3". The
+/// store starts with the first-run values and a native 1080 × 2340 screen, as after boot.
+struct World : testsupport::HeadlessWorld {
+    World() : HeadlessWorld(testsupport::WorldOptions{}.WithStore().WithSettings().Version("1.2.3")) {
+        game::RegisterBuildSettings(buildSettings);
         game::LoadingScript::WriteFirstRunDefaults(data());
         prefs->SetInt("OriginalX", 1080);
         prefs->SetInt("OriginalY", 2340);
         prefs->SetInt("ScreenFirstRun", 1);
     }
 
-    static engine::EngineOptions Options(World& w) {
-        w.log.SetEchoToStderr(false);
-        engine::EngineOptions o;
-        o.log = &w.log;
-        o.prefs = w.prefs.get();
-        o.settings = &w.buildSettings;
-        o.version = "1.2.3";
-        return o;
-    }
-
     game::DATA& data() { return game::GameData::Of(engine); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Tick(1.0f / 60.0f);
-    }
-    bool Logged(std::string_view fragment) const {
-        for (const auto& line : log.History())
-            if (line.find(fragment) != std::string::npos) return true;
-        return false;
-    }
-
-    engine::Log log;
-    engine::Settings buildSettings;
-    std::unique_ptr<engine::PlayerPrefs> prefs;
-    engine::Engine engine;
 };
 
 /// The settings screen in a scene of its own: a canvas with the screen, the garage sun and a
@@ -115,7 +93,8 @@ struct World {
 struct ScreenWorld : World {
     /// Builds the scene; the screen starts at the next Frames().
     void Open() {
-        buildSettings.Set("music_dir", music.path().string());
+        if (auto set = buildSettings.Set("music_dir", music.path().string()); !set)
+            throw std::invalid_argument(set.error());
         engine.sceneManager().Register("SettingsFixture", [this](engine::Scene& scene) {
             engine::GameObject* sunObject = scene.CreateGameObject("GarageSun");
             sunObject->AddComponent<engine::Light>()->type = engine::LightType::Directional;

@@ -23,15 +23,16 @@
 #include "game/garage/Customizeation_V3.h"
 #include "game/garage/TuningShop.h"
 #include "game/settings/EffectSounds.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace shoptest {
 
 /// A headless garage in miniature over an in-memory store: one car (catalogue index `car`, the
 /// chosen car) held by a dealer that never starts, the purchase question, the purchase-done
 /// notice, a not-enough panel, a wallet label, the effect player and a parent for shop panels.
-struct ShopWorld {
+struct ShopWorld : testsupport::HeadlessWorld {
     explicit ShopWorld(const std::string& templateName = "8", int car = 3)
-        : prefs(engine::PlayerPrefs::OpenInMemory()), engine(Options(*this)) {
+        : HeadlessWorld(testsupport::WorldOptions{}.WithStore()) {
         engine.sceneManager().Register("Garage", [](engine::Scene&) {});
         engine.sceneManager().LoadScene("Garage");
         Frames(1);
@@ -79,13 +80,6 @@ struct ShopWorld {
         parent = engine.CreateGameObject("Tuning");
         Frames(1);  // the car dresses itself as the chosen car
     }
-    static engine::EngineOptions Options(ShopWorld& w) {
-        w.log.SetEchoToStderr(false);
-        engine::EngineOptions o;
-        o.log = &w.log;
-        o.prefs = w.prefs.get();
-        return o;
-    }
 
     content::ShopContext context() {
         content::ShopContext c;
@@ -100,9 +94,6 @@ struct ShopWorld {
     game::DATA& data() { return game::GameData::Of(engine); }
     std::string CarKey(std::string_view fragment, std::optional<int> variant = std::nullopt) {
         return data().SelectedCarKey(fragment, variant);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Tick(1.0f / 60.0f);
     }
     /// Opens a panel as the tuning screen does: shows it, loads the shop, lets a frame run.
     void Open(const content::ShopPanel& panel) {
@@ -126,9 +117,6 @@ struct ShopWorld {
         return panel.panel->Find(child)->GetComponentInChildren<engine::Text>(true)->text;
     }
 
-    engine::Log log;
-    std::unique_ptr<engine::PlayerPrefs> prefs;
-    engine::Engine engine;
     engine::GameObject* carObject = nullptr;
     game::Customizeation_V3* dress = nullptr;
     game::CarSelectionV3* dealer = nullptr;

@@ -12,22 +12,16 @@
 #include "game/boot/DATA.h"
 #include "game/boot/GameData.h"
 #include "game/garage/Customizeation_V3.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace customtest {
 
-/// A headless engine over an in-memory store, with empty "Garage" and "City" scenes and one car
+/// The test world over an in-memory store, with empty "Garage" and "City" scenes and one car
 /// built from the car template plus its customisation parts.
-struct CustomisationWorld {
-    CustomisationWorld() : prefs(engine::PlayerPrefs::OpenInMemory()), engine(Options(*this)) {
+struct CustomisationWorld : testsupport::HeadlessWorld {
+    CustomisationWorld() : HeadlessWorld(testsupport::WorldOptions{}.WithStore()) {
         engine.sceneManager().Register("Garage", [](engine::Scene&) {});
         engine.sceneManager().Register("City", [](engine::Scene&) {});
-    }
-    static engine::EngineOptions Options(CustomisationWorld& w) {
-        w.log.SetEchoToStderr(false);
-        engine::EngineOptions o;
-        o.log = &w.log;
-        o.prefs = w.prefs.get();
-        return o;
     }
     static const content::VariantSet& Variants() {
         static const auto loaded = content::LoadVariants(content::VariantsFile());
@@ -49,13 +43,7 @@ struct CustomisationWorld {
         return *car->GetComponent<game::Customizeation_V3>();
     }
     game::DATA& data() { return game::GameData::Of(engine); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Tick(1.0f / 60.0f);
-    }
 
-    engine::Log log;
-    std::unique_ptr<engine::PlayerPrefs> prefs;
-    engine::Engine engine;
     engine::GameObject* car = nullptr;
 };
 

@@ -30,21 +30,27 @@
 #include "game/garage/Customizeation_V3.h"
 #include "game/garage/shops/PartShop.h"
 #include "game/settings/EffectSounds.h"
+#include "tests/support/HeadlessWorld.h"
 #include "tests/support/TempFolder.h"
 
 namespace partshoptest {
 
 using engine::GameObject;
 
+/// A store file in a temporary folder, made before the world that uses it.
+struct FileStore {
+    testsupport::TempFolder folder{"vornik-partshops"};
+    std::unique_ptr<engine::PlayerPrefs> store = engine::PlayerPrefs::Open(folder.path() / "prefs.sqlite");
+};
+
 /// A headless engine over a store file in a temporary folder; a dealer (not started) holding four
 /// hand-made cars, each dressed by a Customizeation_V3 with small variant groups (light bars with
 /// flares); the wallet, the not-enough panel, the purchase question and notice, the effect sounds;
 /// and the fifteen part-shop panels as the game builds them, with the game's prices.
-struct PartShopWorld {
+struct PartShopWorld : FileStore, testsupport::HeadlessWorld {
     static constexpr int Cars = 4;
 
-    PartShopWorld()
-        : prefs(engine::PlayerPrefs::Open(folder.path() / "prefs.sqlite")), engine(Options(*this)) {
+    PartShopWorld() : HeadlessWorld(testsupport::WorldOptions{}.WithSharedStore(store.get())) {
         canvas = engine.CreateGameObject("Canvas");
         canvas->AddComponent<engine::Canvas>();
 
@@ -85,18 +91,8 @@ struct PartShopWorld {
         SelectCar(3);
         Frames(1);
     }
-    static engine::EngineOptions Options(PartShopWorld& w) {
-        w.log.SetEchoToStderr(false);
-        engine::EngineOptions o;
-        o.log = &w.log;
-        o.prefs = w.prefs.get();
-        return o;
-    }
 
     game::DATA& data() { return game::GameData::Of(engine); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Tick(1.0f / 60.0f);
-    }
     void Seconds(float s) { engine.RunFor(s); }
 
     /// Car c becomes the chosen car and the car on screen, as the garage does.
@@ -132,7 +128,7 @@ struct PartShopWorld {
         GameObject* object = Find(option, button);
         ASSERT_NE(object, nullptr) << button;
         const engine::UiResult result = engine::UI::Click(*object);
-        ASSERT_TRUE(result.ok()) << result.error;
+        ASSERT_TRUE(result.ok()) << result.error();
     }
     /// The buy button, then yes on the question.
     void Buy(std::string_view option) {
@@ -155,10 +151,6 @@ struct PartShopWorld {
     /// The variant the car on screen shows for a shop's part; nullopt for the sound-only shops.
     std::optional<int> ShownVariant(std::string_view option);
 
-    testsupport::TempFolder folder{"vornik-partshops"};
-    engine::Log log;
-    std::unique_ptr<engine::PlayerPrefs> prefs;
-    engine::Engine engine;
     GameObject* canvas = nullptr;
     game::Dollar* dollar = nullptr;
     GameObject* notEnough = nullptr;

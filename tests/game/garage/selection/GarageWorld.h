@@ -15,25 +15,18 @@
 #include "game/boot/GameData.h"
 #include "game/boot/SceneNames.h"
 #include "game/garage/CarSelectionV3.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace garagetest {
 
 /// The game as the program registers it (plus the garage), headless over an in-memory store, on
 /// the desktop role (no presence report to a server), with a script driver that knows the game's
 /// commands. Its log is kept quiet and readable.
-struct GarageWorld {
-    GarageWorld() : prefs(engine::PlayerPrefs::OpenInMemory()), engine(Options(*this)), driver(engine) {
+struct GarageWorld : testsupport::HeadlessWorld {
+    GarageWorld() : HeadlessWorld(testsupport::WorldOptions{}.WithStore().OnDesktop()), driver(engine) {
         content::RegisterContent(engine);
         content::RegisterGarageScene(engine);
         content::AddScriptCommands(driver);
-    }
-    static engine::EngineOptions Options(GarageWorld& w) {
-        w.log.SetEchoToStderr(false);
-        engine::EngineOptions o;
-        o.log = &w.log;
-        o.prefs = w.prefs.get();
-        o.platform = engine::RuntimePlatform::LinuxPlayer;
-        return o;
     }
 
     game::DATA& data() { return game::GameData::Of(engine); }
@@ -52,9 +45,6 @@ struct GarageWorld {
         return Run("waitscene Garage 30\nframes 2\n");
     }
 
-    engine::Log log;
-    std::unique_ptr<engine::PlayerPrefs> prefs;
-    engine::Engine engine;
     engine::ScriptDriver driver;
 };
 

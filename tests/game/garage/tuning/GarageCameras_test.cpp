@@ -8,16 +8,13 @@
 #include "engine/render/Camera.h"
 #include "game/garage/InteriorCameraRotate.h"
 #include "game/garage/RotateAroundCar.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace {
 
 // A camera looking at a target 5 m away, with one of the two controllers.
-struct CameraRig {
+struct CameraRig : testsupport::HeadlessWorld {
     CameraRig() {
-        log.SetEchoToStderr(false);
-        engine::EngineOptions o;
-        o.log = &log;
-        e = std::make_unique<engine::Engine>(std::move(o));
         target = e->CreateGameObject("Target");
         camera = e->CreateGameObject("Camera");
         camera->transform()->SetPosition({0.0f, 0.0f, -5.0f});
@@ -27,8 +24,6 @@ struct CameraRig {
     }
     void Frame() { e->Tick(1.0f / 60.0f); }
 
-    engine::Log log;
-    std::unique_ptr<engine::Engine> e;
     engine::GameObject* target = nullptr;
     engine::GameObject* camera = nullptr;
     engine::Camera* view = nullptr;

@@ -25,6 +25,7 @@
 #include "game/garage/RotateAroundCar.h"
 #include "game/garage/TuningHandler.h"
 #include "game/garage/TuningShop.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace tuningtest {
 
@@ -55,9 +56,9 @@ public:
 /// A "Garage" of a few objects: one car on the turntable (CarSelectionV3), the camera with its three
 /// controllers and places, and the tuning screen built by the content builder with an empty panel
 /// per option; the rim panel's shop previews, the light-bar panel's counts its calls.
-struct TuningWorld {
+struct TuningWorld : testsupport::HeadlessWorld {
     explicit TuningWorld(bool hornPanel = true)
-        : withHornPanel(hornPanel), prefs(engine::PlayerPrefs::OpenInMemory()), engine(Options(*this)) {
+        : HeadlessWorld(testsupport::WorldOptions{}.WithStore()), withHornPanel(hornPanel) {
         content::CarSheet sheet;
         sheet.index = 0;
         engine.RegisterTemplate(content::MakeCarTemplate(sheet, "0", true));
@@ -65,13 +66,6 @@ struct TuningWorld {
         data().SetBool(game::DATA::CarKey(0), true);  // the car on the turntable is owned
         engine.sceneManager().LoadScene("Garage");
         Frames(2);  // the scene is built at the end of the first frame and starts in the second
-    }
-    static engine::EngineOptions Options(TuningWorld& w) {
-        w.log.SetEchoToStderr(false);
-        engine::EngineOptions o;
-        o.log = &w.log;
-        o.prefs = w.prefs.get();
-        return o;
     }
 
     void Build(engine::Scene& scene) {
@@ -135,9 +129,6 @@ struct TuningWorld {
     }
 
     game::DATA& data() { return game::GameData::Of(engine); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Tick(1.0f / 60.0f);
-    }
     void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
     engine::GameObject* Find(const std::string& path) const { return engine.FindIncludingInactive(path); }
     bool Shown(const std::string& path) const {
@@ -162,9 +153,6 @@ struct TuningWorld {
     }
 
     bool withHornPanel;
-    engine::Log log;
-    std::unique_ptr<engine::PlayerPrefs> prefs;
-    engine::Engine engine;
     game::CarSelectionV3* dealer = nullptr;
     engine::GameObject* overview = nullptr;
     engine::GameObject* orbitPlace = nullptr;

@@ -1,11 +1,16 @@
-#include "engine/config/Settings.h"
+#include "game/boot/BuildSettings.h"
 
-namespace engine {
+#include <stdexcept>
 
-// Every build setting of the game and the engine, declared once. Add new ones here.
-const std::vector<SettingDef>& SettingsTable() {
-    static const std::vector<SettingDef> table = {
-        // Game
+#include "engine/core/Engine.h"
+
+namespace game {
+
+using engine::SettingType;
+
+// Every setting of the game's build, declared once. Add new ones here.
+const std::vector<engine::SettingDef>& BuildSettingRows() {
+    static const std::vector<engine::SettingDef> table = {
         {"keypad", SettingType::String, "Kvq81Zp?mW~tLx2=bN;",
          "pass phrase of the preference store's cipher; every installation and cloud save must share it"},
         {"server", SettingType::String, "https://api.vornik.example",
@@ -23,24 +28,24 @@ const std::vector<SettingDef>& SettingsTable() {
         {"link_email", SettingType::String, "mailto:support@vornik.example", "the studio's e-mail address"},
         {"store_package", SettingType::String, "com.vornik.game", "store package id of the game"},
         {"build_code", SettingType::Int, "1", "build code of this release"},
-        {"version", SettingType::String, "0.1.0", "version shown on the loading screen"},
-        // Engine
-        {"headless_fps", SettingType::Int, "60", "frames per game second of the headless loop (also --fps)"},
-        {"seed", SettingType::Int, "0",
-         "seed of every random draw; 0 picks one from the clock (also --seed)"},
-        {"http_stall_timeout", SettingType::Float, "60",
-         "seconds without a received byte after which an HTTP request ends as a connection error"},
-        {"http_ca_file", SettingType::String, "", "extra CA certificate file for a self-hosted https server"},
         {"music_dir", SettingType::String, "",
          "folder searched first for the player's MP3 files (empty: XDG_MUSIC_DIR, else ~/Music)"},
-        {"window_width", SettingType::Int, "1280", "window width at start"},
-        {"window_height", SettingType::Int, "720", "window height at start"},
-        {"fullscreen", SettingType::Bool, "false", "start in fullscreen"},
-        {"vsync", SettingType::Bool, "true", "wait for the display's refresh"},
-        {"render_profile", SettingType::Bool, "false",
-         "time every drawing pass (waiting for the GPU after each; slower) and log the split per scene"},
+        {"device_storage", SettingType::String, "",
+         "folder of this machine that stands in for the device's storage: the device's own music folders "
+         "(/storage/Music, /sdcard/Music, ...) are looked for under it; empty: not searched"},
     };
     return table;
 }
 
-}  // namespace engine
+void RegisterBuildSettings(engine::Settings& settings) {
+    settings.Register(BuildSettingRows());
+}
+
+std::string BuildSetting(engine::Engine& engine, std::string_view name) {
+    if (engine.hasSettings() && engine.settings().Has(name)) return engine.settings().GetString(name);
+    for (const engine::SettingDef& row : BuildSettingRows())
+        if (row.name == name) return std::string(row.defaultValue);
+    throw std::out_of_range("unknown setting '" + std::string(name) + "'");
+}
+
+}  // namespace game
