@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "game/boot/StoreKeys.h"
+
 namespace engine {
 class Log;
 }
@@ -16,7 +18,7 @@ class DATA;
 /// stays with the caller, which holds the label.
 class Wallet {
 public:
-    static constexpr char BankKey[] = "Bank";
+    static constexpr auto& BankKey = StoreKeys::Bank;
 
     explicit Wallet(DATA& data, engine::Log* log = nullptr) : data_(data), log_(log) {}
 

@@ -12,6 +12,7 @@
 #include "game/boot/DATA.h"
 #include "game/boot/GameData.h"
 #include "game/boot/SceneNames.h"
+#include "game/boot/StoreKeys.h"
 #include "game/garage/UpgradeRow.h"
 
 namespace game {
@@ -32,10 +33,10 @@ CarUpgrades CarUpgrades::Read(const DATA& data) {
     CarUpgrades u;
     for (const UpgradeRow* row : Upgrades::All)
         u.*row->carLevel = data.GetInt(data.SelectedCarKey(row->fragment));
-    u.damageState = data.GetInt("DamageState");
-    u.damagePower = data.GetInt("DamagePower");
-    u.damageProxy = data.GetInt("DamageProxy");
-    u.damageInterplate = data.GetInt("DamageInterplate");
+    u.damageState = data.GetInt(StoreKeys::DamageState);
+    u.damagePower = data.GetInt(StoreKeys::DamagePower);
+    u.damageProxy = data.GetInt(StoreKeys::DamageProxy);
+    u.damageInterplate = data.GetInt(StoreKeys::DamageInterplate);
     return u;
 }
 
