@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cassert>
 #include <optional>
-#include <stdexcept>
 
 #include "engine/core/Engine.h"
-#include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
