@@ -184,7 +184,8 @@ void UpgradeHandler::ConfirmUpgrade() {
         .Run(engine());
 }
 
-// (A call through a member pointer, kept out of the lambdas above.)
+// Kept out of the purchase's apply lambda: GCC 12 (-O0, sanitizers) miscompiles a call through a
+// member pointer made inside a lambda that captures `this` (it reads a wrong stack slot).
 void UpgradeHandler::PlaySound(const UpgradeRow& row) {
     if (Effects && row.sound) (Effects->*row.sound)();
 }
