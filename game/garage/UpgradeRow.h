@@ -66,7 +66,8 @@ struct UpgradeRow {
     bool install() const { return maxLevel == 1; }
 };
 
-/// The five upgrades, one row each.
+/// The five upgrades, one row each (the table is in UpgradeRow.cpp: the rows point at private
+/// fields of the panel, which befriends this struct).
 struct Upgrades {
     static const UpgradeRow Nitro, Backfire, Motor, Gearbox, Brake;
     /// Every row, in item order (nitro, back-fire, engine, gearbox, brakes).
