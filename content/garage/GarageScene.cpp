@@ -31,7 +31,6 @@
 #include "game/drive/GoToCity.h"
 #include "game/garage/CameraSwitch.h"
 #include "game/garage/CarSelectionV3.h"
-#include "game/garage/UpgradeCar.h"
 #include "game/online/G_T.h"
 
 namespace content {
@@ -146,8 +145,6 @@ void RegisterGarageScene(engine::Engine& engine) {
     engine.sceneManager().Register(
         std::string(game::SceneNames::Garage),
         [shared, prices](engine::Scene& scene) { BuildGarage(scene, *shared, *prices); });
-    // The player's car takes its upgrade levels and the damage settings when a map creates it.
-    game::InstallUpgradeCar(engine);
 }
 
 }  // namespace content

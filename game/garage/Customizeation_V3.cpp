@@ -13,6 +13,7 @@
 #include "game/boot/DATA.h"
 #include "game/boot/GameData.h"
 #include "game/boot/SceneNames.h"
+#include "game/boot/StoreKeys.h"
 
 namespace game {
 namespace {
@@ -76,7 +77,7 @@ engine::CarController* Customizeation_V3::Car() const {
 
 void Customizeation_V3::Start() {
     BuildArrays();
-    UpdateAll(GameData::Of(engine()).GetInt("CAR_Selected"));
+    UpdateAll(GameData::Of(engine()).GetInt(StoreKeys::CAR_Selected));
 }
 
 void Customizeation_V3::BuildArrays() {

@@ -8,6 +8,7 @@
 #include "game/boot/DATA.h"
 #include "game/boot/Dollar.h"
 #include "game/boot/GameData.h"
+#include "game/boot/StoreKeys.h"
 #include "game/boot/Wallet.h"
 #include "game/extras/DeviceIdUtility.h"
 #include "game/online/GameServer.h"
@@ -42,7 +43,7 @@ void UserOnlineHandler::Reflect(engine::TypeBuilder<UserOnlineHandler>& t) {
 
 void UserOnlineHandler::Start() {
     if (engine().platform() == engine::RuntimePlatform::Android) StartCoroutine(ReportOnline());
-    if (PlainPrefs(engine()).GetInt("ISsetName") == 0)
+    if (PlainPrefs(engine()).GetInt(StoreKeys::ISsetName) == 0)
         engine::Need(PlayerNamePanel, kOwner, "PlayerNamePanel").SetActive(true);
     UpdatePlayerName();
 }
@@ -52,15 +53,15 @@ void UserOnlineHandler::OkName() {
     if (GameServer::CharacterCount(name) <= 3) return;
     engine::Need(PlayerNamePanel, kOwner, "PlayerNamePanel").SetActive(false);
     engine::PlayerPrefs& prefs = PlainPrefs(engine());
-    prefs.SetString("PlayerName", name);
-    prefs.SetInt("ISsetName", 1);
+    prefs.SetString(StoreKeys::PlayerName, name);
+    prefs.SetInt(StoreKeys::ISsetName, 1);
     UpdatePlayerName();
 }
 
 void UserOnlineHandler::UpdatePlayerName() {
     engine::PlayerPrefs& prefs = PlainPrefs(engine());
-    if (prefs.GetInt("ISsetName") != 0)
-        engine::Need(PlayerNameText, kOwner, "PlayerNameText").text = prefs.GetString("PlayerName");
+    if (prefs.GetInt(StoreKeys::ISsetName) != 0)
+        engine::Need(PlayerNameText, kOwner, "PlayerNameText").text = prefs.GetString(StoreKeys::PlayerName);
 }
 
 void UserOnlineHandler::Iagree() {
