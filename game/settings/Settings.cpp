@@ -433,12 +433,15 @@ void Settings::ChangeSkidMark() {
 void Settings::UpdateSoundsVol() {
     DATA& data = GameData::Of(engine());
     engine::Need(MenuSound, kOwner, "MenuSound").SetValueWithoutNotify(data.GetFloat(StoreKeys::MenuVol));
-    engine::Need(EffectSound, kOwner, "EffectSound").SetValueWithoutNotify(data.GetFloat(StoreKeys::EffectVol));
-    engine::Need(MusicPlayer, kOwner, "MusicPlayer").SetValueWithoutNotify(data.GetFloat(StoreKeys::MusicVol));
+    engine::Need(EffectSound, kOwner, "EffectSound")
+        .SetValueWithoutNotify(data.GetFloat(StoreKeys::EffectVol));
+    engine::Need(MusicPlayer, kOwner, "MusicPlayer")
+        .SetValueWithoutNotify(data.GetFloat(StoreKeys::MusicVol));
 }
 
 void Settings::UpdateSensor() {
-    engine::Need(Sensor, kOwner, "Sensor").SetValueWithoutNotify(GameData::Of(engine()).GetFloat(StoreKeys::Sensor));
+    engine::Need(Sensor, kOwner, "Sensor")
+        .SetValueWithoutNotify(GameData::Of(engine()).GetFloat(StoreKeys::Sensor));
 }
 
 float Settings::SliderValue(engine::GameObject* slider) const {
