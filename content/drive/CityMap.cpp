@@ -4,6 +4,7 @@
 
 #include "content/drive/CarTemplates.h"
 #include "content/drive/MapKit.h"
+#include "content/jobs/CityJobs.h"
 #include "engine/core/Engine.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/traffic/TrafficSpawner.h"
@@ -142,6 +143,7 @@ void CityMap::Build(engine::Scene& scene, bool localMulti) {
                                   {"ParkingEntry", {300.0f + 12.0f, 0.0f, 300.0f}}});
     if (!localMulti) AddDelayedAICar(scene);
     AddCityProps(scene);
+    if (!localMulti) CityJobs::Build(scene);
     kit::AddMinimap(scene, {"Roads", "Blocks"});
     kit::AddCameraRig(scene);
     kit::AddDrivingControls(scene);

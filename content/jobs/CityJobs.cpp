@@ -1,0 +1,216 @@
+#include "content/jobs/CityJobs.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "content/Widgets.h"
+#include "content/drive/CityMap.h"
+#include "content/jobs/JobPrices.h"
+#include "content/jobs/PoliceCarTemplate.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/minimap/MapItem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/boot/Dollar.h"
+#include "game/boot/NotEnoughMoneyDialog.h"
+#include "game/jobs/CargoController.h"
+#include "game/jobs/CargoPrize.h"
+#include "game/jobs/CatchPoliceUI.h"
+#include "game/jobs/GetPlace.h"
+#include "game/jobs/PenomaticHandler.h"
+#include "game/jobs/SendPlace.h"
+
+namespace content {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using namespace widgets;
+
+// Captions, shaped and in visual order.
+constexpr char kTakeLoad[] = "ﺪﻨﮐﯽﻣ ﻥﺎﺘﺒﯿﻘﻌﺗ ﺲﯿﻠﭘ ؟ﺪﯾﺮﯿﮔﯽﻣ ﻞﯾﻮﺤﺗ ﺍﺭ ﺭﺎﺑ";
+constexpr char kOk[] = "ﺪﯿﯾﺎﺗ";
+constexpr char kClose[] = "ﻦﺘﺴﺑ";
+constexpr char kDelivered[] = "ﺪﺷ ﻞﯾﻮﺤﺗ ﺭﺎﺑ";
+constexpr char kClaim[] = "ﻩﺰﯾﺎﺟ ﺖﻓﺎﯾﺭﺩ";
+constexpr char kPoliceNear[] = "ﺖﺳﺍ ﮏﯾﺩﺰﻧ ﺲﯿﻠﭘ";
+constexpr char kCaught[] = "ﺖﻓﺮﮔ ﺍﺭ ﺎﻤﺷ ﺲﯿﻠﭘ";
+constexpr char kAgain[] = "ﻩﺭﺎﺑﻭﺩ";
+constexpr char kNotEnough[] = "ﺖﺴﯿﻧ ﯽﻓﺎﮐ ﻝﻮﭘ";
+
+const Color kPickupColour(0.3f, 0.9f, 0.4f, 1.0f);
+const Color kDeliveryColour(1.0f, 0.8f, 0.2f, 1.0f);
+
+// The job prices read at start, kept for the City's builder.
+struct JobData : engine::EngineSystem {
+    JobPrices prices;
+};
+
+const JobPrices& Prices(engine::Engine& engine) {
+    if (auto* data = engine.GetSystem<JobData>()) return data->prices;
+    static const JobPrices none{};
+    return none;
+}
+
+// A pickup on a north-south road (x on a road, z between two crossings), with the police's start
+// 45 m behind it on the same road; deliveries on east-west roads.
+struct Spot {
+    float x, z;
+};
+constexpr Spot kPickups[] = {{-500.0f, -400.0f}, {-100.0f, -200.0f}, {300.0f, -400.0f}, {500.0f, 0.0f},
+                             {-300.0f, 200.0f},  {100.0f, 400.0f},   {500.0f, 400.0f},  {-500.0f, 400.0f}};
+constexpr Spot kDeliveries[] = {{-400.0f, -500.0f}, {0.0f, -300.0f},   {400.0f, -100.0f}, {-200.0f, 100.0f},
+                                {200.0f, 300.0f},   {-400.0f, 500.0f}, {400.0f, 500.0f},  {0.0f, 100.0f}};
+
+// A lit zone on the road: a trigger volume, a flat marker on the ground and a minimap dot.
+GameObject* Zone(GameObject& parent, std::string name, glm::vec3 at, glm::vec3 size, Color colour) {
+    GameObject* zone = parent.CreateChild(std::move(name));
+    zone->transform()->SetPosition(at);
+    auto* box = zone->AddComponent<engine::BoxCollider>();
+    box->size = size;
+    box->isTrigger = true;
+    GameObject* mark = zone->CreateChild("Marker");
+    mark->transform()->SetLocalPosition({0.0f, -0.55f, 0.0f});
+    auto* disc = mark->AddComponent<engine::MeshRenderer>();
+    disc->shape.kind = engine::MeshShape::Kind::Cylinder;
+    disc->shape.size = {size.x, 0.05f, size.x};
+    disc->material()->SetColor(Color(colour.r, colour.g, colour.b, 0.6f));
+    auto* item = zone->AddComponent<engine::MapItem>();
+    item->icon = "dot";
+    item->clampToEdge = true;
+    item->iconSize = 14.0f;
+    item->iconColor = colour;
+    return zone;
+}
+
+GameObject* Root(GameObject& canvas, std::string name) {
+    GameObject* object = canvas.CreateChild(std::move(name));
+    engine::RectTransform::Ensure(*object).Stretch();
+    return object;
+}
+
+// The not-enough-money notice of the paid services, and a wallet label.
+void AddNotices(GameObject& canvas) {
+    GameObject* notices = Root(canvas, "Notices");
+    GameObject* broke = Panel(*notices, game::NotEnoughMoneyDialog::ObjectName, kCentre, {0.0f, 200.0f},
+                              {520.0f, 90.0f}, kPanel, false);
+    Label(*broke, "Text", kNotEnough, kCentre, {}, {500.0f, 70.0f}, 30);
+    notices->AddComponent<game::NotEnoughMoneyDialog>()->Dialog = broke;
+}
+
+void AddCargoJob(engine::Scene& scene, GameObject& canvas, game::PenomaticHandler& peno) {
+    const JobPrices& prices = Prices(scene.engine());
+    GameObject* jobObject = scene.CreateGameObject(game::CargoController::ObjectName);
+    auto* job = jobObject->AddComponent<game::CargoController>();
+    job->peno = &peno;
+    job->PoliceAiPrefab = scene.engine().FindTemplate(PoliceAITemplate);
+
+    // The pickup panel: the OK loads the car (the point's own binding) and lights a delivery point.
+    GameObject* pickup =
+        Panel(canvas, "SendCargoPanel", kCentre, {0.0f, 60.0f}, {660.0f, 220.0f}, kPanel, false);
+    Label(*pickup, "Text", kTakeLoad, kCentre, {0.0f, 45.0f}, {640.0f, 70.0f}, 26);
+    engine::Button* ok =
+        MakeButton(*pickup, "OkPanel", kOk, kCentre, {-130.0f, -55.0f}, {220.0f, 64.0f}, kBuy);
+    engine::Button* close =
+        MakeButton(*pickup, "ClosePanel", kClose, kCentre, {130.0f, -55.0f}, {220.0f, 64.0f});
+    Bind(*ok, *job, "ActiveRandomGetCargo");
+
+    // The prize panel: claiming pays, frees the car and starts the next run.
+    GameObject* prizeObject =
+        Panel(canvas, "PrizeCargoPanel", kCentre, {0.0f, 60.0f}, {560.0f, 260.0f}, kPanel, false);
+    auto* prize = prizeObject->AddComponent<game::CargoPrize>();
+    prize->PrizeBase = prices.cargoBase;
+    prize->PrizePerKm = prices.cargoPerKm;
+    prize->RccPlayerName = game::Dollar::Format(prices.cargoBase);
+    Label(*prizeObject, "Title", kDelivered, kCentre, {0.0f, 80.0f}, {520.0f, 60.0f}, 32);
+    prize->Amount =
+        Label(*prizeObject, "Amount", prize->RccPlayerName, kCentre, {0.0f, 10.0f}, {520.0f, 60.0f}, 40);
+    engine::Button* claim =
+        MakeButton(*prizeObject, "ClaimButton", kClaim, kCentre, {0.0f, -80.0f}, {300.0f, 64.0f}, kBuy);
+    Bind(*claim, *prize, "ClaimPrize");
+    Bind(*claim, *job, "ActiveRandomSendCargo");
+
+    // The catch indicator at the top, and the caught panel.
+    GameObject* catchObject = Root(canvas, game::CatchPoliceUI::ObjectName);
+    auto* catchUi = catchObject->AddComponent<game::CatchPoliceUI>();
+    job->CatchUI = catchUi;
+    GameObject* bar = Panel(*catchObject, "CatchSlider", kTop, {0.0f, -110.0f}, {420.0f, 24.0f},
+                            Color(0.9f, 0.15f, 0.15f, 1.0f), false);
+    catchUi->CatchSlider = bar->AddComponent<engine::Slider>();
+    catchUi->CatchSlider->interactable = false;
+    catchUi->Txt =
+        Label(*catchObject, "Txt", kPoliceNear, kTop, {0.0f, -75.0f}, {420.0f, 40.0f}, 28)->gameObject();
+    catchUi->Txt->SetActive(false);
+    catchUi->RedPolice = Panel(*catchObject, "RedPolice", kTop, {-250.0f, -100.0f}, {50.0f, 50.0f},
+                               Color(1.0f, 0.0f, 0.0f, 1.0f), false);
+    catchUi->BluePolice = Panel(*catchObject, "BluePolice", kTop, {250.0f, -100.0f}, {50.0f, 50.0f},
+                                Color(0.0f, 0.2f, 1.0f, 1.0f), false);
+    GameObject* caught =
+        Panel(*catchObject, "CatchedPolice", kCentre, {0.0f, 60.0f}, {560.0f, 220.0f}, kPanel, false);
+    catchUi->CatchedPolice = caught;
+    Label(*caught, "Text", kCaught, kCentre, {0.0f, 45.0f}, {520.0f, 60.0f}, 32);
+    engine::Button* retry =
+        MakeButton(*caught, "RetryButton", kAgain, kCentre, {0.0f, -55.0f}, {260.0f, 64.0f});
+    Bind(*retry, *job, "RetryCargo_When_CatchPolice");
+    Switches(*retry, caught, nullptr);
+
+    job->CargoSend = jobObject->CreateChild("CargoSend");
+    job->CargoGet = jobObject->CreateChild("CargoGet");
+    const glm::vec3 zoneSize{CityMap::RoadWidth, 4.0f, 18.0f};
+    for (size_t i = 0; i < std::size(kPickups); ++i) {
+        const Spot& s = kPickups[i];
+        GameObject* point =
+            Zone(*job->CargoSend, "Pickup" + std::to_string(i), {s.x, 0.6f, s.z}, zoneSize, kPickupColour);
+        GameObject* spawn = point->CreateChild("PoliceSpawnPoint");
+        spawn->transform()->SetPosition({s.x - CityMap::LaneOffset, 0.6f, s.z - 45.0f});
+        auto* place = point->AddComponent<game::SendPlace>();
+        place->SendCargoPanel = pickup;
+        place->OkPanel = ok;
+        place->ClosePanel = close;
+        place->PoliceAIPrefab = job->PoliceAiPrefab;
+        place->PoliceSpawnPoint = spawn;
+        point->SetActive(false);
+    }
+    const glm::vec3 dropSize{18.0f, 4.0f, CityMap::RoadWidth};
+    for (size_t i = 0; i < std::size(kDeliveries); ++i) {
+        const Spot& s = kDeliveries[i];
+        GameObject* point =
+            Zone(*job->CargoGet, "Delivery" + std::to_string(i), {s.x, 0.6f, s.z}, dropSize, kDeliveryColour);
+        auto* place = point->AddComponent<game::GetPlace>();
+        place->PrizeCargoPanel = prizeObject;
+        place->peno = &peno;
+        point->SetActive(false);
+    }
+}
+
+}  // namespace
+
+void CityJobs::Register(engine::Engine& engine) {
+    engine::Result<JobPrices> prices = LoadJobPrices(JobPricesFile());
+    if (!prices) throw std::runtime_error("job prices: " + prices.error());
+    if (auto* data = engine.GetSystem<JobData>())
+        data->prices = *prices;
+    else
+        engine.AddSystem<JobData>().prices = *prices;
+    RegisterPoliceCarTemplate(engine);
+}
+
+void CityJobs::Build(engine::Scene& scene) {
+    GameObject* canvasObject = scene.CreateGameObject("JobsCanvas");
+    canvasObject->AddComponent<engine::Canvas>()->sortOrder = 5;
+    // The air suspension's handler carries the job panels (the pickups read the chosen rear height).
+    auto* peno = canvasObject->AddComponent<game::PenomaticHandler>();
+    peno->RccPlayerName = Prices(scene.engine()).penoRefill;
+    AddNotices(*canvasObject);
+    AddCargoJob(scene, *canvasObject, *peno);
+}
+
+}  // namespace content
