@@ -15,7 +15,7 @@
 #include "game/boot/DATA.h"
 #include "game/boot/Dollar.h"
 #include "game/boot/GameData.h"
-#include "game/boot/Wallet.h"
+#include "game/boot/Purchase.h"
 #include "game/garage/Customizeation_V3.h"
 #include "game/garage/ScrollRectEnsureVisible.h"
 #include "game/settings/EffectSounds.h"
@@ -261,25 +261,19 @@ void CarSelectionV3::ToggleTaq() {
 void CarSelectionV3::ConfirmBuy() {
     const int i = selectedIndex;
     DATA& data = GameData::Of(engine());
-    // The buy button is hidden for owned cars; a late answer to the question charges nothing.
-    if (data.GetBool(DATA::CarKey(i))) return;
-    if (i < 0 || static_cast<size_t>(i) >= CarPrices.size())
-        throw std::out_of_range("CarSelectionV3: no price for car " + std::to_string(i));
-    Wallet wallet(data, &engine().log());
-    switch (wallet.ChargeBank(std::string_view(CarPrices[static_cast<size_t>(i)]))) {
-        case Wallet::Charge::NotEnoughMoney:
-            SetShown(NotEnough, true);
-            return;
-        case Wallet::Charge::BadPrice:
-            throw std::runtime_error("CarSelectionV3: price of car " + std::to_string(i) + " \"" +
-                                     CarPrices[static_cast<size_t>(i)] + "\" does not parse");
-        case Wallet::Charge::Charged:
-            break;
-    }
-    if (Dollars) Dollars->GetDollar();
-    data.SetBool(DATA::CarKey(i), true);
-    UpdateUiProperty();
-    if (Effects) Effects->NewCarPlay();
+    // The buy button is hidden for owned cars; a late answer to the question charges nothing. A
+    // car without a price ("") ends the purchase before anything is charged.
+    Purchase::Charge(EntryOr(CarPrices, i))
+        .By("CarSelectionV3: car " + std::to_string(i))
+        .OwnedWhen(data.GetBool(DATA::CarKey(i)))
+        .Label(Dollars)
+        .NotEnoughPanel(NotEnough)
+        .OnApply([&] {
+            data.SetBool(DATA::CarKey(i), true);
+            UpdateUiProperty();
+            if (Effects) Effects->NewCarPlay();
+        })
+        .Run(engine());
 }
 
 void CarSelectionV3::SelectVehicle() {

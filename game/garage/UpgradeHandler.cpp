@@ -14,7 +14,7 @@
 #include "game/boot/DATA.h"
 #include "game/boot/Dollar.h"
 #include "game/boot/GameData.h"
-#include "game/boot/Wallet.h"
+#include "game/boot/Purchase.h"
 #include "game/garage/CarSelectionV3.h"
 #include "game/garage/UpgradeProsess.h"
 #include "game/settings/EffectSounds.h"
@@ -238,21 +238,14 @@ void UpgradeHandler::ConfirmUpgrade() {
     // A late answer for an upgrade already at its maximum charges nothing.
     if (level >= MaxLevel(item)) return;
     const std::string* price = NextPrice(item);
-    if (!price)
-        throw std::out_of_range("UpgradeHandler: no price for the next step of item " + std::to_string(item));
-    Wallet wallet(data, &engine().log());
-    switch (wallet.ChargeBank(std::string_view(*price))) {
-        case Wallet::Charge::NotEnoughMoney:
-            SetShown(NotEnough, true);
-            return;
-        case Wallet::Charge::BadPrice:
-            throw std::runtime_error("UpgradeHandler: price \"" + *price + "\" of item " +
-                                     std::to_string(item) + " does not parse");
-        case Wallet::Charge::Charged:
-            break;
-    }
-    if (Dollars) Dollars->GetDollar();
-    data.SetInt(key, std::max(level, 0) + 1);
+    const bool charged = Purchase::Charge(price ? std::string_view(*price) : std::string_view())
+                             .By("UpgradeHandler: item " + std::to_string(item))
+                             .Label(Dollars)
+                             .NotEnoughPanel(NotEnough)
+                             .OnApply([&] { data.SetInt(key, std::max(level, 0) + 1); })
+                             .Run(engine())
+                             .ok();
+    if (!charged) return;
     if (!Effects) return;
     switch (item) {
         case Nitro:

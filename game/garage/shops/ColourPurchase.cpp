@@ -12,6 +12,7 @@
 #include "game/boot/Dollar.h"
 #include "game/boot/GameData.h"
 #include "game/boot/Price.h"
+#include "game/boot/Purchase.h"
 #include "game/garage/CarSelectionV3.h"
 #include "game/garage/Customizeation_V3.h"
 #include "game/garage/shops/BodyColorPurchase.h"
@@ -82,9 +83,20 @@ void ColourPurchase<Member>::UpdateUI() {
 
 template <class Member>
 void ColourPurchase<Member>::ConfirmBuy() {
-    const ColourShop& shop = Member::Shop;
     if (!Result) throw std::runtime_error(Member::StaticType().name() + ": Result is not set");
-    if (!shopsupport::Charge(engine(), PriceOf(), NotEnough, Dollars)) return;
+    // A colour can be bought again: the new one replaces the first.
+    Purchase::Charge(PriceOf())
+        .By(Member::StaticType().name())
+        .Label(Dollars)
+        .NotEnoughPanel(NotEnough)
+        .DoneNotice()
+        .OnApply([this] { StoreBought(); })
+        .Run(engine());
+}
+
+template <class Member>
+void ColourPurchase<Member>::StoreBought() {
+    const ColourShop& shop = Member::Shop;
     DATA& data = GameData::Of(engine());
     const std::string car = data.Car_Selected();
     data.SetBool(DATA::CAR + car + shop.flagFragment, true);
@@ -92,7 +104,6 @@ void ColourPurchase<Member>::ConfirmBuy() {
     self().StoreExtras(data, car);
     UpdateUI();
     if (shop.sound && Effects) (Effects->*shop.sound)();
-    shopsupport::ShowPurchased();
 }
 
 template <class Member>

@@ -103,6 +103,8 @@ private:
     Customizeation_V3& ShownCar() const;
     Customizeation_V3* ShownCarOrNull() const;
     void ApplyToCar(Customizeation_V3& car);
+    // The apply step of a purchase: stores the colour (and the member's extras), refreshes, plays.
+    void StoreBought();
 };
 
 }  // namespace game

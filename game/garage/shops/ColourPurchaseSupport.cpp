@@ -3,14 +3,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/boot/ConfirmPurchaseItem.h"
-#include "game/boot/Dollar.h"
-#include "game/boot/GameData.h"
-#include "game/boot/PurchasedDialog.h"
-#include "game/boot/Wallet.h"
 #include "game/garage/CarSelectionV3.h"
 #include "game/garage/Customizeation_V3.h"
 
@@ -48,37 +43,6 @@ void SetShown(engine::GameObject* object, bool shown) {
 
 void SetShown(engine::Button* button, bool shown) {
     if (button) button->gameObject()->SetActive(shown);
-}
-
-bool Charge(engine::Engine& engine, int32_t price, engine::GameObject* notEnough, Dollar* dollars) {
-    Wallet wallet(GameData::Of(engine), &engine.log());
-    if (wallet.ChargeBank(price) != Wallet::Charge::Charged) {
-        SetShown(notEnough, true);
-        return false;
-    }
-    if (dollars) dollars->GetDollar();
-    return true;
-}
-
-bool Charge(engine::Engine& engine, std::string_view priceText, engine::GameObject* notEnough,
-            Dollar* dollars, std::string_view shop) {
-    Wallet wallet(GameData::Of(engine), &engine.log());
-    switch (wallet.ChargeBank(priceText)) {
-        case Wallet::Charge::NotEnoughMoney:
-            SetShown(notEnough, true);
-            return false;
-        case Wallet::Charge::BadPrice:
-            throw std::runtime_error(std::string(shop) + ": price \"" + std::string(priceText) +
-                                     "\" does not parse; nothing charged");
-        case Wallet::Charge::Charged:
-            break;
-    }
-    if (dollars) dollars->GetDollar();
-    return true;
-}
-
-void ShowPurchased() {
-    if (PurchasedDialog::Instance) PurchasedDialog::Instance->Show();
 }
 
 }  // namespace game::shopsupport

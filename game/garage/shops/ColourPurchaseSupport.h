@@ -1,11 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 
 namespace engine {
 class Button;
-class Engine;
 class GameObject;
 }  // namespace engine
 
@@ -13,10 +11,10 @@ namespace game {
 
 class CarSelectionV3;
 class Customizeation_V3;
-class Dollar;
 
 /// The steps every colour and special shop of the garage shares: reaching the car on screen,
-/// asking the purchase question, charging "Bank" and showing the outcome.
+/// asking the purchase question and showing or hiding its widgets. The sale itself is a Purchase
+/// (game/boot/Purchase.h).
 namespace shopsupport {
 
 /// The `Customizeation_V3` of the dealer's car on screen (`spawnedVehicles[selectedIndex]`), or
@@ -33,17 +31,6 @@ void SetCaption(engine::Button* button, std::string_view text);
 /// Shows or hides an object (nothing when null).
 void SetShown(engine::GameObject* object, bool shown);
 void SetShown(engine::Button* button, bool shown);
-
-/// Charges `price` from "Bank": true when charged (and the wallet label refreshed); false after
-/// showing `notEnough` when the balance is short. Nothing else changes in either case.
-bool Charge(engine::Engine& engine, int32_t price, engine::GameObject* notEnough, Dollar* dollars);
-/// The same for a price text ("8,000"); a text that does not parse charges nothing and ends the
-/// operation with an error naming `shop`.
-bool Charge(engine::Engine& engine, std::string_view priceText, engine::GameObject* notEnough,
-            Dollar* dollars, std::string_view shop);
-
-/// The purchase-done notice of the scene, when it has one.
-void ShowPurchased();
 
 }  // namespace shopsupport
 }  // namespace game

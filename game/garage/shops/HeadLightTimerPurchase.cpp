@@ -9,6 +9,7 @@
 #include "game/boot/DATA.h"
 #include "game/boot/Dollar.h"
 #include "game/boot/GameData.h"
+#include "game/boot/Purchase.h"
 #include "game/garage/CarSelectionV3.h"
 #include "game/garage/Customizeation_V3.h"
 #include "game/garage/shops/ColourPurchaseSupport.h"
@@ -81,11 +82,20 @@ void HeadLightTimerPurchase::UpdateUI() {
 }
 
 void HeadLightTimerPurchase::ConfirmBuy() {
-    if (!shopsupport::Charge(engine(), Price, NotEnough, Dollars, kShop)) return;
     DATA& data = GameData::Of(engine());
-    data.SetBool(data.SelectedCarKey(DATA::Option_HeadLightTimer, index), true);
-    UpdateUI();
-    shopsupport::ShowPurchased();
+    const std::string ownedKey = data.SelectedCarKey(DATA::Option_HeadLightTimer, index);
+    // The buy button is hidden once the timer is owned: a late second answer charges nothing.
+    Purchase::Charge(Price)
+        .By(kShop)
+        .OwnedWhen(data.GetBool(ownedKey))
+        .Label(Dollars)
+        .NotEnoughPanel(NotEnough)
+        .DoneNotice()
+        .OnApply([&] {
+            data.SetBool(ownedKey, true);
+            UpdateUI();
+        })
+        .Run(engine());
 }
 
 void HeadLightTimerPurchase::AskToBuy() {

@@ -7,6 +7,7 @@
 #include "game/boot/DATA.h"
 #include "game/boot/Dollar.h"
 #include "game/boot/GameData.h"
+#include "game/boot/Purchase.h"
 #include "game/garage/CarSelectionV3.h"
 #include "game/garage/Customizeation_V3.h"
 #include "game/garage/shops/ColourPurchaseSupport.h"
@@ -41,13 +42,21 @@ void InstallDoodzaPurchase::UpdateUI() {
 
 void InstallDoodzaPurchase::ConfirmBuy() {
     DATA& data = GameData::Of(engine());
+    const std::string installedKey = data.SelectedCarKey(DATA::Option_InstallDoodza, index);
     // A late second answer to the question never charges for a device already installed.
-    if (data.GetBool(data.SelectedCarKey(DATA::Option_InstallDoodza, index))) return;
-    if (!shopsupport::Charge(engine(), PriceText(), NotEnough, Dollars, kShop)) return;
-    data.SetBool(data.SelectedCarKey(DATA::Option_InstallDoodza, index), true);
-    UpdateUI();
-    if (Effects) Effects->ChangeRingPlay();
-    shopsupport::ShowPurchased();
+    const bool installed = data.GetBool(installedKey);
+    Purchase::Charge(installed ? std::string_view() : std::string_view(PriceText()))
+        .By(kShop)
+        .OwnedWhen(installed)
+        .Label(Dollars)
+        .NotEnoughPanel(NotEnough)
+        .DoneNotice()
+        .OnApply([&] {
+            data.SetBool(installedKey, true);
+            UpdateUI();
+            if (Effects) Effects->ChangeRingPlay();
+        })
+        .Run(engine());
 }
 
 void InstallDoodzaPurchase::AskToBuy() {

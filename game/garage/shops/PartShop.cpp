@@ -11,8 +11,7 @@
 #include "game/boot/DATA.h"
 #include "game/boot/Dollar.h"
 #include "game/boot/GameData.h"
-#include "game/boot/PurchasedDialog.h"
-#include "game/boot/Wallet.h"
+#include "game/boot/Purchase.h"
 #include "game/garage/CarSelectionV3.h"
 #include "game/garage/Customizeation_V3.h"
 #include "game/settings/EffectSounds.h"
@@ -88,29 +87,26 @@ void PartShop::UpdateUI() {
 void PartShop::ConfirmBuy() {
     DATA& data = GameData::Of(engine());
     const std::string ownedKey = data.SelectedCarKey(row_.fragment, index);
+    const bool priced = index >= 0 && static_cast<size_t>(index) < Prices.size();
     // The buy button is hidden for owned variants: a second answer to the question charges nothing.
-    if (data.GetBool(ownedKey)) {
-        UpdateUI();
-        return;
-    }
-    const std::string who = std::string(row_.className) + ": variant " + std::to_string(index);
-    if (index < 0 || static_cast<size_t>(index) >= Prices.size())
-        throw std::out_of_range(who + " has no price");
-    const std::string& price = Prices[static_cast<size_t>(index)];
-    switch (Wallet(data, &engine().log()).ChargeBank(std::string_view(price))) {
-        case Wallet::Charge::NotEnoughMoney:
-            if (NotEnough) NotEnough->SetActive(true);
-            return;
-        case Wallet::Charge::BadPrice:
-            throw std::runtime_error(who + " has the price \"" + price + "\", which is not a price");
-        case Wallet::Charge::Charged:
-            break;
-    }
-    if (Dollars) Dollars->GetDollar();
-    data.SetBool(ownedKey, true);
-    UpdateUI();
+    const PurchaseCheck sale =
+        Purchase::Charge(priced ? std::string_view(Prices[static_cast<size_t>(index)]) : std::string_view())
+            .By(std::string(row_.className) + ": variant " + std::to_string(index))
+            .OwnedWhen(data.GetBool(ownedKey))
+            .Label(Dollars)
+            .NotEnoughPanel(NotEnough)
+            .DoneNotice()
+            .OnApply([&] {
+                data.SetBool(ownedKey, true);
+                UpdateUI();
+                PlayPurchaseSound();
+            })
+            .Run(engine());
+    if (sale.refused(PurchaseRefusal::AlreadyOwned)) UpdateUI();
+}
+
+void PartShop::PlayPurchaseSound() {
     if (Effects && row_.purchaseSound) (Effects->*row_.purchaseSound)();
-    if (PurchasedDialog::Instance) PurchasedDialog::Instance->Show();
 }
 
 void PartShop::Page(int next) {

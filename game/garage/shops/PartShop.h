@@ -86,6 +86,7 @@ protected:
 private:
     // Sets `index` and shows it on the car (members that dress it).
     void Page(int next);
+    void PlayPurchaseSound();
 
     const PartShopRow& row_;
 };

@@ -10,6 +10,7 @@
 #include "game/boot/DATA.h"
 #include "game/boot/Dollar.h"
 #include "game/boot/GameData.h"
+#include "game/boot/Purchase.h"
 #include "game/garage/CarSelectionV3.h"
 #include "game/garage/Customizeation_V3.h"
 #include "game/garage/shops/ColourPurchaseSupport.h"
@@ -58,11 +59,19 @@ void PelakPurchase::UpdateUI() {
 }
 
 void PelakPurchase::ConfirmBuy() {
-    if (!shopsupport::Charge(engine(), Price, NotEnough, Dollars, kShop)) return;
-    DATA& data = GameData::Of(engine());
-    for (int n = 1; n <= Positions; ++n) data.SetInt(data.SelectedCarKey(DATA::Option_Pelak, n), Slot(n));
-    UpdateUI();
-    shopsupport::ShowPurchased();
+    // A plate can be bought again: all eight characters are stored each time.
+    Purchase::Charge(Price)
+        .By(kShop)
+        .Label(Dollars)
+        .NotEnoughPanel(NotEnough)
+        .DoneNotice()
+        .OnApply([&] {
+            DATA& data = GameData::Of(engine());
+            for (int n = 1; n <= Positions; ++n)
+                data.SetInt(data.SelectedCarKey(DATA::Option_Pelak, n), Slot(n));
+            UpdateUI();
+        })
+        .Run(engine());
 }
 
 void PelakPurchase::AskToBuy() {

@@ -7,6 +7,7 @@
 #include "game/boot/Dollar.h"
 #include "game/boot/GameData.h"
 #include "game/boot/LoadingScript.h"
+#include "game/boot/Purchase.h"
 #include "game/drive/MapExit.h"
 #include "game/garage/shops/ColourPurchaseSupport.h"
 
@@ -41,13 +42,19 @@ void PurchaseAirport::ConfirmBuy() {
     // Bought means entered at once: without a loader nothing is charged.
     if (!LoadingScript) LoadingScript = FindLoader(engine());
     if (!LoadingScript) throw std::runtime_error(std::string(kShop) + ": no scene loader");
-    if (!data.GetBool(UnlockedKey)) {
-        if (!shopsupport::Charge(engine(), RccPlayerName, NotEnough, Dollars, kShop)) return;
-        shopsupport::ShowPurchased();
-        data.SetBool(UnlockedKey, true);
-        shopsupport::SetShown(ImageLocked, false);
-    }
-    EnterAirport();
+    // Owned already (a late second answer): nothing charged, the map is entered all the same.
+    const PurchaseCheck sale = Purchase::Charge(RccPlayerName)
+                                   .By(kShop)
+                                   .OwnedWhen(data.GetBool(UnlockedKey))
+                                   .Label(Dollars)
+                                   .NotEnoughPanel(NotEnough)
+                                   .DoneNotice()
+                                   .OnApply([&] {
+                                       data.SetBool(UnlockedKey, true);
+                                       shopsupport::SetShown(ImageLocked, false);
+                                   })
+                                   .Run(engine());
+    if (sale || sale.refused(PurchaseRefusal::AlreadyOwned)) EnterAirport();
 }
 
 void PurchaseAirport::Reflect(engine::TypeBuilder<PurchaseAirport>& t) {

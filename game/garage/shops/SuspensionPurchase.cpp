@@ -6,6 +6,7 @@
 #include "game/boot/DATA.h"
 #include "game/boot/Dollar.h"
 #include "game/boot/GameData.h"
+#include "game/boot/Purchase.h"
 #include "game/garage/CarSelectionV3.h"
 #include "game/garage/Customizeation_V3.h"
 #include "game/garage/shops/ColourPurchaseSupport.h"
@@ -69,15 +70,21 @@ void SuspensionPurchase::UpdateUI() {
 }
 
 void SuspensionPurchase::ConfirmBuy() {
-    if (!shopsupport::Charge(engine(), Price, NotEnough, Dollars, kShop)) return;
-    DATA& data = GameData::Of(engine());
-    for (const Setting& s : kSettings) {
-        data.SetBool(data.SelectedCarKey(s.changedFragment), true);
-        data.SetFloat(data.SelectedCarKey(s.valueFragment), ValueOf(this->*s.slider, s.fallback));
-    }
-    UpdateUI();
-    if (Effects) Effects->FixerPlay();
-    shopsupport::ShowPurchased();
+    Purchase::Charge(Price)
+        .By(kShop)
+        .Label(Dollars)
+        .NotEnoughPanel(NotEnough)
+        .DoneNotice()
+        .OnApply([&] {
+            DATA& data = GameData::Of(engine());
+            for (const Setting& s : kSettings) {
+                data.SetBool(data.SelectedCarKey(s.changedFragment), true);
+                data.SetFloat(data.SelectedCarKey(s.valueFragment), ValueOf(this->*s.slider, s.fallback));
+            }
+            UpdateUI();
+            if (Effects) Effects->FixerPlay();
+        })
+        .Run(engine());
 }
 
 void SuspensionPurchase::AskToBuy() {
