@@ -6,48 +6,40 @@
 #include "engine/log/Log.h"
 #include "game/boot/Dollar.h"
 #include "game/boot/GameData.h"
-#include "game/boot/NotEnoughMoneyDialog.h"
-#include "game/boot/Price.h"
-#include "game/boot/Wallet.h"
+#include "game/boot/Purchase.h"
 
 namespace game {
 namespace {
 
-void RefreshWallets(engine::Engine& engine) {
+// The scene's wallet label, when it shows one.
+Dollar* WalletLabel(engine::Engine& engine) {
     for (Dollar* label : engine.FindObjectsOfType<Dollar>())
-        if (label->MoneyText) label->GetDollar();
+        if (label->MoneyText) return label;
+    return nullptr;
+}
+
+// Runs the purchase; a bad amount is logged and refused here instead of ending the caller's
+// operation, so that a panel that holds the car still gives it back.
+JobPayment::Outcome Run(engine::Engine& engine, const Purchase& purchase) {
+    PurchaseCheck check = purchase.Check(GameData::Of(engine));
+    if (check.refused(PurchaseRefusal::BadPrice)) {
+        engine.log().Write(check.reason);
+        return JobPayment::Outcome::BadPrice;
+    }
+    check = purchase.Run(engine);
+    if (check.refused(PurchaseRefusal::NotEnoughMoney)) return JobPayment::Outcome::NotEnoughMoney;
+    return JobPayment::Outcome::Done;
 }
 
 }  // namespace
 
 JobPayment::Outcome JobPayment::Charge(engine::Engine& engine, std::string_view priceText,
                                        std::string_view what) {
-    Wallet wallet(GameData::Of(engine), &engine.log());
-    switch (wallet.ChargeBank(priceText)) {
-        case Wallet::Charge::Charged:
-            RefreshWallets(engine);
-            return Outcome::Done;
-        case Wallet::Charge::NotEnoughMoney:
-            if (NotEnoughMoneyDialog::Instance) NotEnoughMoneyDialog::Instance->Show();
-            return Outcome::NotEnoughMoney;
-        case Wallet::Charge::BadPrice:
-            break;
-    }
-    engine.log().Write(std::string(what) + ": price '" + std::string(priceText) +
-                       "' is not an amount; nothing charged");
-    return Outcome::BadPrice;
+    return Run(engine, Purchase::Charge(priceText).By(what).Label(WalletLabel(engine)).NotEnoughNotice());
 }
 
 bool JobPayment::PayOut(engine::Engine& engine, std::string_view amountText, std::string_view what) {
-    const std::optional<int32_t> amount = ParsePrice(amountText);
-    if (!amount) {
-        engine.log().Write(std::string(what) + ": '" + std::string(amountText) +
-                           "' is not an amount; nothing paid");
-        return false;
-    }
-    Wallet(GameData::Of(engine), &engine.log()).PayIn(*amount);
-    RefreshWallets(engine);
-    return true;
+    return Run(engine, Purchase::PayOut(amountText).By(what).Label(WalletLabel(engine))) == Outcome::Done;
 }
 
 }  // namespace game

@@ -9,10 +9,10 @@ class Engine;
 
 namespace game {
 
-/// Money on the maps: every service charge (fuel, repair, refills) and every prize goes through
-/// here, so that the maps pay and charge the way the shops do. A charge the balance does not cover
-/// shows the not-enough-money notice and changes nothing; after every change the wallet labels of
-/// the scene are refreshed.
+/// Money on the maps: every service charge (fuel, repair, refills) and every prize is one Purchase
+/// command, as the shops' sales are. A charge the balance does not cover shows the not-enough-money
+/// notice and changes nothing; a bad amount is logged and changes nothing (the caller goes on, so a
+/// panel that holds the car still frees it); the scene's wallet label is refreshed.
 class JobPayment {
 public:
     enum class Outcome { Done, NotEnoughMoney, BadPrice };
