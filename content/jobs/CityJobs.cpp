@@ -24,8 +24,11 @@
 #include "game/jobs/CargoController.h"
 #include "game/jobs/CargoPrize.h"
 #include "game/jobs/CatchPoliceUI.h"
+#include "game/jobs/CityFuel.h"
+#include "game/jobs/FixCar.h"
 #include "game/jobs/GetPlace.h"
 #include "game/jobs/PenomaticHandler.h"
+#include "game/jobs/PompBenzin.h"
 #include "game/jobs/SendPlace.h"
 
 namespace content {
@@ -45,9 +48,17 @@ constexpr char kPoliceNear[] = "ﺖﺳﺍ ﮏﯾﺩﺰﻧ ﺲﯿﻠﭘ";
 constexpr char kCaught[] = "ﺖﻓﺮﮔ ﺍﺭ ﺎﻤﺷ ﺲﯿﻠﭘ";
 constexpr char kAgain[] = "ﻩﺭﺎﺑﻭﺩ";
 constexpr char kNotEnough[] = "ﺖﺴﯿﻧ ﯽﻓﺎﮐ ﻝﻮﭘ";
+constexpr char kFuelStation[] = "ﻦﯾﺰﻨﺑ ﭗﻤﭘ";
+constexpr char kEngineOff[] = "ﺪﯿﻨﮐ ﺵﻮﻣﺎﺧ ﺍﺭ ﻦﯿﺷﺎﻣ";
+constexpr char kTurnOff[] = "ﻥﺩﺮﮐ ﺵﻮﻣﺎﺧ";
+constexpr char kFillTank[] = "ﮎﺎﺑ ﻥﺩﺮﮐ ﺮﭘ";
+constexpr char kRepair[] = "ﺮﯿﻤﻌﺗ";
+constexpr char kRepairQuestion[] = "؟ﺪﯿﻨﮐﯽﻣ ﺮﯿﻤﻌﺗ ﺍﺭ ﻦﯿﺷﺎﻣ";
+constexpr char kRepairing[] = "ﺮﯿﻤﻌﺗ ﻝﺎﺣ ﺭﺩ";
 
 const Color kPickupColour(0.3f, 0.9f, 0.4f, 1.0f);
 const Color kDeliveryColour(1.0f, 0.8f, 0.2f, 1.0f);
+const Color kServiceColour(0.35f, 0.65f, 1.0f, 1.0f);
 
 // The job prices read at start, kept for the City's builder.
 struct JobData : engine::EngineSystem {
@@ -104,6 +115,67 @@ void AddNotices(GameObject& canvas) {
                               {520.0f, 90.0f}, kPanel, false);
     Label(*broke, "Text", kNotEnough, kCentre, {}, {500.0f, 70.0f}, 30);
     notices->AddComponent<game::NotEnoughMoneyDialog>()->Dialog = broke;
+}
+
+// Fuel stations on three roads (one on the start road, straight ahead), sharing one panel.
+constexpr Spot kFuelStations[] = {{100.0f, 0.0f}, {-300.0f, -200.0f}, {300.0f, 200.0f}};
+
+void AddFuelStations(engine::Scene& scene, GameObject& canvas) {
+    const JobPrices& prices = Prices(scene.engine());
+    GameObject* panel =
+        Panel(canvas, "PompBenzinPanel", kCentre, {0.0f, 60.0f}, {600.0f, 260.0f}, kPanel, false);
+    Label(*panel, "Title", kFuelStation, kCentre, {0.0f, 85.0f}, {560.0f, 56.0f}, 32);
+    GameObject* before = Root(*panel, "BeforeTurnOffCar");
+    Label(*before, "Text", kEngineOff, kCentre, {0.0f, 25.0f}, {560.0f, 50.0f}, 26);
+    engine::Button* turnOff =
+        MakeButton(*before, "TurnOffButton", kTurnOff, kCentre, {-130.0f, -60.0f}, {240.0f, 64.0f});
+    GameObject* after = Root(*panel, "AfterTurnOffCar");
+    after->SetActive(false);
+    Label(*after, "Price", prices.fuel, kCentre, {0.0f, 25.0f}, {560.0f, 50.0f}, 30);
+    engine::Button* nozzle =
+        MakeButton(*after, "NazelButton", kFillTank, kCentre, {-130.0f, -60.0f}, {240.0f, 64.0f}, kBuy);
+    engine::Button* close =
+        MakeButton(*panel, "ClosePanel", kClose, kCentre, {150.0f, -60.0f}, {200.0f, 64.0f});
+
+    GameObject* stations = scene.CreateGameObject("FuelStations");
+    for (size_t i = 0; i < std::size(kFuelStations); ++i) {
+        const Spot& s = kFuelStations[i];
+        GameObject* zone = Zone(*stations, "PompBenzin" + std::to_string(i), {s.x, 0.6f, s.z},
+                                {CityMap::RoadWidth, 4.0f, 18.0f}, kServiceColour);
+        // The pump beside the road (drawn only: nothing to crash into).
+        GameObject* pump = zone->CreateChild("Pump");
+        pump->transform()->SetLocalPosition({CityMap::RoadWidth * 0.5f + 2.0f, 0.6f, 0.0f});
+        auto* body = pump->AddComponent<engine::MeshRenderer>();
+        body->shape.kind = engine::MeshShape::Kind::Cube;
+        body->shape.size = {1.0f, 2.4f, 0.8f};
+        body->material()->SetColor(Color(0.85f, 0.15f, 0.15f, 1.0f));
+        auto* station = zone->AddComponent<game::PompBenzin>();
+        station->PompBenzinPanel = panel;
+        station->BeforeTurnOffCar = before;
+        station->AfterTurnOffCar = after;
+        station->TurnOffButton = turnOff;
+        station->NazelButton = nozzle;
+        station->ClosePanel = close;
+        station->RccPlayerName = prices.fuel;
+    }
+}
+
+// The repair button on the driving screen and its panel.
+void AddRepair(engine::Scene& scene, GameObject& canvas) {
+    const JobPrices& prices = Prices(scene.engine());
+    auto* fix = scene.CreateGameObject("FixCar")->AddComponent<game::FixCar>();
+    fix->RccPlayerName = prices.repair;
+    fix->FixButton = MakeButton(canvas, "FixButton", kRepair, kLeft, {80.0f, 40.0f}, {130.0f, 56.0f});
+    fix->FixCarPanel = Panel(canvas, "FixCarPanel", kCentre, {0.0f, 60.0f}, {600.0f, 260.0f}, kPanel, false);
+    Label(*fix->FixCarPanel, "Text", kRepairQuestion, kCentre, {0.0f, 80.0f}, {560.0f, 56.0f}, 30);
+    Label(*fix->FixCarPanel, "Price", prices.repair, kCentre, {0.0f, 20.0f}, {560.0f, 50.0f}, 30);
+    fix->OkFixButton = MakeButton(*fix->FixCarPanel, "OkFixButton", kRepair, kCentre, {-130.0f, -60.0f},
+                                  {220.0f, 64.0f}, kBuy);
+    fix->CloseButton =
+        MakeButton(*fix->FixCarPanel, "CloseButton", kClose, kCentre, {130.0f, -60.0f}, {220.0f, 64.0f});
+    fix->LoadingPanel =
+        Panel(*fix->FixCarPanel, "LoadingPanel", kCentre, {}, {600.0f, 260.0f}, kPanel, false);
+    Label(*fix->LoadingPanel, "Text", kRepairing, kCentre, {}, {560.0f, 60.0f}, 32);
 }
 
 void AddCargoJob(engine::Scene& scene, GameObject& canvas, game::PenomaticHandler& peno) {
@@ -201,6 +273,7 @@ void CityJobs::Register(engine::Engine& engine) {
     else
         engine.AddSystem<JobData>().prices = *prices;
     RegisterPoliceCarTemplate(engine);
+    game::CityFuel::Install(engine);
 }
 
 void CityJobs::Build(engine::Scene& scene) {
@@ -210,7 +283,12 @@ void CityJobs::Build(engine::Scene& scene) {
     auto* peno = canvasObject->AddComponent<game::PenomaticHandler>();
     peno->RccPlayerName = Prices(scene.engine()).penoRefill;
     AddNotices(*canvasObject);
+    GameObject* wallet = Panel(*canvasObject, "Dollar", kTopLeft, {20.0f, -20.0f}, {240.0f, 56.0f}, kBar);
+    wallet->AddComponent<game::Dollar>()->MoneyText =
+        Label(*wallet, "MoneyText", "", kCentre, {}, {220.0f, 50.0f}, 30);
     AddCargoJob(scene, *canvasObject, *peno);
+    AddFuelStations(scene, *canvasObject);
+    AddRepair(scene, *canvasObject);
 }
 
 }  // namespace content

@@ -18,6 +18,7 @@
 #include "engine/vehicle/PlayerVehicleManager.h"
 #include "game/boot/BootCommands.h"
 #include "game/boot/DATA.h"
+#include "game/boot/Dollar.h"
 #include "game/boot/GameData.h"
 #include "game/boot/LoadingScript.h"
 #include "game/drive/DriveCommands.h"
