@@ -22,14 +22,17 @@
 #include "game/boot/Dollar.h"
 #include "game/boot/NotEnoughMoneyDialog.h"
 #include "game/jobs/CargoController.h"
+#include "game/jobs/CargoControllerTimeri.h"
 #include "game/jobs/CargoPrize.h"
 #include "game/jobs/CatchPoliceUI.h"
 #include "game/jobs/CityFuel.h"
 #include "game/jobs/FixCar.h"
 #include "game/jobs/GetPlace.h"
+#include "game/jobs/Ietime.h"
 #include "game/jobs/PenomaticHandler.h"
 #include "game/jobs/PompBenzin.h"
 #include "game/jobs/SendPlace.h"
+#include "game/jobs/SendPlaceTimeri.h"
 
 namespace content {
 namespace {
@@ -48,6 +51,9 @@ constexpr char kPoliceNear[] = "ﺖﺳﺍ ﮏﯾﺩﺰﻧ ﺲﯿﻠﭘ";
 constexpr char kCaught[] = "ﺖﻓﺮﮔ ﺍﺭ ﺎﻤﺷ ﺲﯿﻠﭘ";
 constexpr char kAgain[] = "ﻩﺭﺎﺑﻭﺩ";
 constexpr char kNotEnough[] = "ﺖﺴﯿﻧ ﯽﻓﺎﮐ ﻝﻮﭘ";
+constexpr char kTimedLoad[] = "ﺪﯿﻧﺎﺳﺮﺑ ﺖﻗﻭ ﺮﺳ ﺍﺭ ﺭﺎﺑ";
+constexpr char kTimeUp[] = "ﺪﺷ ﻡﺎﻤﺗ ﻥﺎﻣﺯ";
+constexpr char kTime[] = "ﻥﺎﻣﺯ";
 constexpr char kFuelStation[] = "ﻦﯾﺰﻨﺑ ﭗﻤﭘ";
 constexpr char kEngineOff[] = "ﺪﯿﻨﮐ ﺵﻮﻣﺎﺧ ﺍﺭ ﻦﯿﺷﺎﻣ";
 constexpr char kTurnOff[] = "ﻥﺩﺮﮐ ﺵﻮﻣﺎﺧ";
@@ -115,6 +121,83 @@ void AddNotices(GameObject& canvas) {
                               {520.0f, 90.0f}, kPanel, false);
     Label(*broke, "Text", kNotEnough, kCentre, {}, {500.0f, 70.0f}, 30);
     notices->AddComponent<game::NotEnoughMoneyDialog>()->Dialog = broke;
+}
+
+// The timed job's points, apart from the cargo job's.
+constexpr Spot kTimedPickups[] = {{100.0f, -400.0f}, {-500.0f, -200.0f}, {-300.0f, -400.0f}, {300.0f, 0.0f}};
+constexpr Spot kTimedDeliveries[] = {{-200.0f, -500.0f}, {200.0f, -300.0f}, {-400.0f, -100.0f},
+                                     {400.0f, 100.0f},   {-200.0f, 300.0f}, {0.0f, 500.0f}};
+const Color kTimedColour(0.75f, 0.4f, 1.0f, 1.0f);
+
+void AddTimedCargoJob(engine::Scene& scene, GameObject& canvas, game::PenomaticHandler& peno) {
+    const JobPrices& prices = Prices(scene.engine());
+    GameObject* jobObject = scene.CreateGameObject("CargoControllerTimeri");
+    auto* job = jobObject->AddComponent<game::CargoControllerTimeri>();
+    job->peno = &peno;
+
+    // The clock at the top, running once its object is active.
+    GameObject* clockObject = Panel(canvas, "Ietime", kTop, {0.0f, -40.0f}, {300.0f, 56.0f}, kBar, false);
+    auto* clock = clockObject->AddComponent<game::Ietime>();
+    Label(*clockObject, "Caption", kTime, kCentre, {95.0f, 0.0f}, {100.0f, 50.0f}, 26);
+    clock->timeText = Label(*clockObject, "timeText", "", kCentre, {-40.0f, 0.0f}, {180.0f, 50.0f}, 30);
+
+    GameObject* pickup =
+        Panel(canvas, "SendCargoTimeriPanel", kCentre, {0.0f, 60.0f}, {600.0f, 220.0f}, kPanel, false);
+    Label(*pickup, "Text", kTimedLoad, kCentre, {0.0f, 45.0f}, {560.0f, 60.0f}, 28);
+    engine::Button* ok =
+        MakeButton(*pickup, "OkPanel", kOk, kCentre, {-130.0f, -55.0f}, {220.0f, 64.0f}, kBuy);
+    engine::Button* close =
+        MakeButton(*pickup, "ClosePanel", kClose, kCentre, {130.0f, -55.0f}, {220.0f, 64.0f});
+    Bind(*ok, *job, "ActiveRandomGetTimeriCargo");
+    Switches(*ok, nullptr, clockObject);
+
+    GameObject* prizeObject =
+        Panel(canvas, "PrizeTimeriPanel", kCentre, {0.0f, 60.0f}, {560.0f, 260.0f}, kPanel, false);
+    auto* prize = prizeObject->AddComponent<game::CargoPrize>();
+    prize->PrizeBase = prices.timedBase;
+    prize->PrizePerKm = prices.timedPerKm;
+    prize->RccPlayerName = game::Dollar::Format(prices.timedBase);
+    Label(*prizeObject, "Title", kDelivered, kCentre, {0.0f, 80.0f}, {520.0f, 60.0f}, 32);
+    prize->Amount =
+        Label(*prizeObject, "Amount", prize->RccPlayerName, kCentre, {0.0f, 10.0f}, {520.0f, 60.0f}, 40);
+    engine::Button* claim =
+        MakeButton(*prizeObject, "ClaimButton", kClaim, kCentre, {0.0f, -80.0f}, {300.0f, 64.0f}, kBuy);
+    Bind(*claim, *prize, "ClaimPrize");
+    Bind(*claim, *job, "ActiveRandomSendTimeriCargo");
+
+    GameObject* failed =
+        Panel(canvas, "FaildTimeriPanel", kCentre, {0.0f, 60.0f}, {560.0f, 220.0f}, kPanel, false);
+    clock->FaildTimeriPanel = failed;
+    Label(*failed, "Text", kTimeUp, kCentre, {0.0f, 45.0f}, {520.0f, 60.0f}, 32);
+    engine::Button* again =
+        MakeButton(*failed, "AgainButton", kAgain, kCentre, {0.0f, -55.0f}, {260.0f, 64.0f});
+    Bind(*again, *job, "Faild_Timeout");
+    Bind(*again, *job, "ActiveRandomSendTimeriCargo");
+    Switches(*again, failed, nullptr);
+
+    job->CargoSend = jobObject->CreateChild("CargoSend");
+    job->CargoGet = jobObject->CreateChild("CargoGet");
+    for (size_t i = 0; i < std::size(kTimedPickups); ++i) {
+        const Spot& s = kTimedPickups[i];
+        GameObject* point = Zone(*job->CargoSend, "TimedPickup" + std::to_string(i), {s.x, 0.6f, s.z},
+                                 {CityMap::RoadWidth, 4.0f, 18.0f}, kTimedColour);
+        auto* place = point->AddComponent<game::SendPlaceTimeri>();
+        place->SendCargoTimeriPanel = pickup;
+        place->OkPanel = ok;
+        place->ClosePanel = close;
+        point->SetActive(false);
+    }
+    for (size_t i = 0; i < std::size(kTimedDeliveries); ++i) {
+        const Spot& s = kTimedDeliveries[i];
+        GameObject* point = Zone(*job->CargoGet, "TimedDelivery" + std::to_string(i), {s.x, 0.6f, s.z},
+                                 {18.0f, 4.0f, CityMap::RoadWidth}, kTimedColour);
+        auto* place = point->AddComponent<game::GetPlace>();
+        place->PrizeCargoPanel = prizeObject;
+        place->peno = &peno;
+        place->IsTimeriGet = true;
+        place->IEt = clock;
+        point->SetActive(false);
+    }
 }
 
 // Fuel stations on three roads (one on the start road, straight ahead), sharing one panel.
@@ -287,6 +370,7 @@ void CityJobs::Build(engine::Scene& scene) {
     wallet->AddComponent<game::Dollar>()->MoneyText =
         Label(*wallet, "MoneyText", "", kCentre, {}, {220.0f, 50.0f}, 30);
     AddCargoJob(scene, *canvasObject, *peno);
+    AddTimedCargoJob(scene, *canvasObject, *peno);
     AddFuelStations(scene, *canvasObject);
     AddRepair(scene, *canvasObject);
 }
