@@ -143,10 +143,10 @@ void CityMap::Build(engine::Scene& scene, bool localMulti) {
                                   {"ParkingEntry", {300.0f + 12.0f, 0.0f, 300.0f}}});
     if (!localMulti) AddDelayedAICar(scene);
     AddCityProps(scene);
-    if (!localMulti) CityJobs::Build(scene);
     kit::AddMinimap(scene, {"Roads", "Blocks"});
     kit::AddCameraRig(scene);
     kit::AddDrivingControls(scene);
+    if (!localMulti) CityJobs::Build(scene);
     kit::AddPauseMenu(scene);
 }
 

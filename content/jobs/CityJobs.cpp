@@ -6,8 +6,10 @@
 
 #include "content/Widgets.h"
 #include "content/drive/CityMap.h"
+#include "content/garage/PartShopPanels.h"
 #include "content/jobs/JobPrices.h"
 #include "content/jobs/PoliceCarTemplate.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/minimap/MapItem.h"
@@ -19,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/vehicle/DrivingControls.h"
 #include "game/boot/Dollar.h"
 #include "game/boot/NotEnoughMoneyDialog.h"
 #include "game/jobs/CargoController.h"
@@ -26,13 +29,20 @@
 #include "game/jobs/CargoPrize.h"
 #include "game/jobs/CatchPoliceUI.h"
 #include "game/jobs/CityFuel.h"
+#include "game/jobs/DoodzaButtonPressHandler.h"
+#include "game/jobs/DrivingKeys.h"
 #include "game/jobs/FixCar.h"
 #include "game/jobs/GetPlace.h"
+#include "game/jobs/Horn.h"
 #include "game/jobs/Ietime.h"
+#include "game/jobs/NosCharge.h"
+#include "game/jobs/PenoButtonPressHandler.h"
 #include "game/jobs/PenomaticHandler.h"
+#include "game/jobs/PolicyLightManager.h"
 #include "game/jobs/PompBenzin.h"
 #include "game/jobs/SendPlace.h"
 #include "game/jobs/SendPlaceTimeri.h"
+#include "game/jobs/TaqController.h"
 
 namespace content {
 namespace {
@@ -54,6 +64,17 @@ constexpr char kNotEnough[] = "ﺖﺴﯿﻧ ﯽﻓﺎﮐ ﻝﻮﭘ";
 constexpr char kTimedLoad[] = "ﺪﯿﻧﺎﺳﺮﺑ ﺖﻗﻭ ﺮﺳ ﺍﺭ ﺭﺎﺑ";
 constexpr char kTimeUp[] = "ﺪﺷ ﻡﺎﻤﺗ ﻥﺎﻣﺯ";
 constexpr char kTime[] = "ﻥﺎﻣﺯ";
+constexpr char kPenoEmpty[] = "ﺪﺷ ﻡﺎﻤﺗ ﮏﯿﺗﺎﻣﻮﻨﭘ ﮊﺭﺎﺷ";
+constexpr char kNosEmpty[] = "ﺪﺷ ﻡﺎﻤﺗ ﻭﺮﺘﯿﻧ";
+constexpr char kBuyCharge[] = "ﮊﺭﺎﺷ ﺪﯾﺮﺧ";
+constexpr char kBuyNos[] = "ﻭﺮﺘﯿﻧ ﺪﯾﺮﺧ";
+constexpr char kPeno[] = "ﮏﯿﺗﺎﻣﻮﻨﭘ";
+constexpr char kHorn[] = "ﻕﻮﺑ";
+constexpr char kSmoke[] = "ﺍﺯﺩﻭﺩ";
+constexpr char kPolice[] = "ﺲﯿﻠﭘ";
+constexpr char kLights[] = "ﻍﺍﺮﭼ";
+constexpr char kStart[] = "ﺕﺭﺎﺘﺳﺍ";
+constexpr char kPadCaptions[6][32] = {"ﻻﺎﺑ ﻮﻠﺟ", "ﻦﯿﯾﺎﭘ ﻮﻠﺟ", "ﻻﺎﺑ ﺐﻘﻋ", "ﻦﯿﯾﺎﭘ ﺐﻘﻋ", "ﻻﺎﺑ ﻪﻤﻫ", "ﻦﯿﯾﺎﭘ ﻪﻤﻫ"};
 constexpr char kFuelStation[] = "ﻦﯾﺰﻨﺑ ﭗﻤﭘ";
 constexpr char kEngineOff[] = "ﺪﯿﻨﮐ ﺵﻮﻣﺎﺧ ﺍﺭ ﻦﯿﺷﺎﻣ";
 constexpr char kTurnOff[] = "ﻥﺩﺮﮐ ﺵﻮﻣﺎﺧ";
@@ -78,7 +99,8 @@ const JobPrices& Prices(engine::Engine& engine) {
 }
 
 // A pickup on a north-south road (x on a road, z between two crossings), with the police's start
-// 45 m behind it on the same road; deliveries on east-west roads.
+// behind it on the same road, just out of catching reach; deliveries on east-west roads.
+constexpr float kPoliceBehind = 80.0f;
 struct Spot {
     float x, z;
 };
@@ -261,6 +283,133 @@ void AddRepair(engine::Scene& scene, GameObject& canvas) {
     Label(*fix->LoadingPanel, "Text", kRepairing, kCentre, {}, {560.0f, 60.0f}, 32);
 }
 
+// A bar image (fill 0..1) on a dark track.
+engine::Image* ChargeBar(GameObject& parent, std::string name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size,
+                         Color colour) {
+    GameObject* track = Panel(parent, name + "Track", anchor, at, size, Color(0.1f, 0.1f, 0.12f, 0.8f));
+    GameObject* fill = Panel(*track, std::move(name), {0.0f, 0.5f}, {0.0f, 0.0f}, size, colour);
+    auto* image = fill->GetComponent<engine::Image>();
+    image->fillMethod = engine::FillMethod::Horizontal;
+    return image;
+}
+
+// A refill panel: its text, the price, a buy and a close button.
+GameObject* RefillPanel(GameObject& canvas, std::string name, const char* text, const std::string& price,
+                        const char* buyCaption, engine::Button*& buy, engine::Button*& close) {
+    GameObject* panel =
+        Panel(canvas, std::move(name), kCentre, {0.0f, 60.0f}, {600.0f, 240.0f}, kPanel, false);
+    Label(*panel, "Text", text, kCentre, {0.0f, 70.0f}, {560.0f, 56.0f}, 30);
+    Label(*panel, "Price", price, kCentre, {0.0f, 15.0f}, {560.0f, 50.0f}, 30);
+    buy = MakeButton(*panel, "BuyButton", buyCaption, kCentre, {-130.0f, -65.0f}, {220.0f, 64.0f}, kBuy);
+    close = MakeButton(*panel, "CloseButton", kClose, kCentre, {130.0f, -65.0f}, {220.0f, 64.0f});
+    return panel;
+}
+
+// The gadgets on the driving screen: the air suspension's pad (in place of the engine-start button
+// while open), nitro's charge and refill, smoke, horn, police lights, headlights; and the keys and
+// gamepad controls that work them.
+void AddGadgets(engine::Scene& scene, GameObject& canvas, game::PenomaticHandler& peno) {
+    const JobPrices& prices = Prices(scene.engine());
+    GameObject* controlsObject = scene.Find("DrivingControlsCanvas");
+    auto* controls = controlsObject ? controlsObject->GetComponent<engine::DrivingControls>() : nullptr;
+    auto* keys = canvas.AddComponent<game::DrivingKeys>();
+    keys->Controls = controls;
+
+    GameObject* column = Root(canvas, "Gadgets");
+    peno.OpenAndClosePeno =
+        MakeButton(*column, "OpenAndClosePeno", kPeno, kRight, {-20.0f, 150.0f}, {130.0f, 56.0f});
+    keys->PenoButton = peno.OpenAndClosePeno;
+    engine::Button* start =
+        MakeButton(*column, "StartEngine", kStart, kRight, {-170.0f, 150.0f}, {130.0f, 56.0f});
+    peno.StartEngine = start->gameObject();
+    if (controls) controls->engineStartButton = start;
+    GameObject* pad = Panel(*column, "PenoHandler", kBottom, {0.0f, 20.0f}, {480.0f, 170.0f}, kBar, false);
+    peno.PenoHandler = pad;
+    peno.PenoLeftCharge = ChargeBar(*pad, "PenoLeftCharge", kTop, {0.0f, -10.0f}, {440.0f, 14.0f},
+                                    Color(0.3f, 0.8f, 1.0f, 1.0f));
+    for (int i = 0; i < 6; ++i) {
+        const float x = -155.0f + 155.0f * static_cast<float>(i / 2);
+        const float y = i % 2 == 0 ? 20.0f : -45.0f;
+        engine::Button* button = MakeButton(*pad, std::string("Peno") + std::to_string(i), kPadCaptions[i],
+                                            kCentre, {x, y}, {145.0f, 56.0f});
+        auto* handler = button->gameObject()->AddComponent<game::PenoButtonPressHandler>();
+        handler->PenoHandler = &peno;
+        // Captions go front up/down, rear up/down, both up/down: the handler's numbering.
+        handler->PenoWhat = i;
+        keys->PadButtons[static_cast<size_t>(i)] = button;
+    }
+    engine::Button* buyPeno = nullptr;
+    engine::Button* closePeno = nullptr;
+    peno.ChargePenoPanel =
+        RefillPanel(canvas, "ChargePenoPanel", kPenoEmpty, prices.penoRefill, kBuyCharge, buyPeno, closePeno);
+    Bind(*buyPeno, peno, "RechargePeno");
+    Bind(*closePeno, peno, "CloseChargePeno");
+
+    engine::Button* horn = MakeButton(*column, "Horn", kHorn, kRight, {-20.0f, 85.0f}, {130.0f, 56.0f});
+    horn->gameObject()->AddComponent<engine::AudioSource>()->playOnAwake = false;
+    horn->gameObject()->AddComponent<game::Horn>()->Horns = HornClipIds();
+    keys->HornButton = horn;
+    engine::Button* lights =
+        MakeButton(*column, "Lights", kLights, kRight, {-170.0f, 85.0f}, {130.0f, 56.0f});
+    Bind(*lights, *keys, "ToggleLights");
+    engine::Button* police =
+        MakeButton(*column, "PolicyLight", kPolice, kRight, {-20.0f, 20.0f}, {130.0f, 56.0f}, Color::White());
+    auto* siren = police->gameObject()->AddComponent<engine::AudioSource>();
+    siren->playOnAwake = false;
+    siren->loop = true;
+    police->gameObject()->AddComponent<game::PolicyLightManager>()->PolicySiren = SirenClipIds();
+    if (auto* caption = police->gameObject()->GetComponentInChildren<engine::Text>())
+        caption->color = Color::Black();
+    keys->PoliceButton = police;
+    engine::Button* smoke = MakeButton(*column, "Doodza", kSmoke, kRight, {-170.0f, 20.0f}, {130.0f, 56.0f});
+    smoke->gameObject()->AddComponent<game::DoodzaButtonPressHandler>();
+    keys->SmokeButton = smoke;
+
+    // Nitro's charge beside the nitro button, and its refill panel.
+    if (!controlsObject) return;
+    auto* nos = controlsObject->AddComponent<game::NosCharge>();
+    nos->RccPlayerName = prices.nosRefill;
+    nos->NosChargeBar = ChargeBar(*column, "NosCharge", kRight, {-20.0f, -45.0f}, {130.0f, 14.0f},
+                                  Color(1.0f, 0.5f, 0.1f, 1.0f));
+    engine::Button* buyNos = nullptr;
+    engine::Button* closeNos = nullptr;
+    nos->ChargeNosPanel =
+        RefillPanel(canvas, "ChargeNosPanel", kNosEmpty, prices.nosRefill, kBuyNos, buyNos, closeNos);
+    Bind(*buyNos, *nos, "RechargeNos");
+    Bind(*closeNos, *nos, "CloseChargeNos");
+}
+
+// Car 13's accessory roof bar, shown or hidden by the garage's toggle.
+void AddAccessoryBar(engine::Engine& engine) {
+    const engine::Template* car = engine.FindTemplate("13");
+    if (!car) return;
+    auto base = car->build;
+    engine.RegisterTemplate(engine::Template{
+        "13", [base](GameObject& root) {
+            base(root);
+            float roof = 1.4f;
+            if (GameObject* chassis = root.Find("Chassis"))
+                if (auto* body = chassis->GetComponent<engine::MeshRenderer>())
+                    roof = chassis->transform()->localPosition().y + body->shape.size.y * 0.5f;
+            GameObject* bar = root.CreateChild("Taq");
+            bar->transform()->SetLocalPosition({0.0f, roof + 0.12f, 0.3f});
+            for (float x : {-0.55f, 0.55f}) {
+                GameObject* rail = bar->CreateChild(x < 0.0f ? "LeftRail" : "RightRail");
+                rail->transform()->SetLocalPosition({x, 0.0f, 0.0f});
+                auto* mesh = rail->AddComponent<engine::MeshRenderer>();
+                mesh->shape.kind = engine::MeshShape::Kind::Cube;
+                mesh->shape.size = {0.08f, 0.08f, 1.6f};
+                mesh->material()->SetColor(Color(0.12f, 0.12f, 0.13f, 1.0f));
+            }
+            GameObject* cross = bar->CreateChild("Cross");
+            auto* mesh = cross->AddComponent<engine::MeshRenderer>();
+            mesh->shape.kind = engine::MeshShape::Kind::Cube;
+            mesh->shape.size = {1.2f, 0.08f, 0.1f};
+            mesh->material()->SetColor(Color(0.12f, 0.12f, 0.13f, 1.0f));
+            root.AddComponent<game::TaqController>()->Taq = bar;
+        }});
+}
+
 void AddCargoJob(engine::Scene& scene, GameObject& canvas, game::PenomaticHandler& peno) {
     const JobPrices& prices = Prices(scene.engine());
     GameObject* jobObject = scene.CreateGameObject(game::CargoController::ObjectName);
@@ -325,7 +474,7 @@ void AddCargoJob(engine::Scene& scene, GameObject& canvas, game::PenomaticHandle
         GameObject* point =
             Zone(*job->CargoSend, "Pickup" + std::to_string(i), {s.x, 0.6f, s.z}, zoneSize, kPickupColour);
         GameObject* spawn = point->CreateChild("PoliceSpawnPoint");
-        spawn->transform()->SetPosition({s.x - CityMap::LaneOffset, 0.6f, s.z - 45.0f});
+        spawn->transform()->SetPosition({s.x - CityMap::LaneOffset, 0.6f, s.z - kPoliceBehind});
         auto* place = point->AddComponent<game::SendPlace>();
         place->SendCargoPanel = pickup;
         place->OkPanel = ok;
@@ -357,6 +506,8 @@ void CityJobs::Register(engine::Engine& engine) {
         engine.AddSystem<JobData>().prices = *prices;
     RegisterPoliceCarTemplate(engine);
     game::CityFuel::Install(engine);
+    game::NosCharge::InstallHooks(engine);
+    AddAccessoryBar(engine);
 }
 
 void CityJobs::Build(engine::Scene& scene) {
@@ -373,6 +524,7 @@ void CityJobs::Build(engine::Scene& scene) {
     AddTimedCargoJob(scene, *canvasObject, *peno);
     AddFuelStations(scene, *canvasObject);
     AddRepair(scene, *canvasObject);
+    AddGadgets(scene, *canvasObject, *peno);
 }
 
 }  // namespace content

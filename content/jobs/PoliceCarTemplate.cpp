@@ -19,8 +19,10 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 
-// Chase speed (km/h): faster than a careless driver in town, slower than one flat out on a straight.
-constexpr float kChaseSpeed = 150.0f;
+// Chase speed (km/h) and pull: faster than a careless driver in town, slower than one flat out on a
+// straight, and a little slower off the line than the player's cars.
+constexpr float kChaseSpeed = 140.0f;
+constexpr float kChaseTorque = 2400.0f;
 
 GameObject* Flare(GameObject& bar, const char* name, float x, Color colour) {
     GameObject* flare = bar.CreateChild(name);
@@ -72,6 +74,7 @@ void RegisterPoliceCarTemplate(engine::Engine& engine) {
             marker->iconColor = Color(1.0f, 0.0f, 0.0f, 1.0f);
             root.AddComponent<game::MinimapPoliceColored>()->Item = marker;
 
+            if (auto* car = root.GetComponent<engine::CarController>()) car->engineTorque = kChaseTorque;
             auto* driver = root.AddComponent<engine::AIDriver>();
             driver->mode = engine::AIDriver::kChaseTarget;
             driver->chaseSpeed = kChaseSpeed;
