@@ -11,6 +11,7 @@
 #include "content/drive/DriveScenes.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/traffic/TrafficSpawner.h"
 #include "engine/ui/Button.h"

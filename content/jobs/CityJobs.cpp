@@ -317,10 +317,10 @@ void AddGadgets(engine::Scene& scene, GameObject& canvas, game::PenomaticHandler
 
     GameObject* column = Root(canvas, "Gadgets");
     peno.OpenAndClosePeno =
-        MakeButton(*column, "OpenAndClosePeno", kPeno, kRight, {-20.0f, 150.0f}, {130.0f, 56.0f});
+        MakeButton(*column, "OpenAndClosePeno", kPeno, kRight, {-20.0f, 190.0f}, {130.0f, 56.0f});
     keys->PenoButton = peno.OpenAndClosePeno;
     engine::Button* start =
-        MakeButton(*column, "StartEngine", kStart, kRight, {-170.0f, 150.0f}, {130.0f, 56.0f});
+        MakeButton(*column, "StartEngine", kStart, kRight, {-170.0f, 190.0f}, {130.0f, 56.0f});
     peno.StartEngine = start->gameObject();
     if (controls) controls->engineStartButton = start;
     GameObject* pad = Panel(*column, "PenoHandler", kBottom, {0.0f, 20.0f}, {480.0f, 170.0f}, kBar, false);
@@ -345,15 +345,15 @@ void AddGadgets(engine::Scene& scene, GameObject& canvas, game::PenomaticHandler
     Bind(*buyPeno, peno, "RechargePeno");
     Bind(*closePeno, peno, "CloseChargePeno");
 
-    engine::Button* horn = MakeButton(*column, "Horn", kHorn, kRight, {-20.0f, 85.0f}, {130.0f, 56.0f});
+    engine::Button* horn = MakeButton(*column, "Horn", kHorn, kRight, {-20.0f, 125.0f}, {130.0f, 56.0f});
     horn->gameObject()->AddComponent<engine::AudioSource>()->playOnAwake = false;
     horn->gameObject()->AddComponent<game::Horn>()->Horns = HornClipIds();
     keys->HornButton = horn;
     engine::Button* lights =
-        MakeButton(*column, "Lights", kLights, kRight, {-170.0f, 85.0f}, {130.0f, 56.0f});
+        MakeButton(*column, "Lights", kLights, kRight, {-170.0f, 125.0f}, {130.0f, 56.0f});
     Bind(*lights, *keys, "ToggleLights");
     engine::Button* police =
-        MakeButton(*column, "PolicyLight", kPolice, kRight, {-20.0f, 20.0f}, {130.0f, 56.0f}, Color::White());
+        MakeButton(*column, "PolicyLight", kPolice, kRight, {-20.0f, 60.0f}, {130.0f, 56.0f}, Color::White());
     auto* siren = police->gameObject()->AddComponent<engine::AudioSource>();
     siren->playOnAwake = false;
     siren->loop = true;
@@ -361,7 +361,7 @@ void AddGadgets(engine::Scene& scene, GameObject& canvas, game::PenomaticHandler
     if (auto* caption = police->gameObject()->GetComponentInChildren<engine::Text>())
         caption->color = Color::Black();
     keys->PoliceButton = police;
-    engine::Button* smoke = MakeButton(*column, "Doodza", kSmoke, kRight, {-170.0f, 20.0f}, {130.0f, 56.0f});
+    engine::Button* smoke = MakeButton(*column, "Doodza", kSmoke, kRight, {-170.0f, 60.0f}, {130.0f, 56.0f});
     smoke->gameObject()->AddComponent<game::DoodzaButtonPressHandler>();
     keys->SmokeButton = smoke;
 
@@ -369,7 +369,7 @@ void AddGadgets(engine::Scene& scene, GameObject& canvas, game::PenomaticHandler
     if (!controlsObject) return;
     auto* nos = controlsObject->AddComponent<game::NosCharge>();
     nos->RccPlayerName = prices.nosRefill;
-    nos->NosChargeBar = ChargeBar(*column, "NosCharge", kRight, {-20.0f, -45.0f}, {130.0f, 14.0f},
+    nos->NosChargeBar = ChargeBar(*column, "NosCharge", {1.0f, 0.0f}, {-90.0f, 362.0f}, {90.0f, 10.0f},
                                   Color(1.0f, 0.5f, 0.1f, 1.0f));
     engine::Button* buyNos = nullptr;
     engine::Button* closeNos = nullptr;
@@ -517,7 +517,7 @@ void CityJobs::Build(engine::Scene& scene) {
     auto* peno = canvasObject->AddComponent<game::PenomaticHandler>();
     peno->RccPlayerName = Prices(scene.engine()).penoRefill;
     AddNotices(*canvasObject);
-    GameObject* wallet = Panel(*canvasObject, "Dollar", kTopLeft, {20.0f, -20.0f}, {240.0f, 56.0f}, kBar);
+    GameObject* wallet = Panel(*canvasObject, "Dollar", kTopRight, {-130.0f, -20.0f}, {240.0f, 56.0f}, kBar);
     wallet->AddComponent<game::Dollar>()->MoneyText =
         Label(*wallet, "MoneyText", "", kCentre, {}, {220.0f, 50.0f}, 30);
     AddCargoJob(scene, *canvasObject, *peno);

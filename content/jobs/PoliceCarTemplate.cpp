@@ -10,6 +10,7 @@
 #include "engine/vehicle/CarController.h"
 #include "game/jobs/CargoController.h"
 #include "game/jobs/MinimapPoliceColored.h"
+#include "game/jobs/PoliceLivery.h"
 #include "game/jobs/Police_AI_Catch.h"
 #include "game/jobs/Police_AI_siren.h"
 
@@ -55,6 +56,7 @@ void RegisterPoliceCarTemplate(engine::Engine& engine) {
             housing->shape.kind = engine::MeshShape::Kind::Cube;
             housing->shape.size = {1.3f, 0.1f, 0.3f};
             housing->material()->SetColor(Color(0.1f, 0.1f, 0.12f, 1.0f));
+            root.AddComponent<game::PoliceLivery>();
             auto* siren = root.AddComponent<game::Police_AI_siren>();
             siren->RedFlares = Flare(*bar, "RedFlares", 0.35f, Color(1.0f, 0.05f, 0.05f, 1.0f));
             siren->BlueFlares = Flare(*bar, "BlueFlares", -0.35f, Color(0.1f, 0.2f, 1.0f, 1.0f));
