@@ -2,6 +2,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "content/drive/CityMap.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/vehicle/AIDriver.h"
 #include "game/jobs/CargoController.h"
 #include "game/jobs/CargoPrize.h"
@@ -59,6 +61,9 @@ TEST(CargoJob, AFullDeliveryPaysTheRunCountsItUpToTwentyAndStartsOver) {
         engine::GameObject* police = Police(game);
         ASSERT_NE(police, nullptr) << "a police car sets off after the load";
         EXPECT_EQ(police->GetComponent<engine::AIDriver>()->target, game.car()->gameObject());
+        EXPECT_FLOAT_EQ(police->GetComponent<engine::AudioSource>()->volume,
+                        game.data().GetFloat("EffectVol"));
+        EXPECT_EQ(police->GetComponent<engine::AudioSource>()->clip.name, "gen:siren-1");
         const float start = PoliceDistance(game);
         game.Run("wait 3");
         EXPECT_LT(PoliceDistance(game), start - 5.0f) << "the police drive towards the player";
@@ -167,6 +172,26 @@ TEST(CargoJob, DrivingFlatOutAlongTheRoadShakesThePoliceOff) {
     EXPECT_TRUE(escaped) << "police at " << PoliceDistance(game) << " m, car at " << game.car()->speed
                          << " km/h";
     EXPECT_FALSE(game.Active(kCaught));
+}
+
+TEST(CargoJob, OnTheMountainMapTheJobRunsWithoutPolice) {
+    JobsGame game;
+    // The City's content under the mountain map's scene name.
+    game.engine.sceneManager().Register("chalosmap",
+                                        [](engine::Scene& s) { content::CityMap::Build(s, false); });
+    game.Enter("chalosmap");
+    game::CargoController* job = Job(game);
+    ASSERT_NE(job, nullptr);
+    EXPECT_FALSE(job->WithPolice());
+    TakeLoad(game);
+    EXPECT_TRUE(job->IsCargoOrNot);
+    game.Run("wait 2");
+    EXPECT_TRUE(game.engine.FindGameObjectsWithTag("PoliceAI").empty());
+    EXPECT_FALSE(game.Active(kCatchBar));
+    game.Run("teleport GetPlace\nwait 0.5");
+    ASSERT_TRUE(game.Active(kPrizePanel));
+    game.Run("click " + std::string(kPrizePanel) + "/ClaimButton\nframes 1");
+    EXPECT_EQ(game.Pref("TCC"), 1);
 }
 
 TEST(CargoJob, AMapWithoutItsPointsLogsOneLineAndRunsNoJob) {
