@@ -8,14 +8,17 @@
 #include "content/boot/BootScenes.h"
 #include "content/drive/DriveScenes.h"
 #include "content/garage/GarageScene.h"
+#include "content/garage/UpgradePrices.h"
 #include "content/online/OnlineScenes.h"
 #include "engine/core/Engine.h"
 #include "game/boot/BootCommands.h"
+#include "game/boot/GameRules.h"
 #include "game/drive/DriveCommands.h"
 
 namespace content {
 
 void RegisterContent(engine::Engine& engine) {
+    game::InstallGameRules(engine, {.upgradeSteps = LoadGameUpgradeSteps()});
     RegisterBootScenes(engine);  // first: the scenes below replace its placeholders
     RegisterDriveScenes(engine);
     RegisterOnlineScenes(engine);

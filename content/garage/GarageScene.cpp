@@ -41,7 +41,6 @@
 #include "game/garage/RotateAroundCar.h"
 #include "game/garage/ScrollRectEnsureVisible.h"
 #include "game/garage/TuningHandler.h"
-#include "game/garage/UpgradeCar.h"
 #include "game/garage/UpgradeHandler.h"
 #include "game/garage/UpgradeProsess.h"
 #include "game/online/G_T.h"
@@ -488,8 +487,6 @@ void RegisterGarageScene(engine::Engine& engine) {
     engine.sceneManager().Register(
         std::string(game::SceneNames::Garage),
         [shared, prices](engine::Scene& scene) { BuildGarage(scene, *shared, *prices); });
-    // The player's car takes its upgrade levels and the damage settings when a map creates it.
-    game::InstallUpgradeCar(engine);
 }
 
 }  // namespace content

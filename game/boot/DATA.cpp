@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/boot/StoreKeys.h"
 #include "game/boot/ValueText.h"
 
 namespace game {
@@ -30,7 +31,7 @@ std::string DATA::CarKey(int car, std::string_view fragment, std::optional<int> 
 }
 
 std::string DATA::SelectedCarKey(std::string_view fragment, std::optional<int> variant) const {
-    return CarKey(GetInt("CAR_Selected"), fragment, variant);
+    return CarKey(GetInt(StoreKeys::CAR_Selected), fragment, variant);
 }
 
 const std::string& DATA::StoredKeyOf(std::string_view key) const {
@@ -141,7 +142,7 @@ glm::vec3 DATA::GetVector3(std::string_view key) const {
 }
 
 std::string DATA::Car_Selected() const {
-    return ValueText::FromInt(GetInt("CAR_Selected"));
+    return ValueText::FromInt(GetInt(StoreKeys::CAR_Selected));
 }
 
 void DATA::ReportUnreadable(std::string_view key, std::string_view why) const {

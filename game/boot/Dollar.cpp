@@ -4,7 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/boot/DATA.h"
 #include "game/boot/GameData.h"
-#include "game/boot/Wallet.h"
+#include "game/boot/StoreKeys.h"
 
 namespace game {
 
@@ -22,7 +22,7 @@ std::string Dollar::Format(int32_t balance) {
 
 void Dollar::GetDollar() {
     if (!MoneyText) throw std::runtime_error("Dollar: MoneyText is not set");
-    MoneyText->text = Format(GameData::Of(engine()).GetInt(Wallet::BankKey));
+    MoneyText->text = Format(GameData::Of(engine()).GetInt(StoreKeys::Bank));
 }
 
 void Dollar::OnEnable() {

@@ -17,6 +17,7 @@
 #include "game/boot/MapBundleLoader.h"
 #include "game/boot/Price.h"
 #include "game/boot/SceneNames.h"
+#include "game/boot/StoreKeys.h"
 #include "game/boot/Wallet.h"
 
 namespace game {
@@ -25,26 +26,16 @@ namespace {
 const int32_t kStartingMoney = *ParsePrice("15,000");
 
 const std::array<FirstRunValue, 20> kFirstRun = {{
-    {"Graphic", int32_t{2}},
-    {"CameraFar", 250.0f},
-    {"ScreenReso", int32_t{3}},
-    {"ParticleEffects", true},
-    {"SkidMark", false},
-    {"MenuVol", 1.0f},
-    {"EffectVol", 1.0f},
-    {"MusicVol", 1.0f},
-    {"ControlWith", int32_t{2}},
-    {"Gear", int32_t{2}},
-    {"Pedal", int32_t{2}},
-    {"Sensor", 2.0f},
-    {"TrafficMuch", int32_t{5}},
-    {"TrafficState", int32_t{1}},
-    {"TrafficDis", int32_t{100}},
-    {"RaceMode", int32_t{1}},
-    {Wallet::BankKey, kStartingMoney},
-    {"CAR_0", true},
-    {"PenoCharge", 1.0f},
-    {"NosCharge", 1.0f},
+    {StoreKeys::Graphic, int32_t{2}},      {StoreKeys::CameraFar, 250.0f},
+    {StoreKeys::ScreenReso, int32_t{3}},   {StoreKeys::ParticleEffects, true},
+    {StoreKeys::SkidMark, false},          {StoreKeys::MenuVol, 1.0f},
+    {StoreKeys::EffectVol, 1.0f},          {StoreKeys::MusicVol, 1.0f},
+    {StoreKeys::ControlWith, int32_t{2}},  {StoreKeys::Gear, int32_t{2}},
+    {StoreKeys::Pedal, int32_t{2}},        {StoreKeys::Sensor, 2.0f},
+    {StoreKeys::TrafficMuch, int32_t{5}},  {StoreKeys::TrafficState, int32_t{1}},
+    {StoreKeys::TrafficDis, int32_t{100}}, {StoreKeys::RaceMode, int32_t{1}},
+    {StoreKeys::Bank, kStartingMoney},     {"CAR_0", true},
+    {StoreKeys::PenoCharge, 1.0f},         {StoreKeys::NosCharge, 1.0f},
 }};
 
 }  // namespace
@@ -54,7 +45,7 @@ std::span<const FirstRunValue> LoadingScript::FirstRunDefaults() {
 }
 
 void LoadingScript::WriteFirstRunDefaults(DATA& data) {
-    if (data.GetBool("FirstInit")) return;
+    if (data.GetBool(StoreKeys::FirstInit)) return;
     for (const FirstRunValue& v : kFirstRun) {
         std::visit(
             [&](auto value) {
@@ -68,7 +59,7 @@ void LoadingScript::WriteFirstRunDefaults(DATA& data) {
             },
             v.value);
     }
-    data.SetBool("FirstInit", true);
+    data.SetBool(StoreKeys::FirstInit, true);
 }
 
 float LoadingScript::BarValue(float progress) {
@@ -91,15 +82,15 @@ void LoadingScript::Start() {
 
 void LoadingScript::CaptureScreenSize() {
     engine::PlayerPrefs& prefs = GameData::Of(engine()).prefs();
-    if (prefs.GetInt("ScreenFirstRun") == 1) return;
-    prefs.SetInt("OriginalX", engine().screen().width);
-    prefs.SetInt("OriginalY", engine().screen().height);
-    prefs.SetInt("ScreenFirstRun", 1);
+    if (prefs.GetInt(StoreKeys::ScreenFirstRun) == 1) return;
+    prefs.SetInt(StoreKeys::OriginalX, engine().screen().width);
+    prefs.SetInt(StoreKeys::OriginalY, engine().screen().height);
+    prefs.SetInt(StoreKeys::ScreenFirstRun, 1);
 }
 
 void LoadingScript::UpdateVol() {
     if (!Audio) throw std::runtime_error("LoadingScript: Audio is not set");
-    float menu = GameData::Of(engine()).GetFloat("MenuVol");
+    float menu = GameData::Of(engine()).GetFloat(StoreKeys::MenuVol);
     if (std::isnan(menu)) menu = 0.0f;
     Audio->volume = 0.5f * std::clamp(menu, 0.0f, 1.0f);
 }
@@ -123,7 +114,7 @@ void LoadingScript::LoadLevel(std::string levelName) {
             image->sprite = picture;
     }
     vehicleSettings().dontUseAnyParticleEffects =
-        levelName == SceneNames::Garage ? false : !GameData::Of(engine()).GetBool("ParticleEffects");
+        levelName == SceneNames::Garage ? false : !GameData::Of(engine()).GetBool(StoreKeys::ParticleEffects);
     if (levelName == SceneNames::MountainMapBundle)
         StartCoroutine(LoadMapBundle(std::move(levelName)));
     else

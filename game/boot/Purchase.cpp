@@ -10,6 +10,7 @@
 #include "game/boot/NotEnoughMoneyDialog.h"
 #include "game/boot/Price.h"
 #include "game/boot/PurchasedDialog.h"
+#include "game/boot/StoreKeys.h"
 #include "game/boot/Wallet.h"
 
 namespace game {
@@ -91,7 +92,7 @@ PurchaseCheck Purchase::Check(const DATA& data) const {
                                                      "\" is not a whole amount; nothing " +
                                                      (payOut_ ? "paid" : "charged"));
     if (!payOut_) {
-        const int32_t balance = data.GetInt(Wallet::BankKey);
+        const int32_t balance = data.GetInt(StoreKeys::Bank);
         if (balance < *amount_)
             return Refuse(
                 PurchaseRefusal::NotEnoughMoney,

@@ -74,6 +74,8 @@ public:
     Purchase& By(std::string_view seller);
     /// True: the check refuses with AlreadyOwned (bought or claimed before), nothing moves.
     Purchase& OwnedWhen(bool owned);
+    /// The same, as a reward claim reads it: true when the reward was claimed already.
+    Purchase& ClaimedWhen(bool claimed) { return OwnedWhen(claimed); }
     /// The wallet label refreshed once the money moved (null: none).
     Purchase& Label(Dollar* dollars);
     /// The garage's not-enough panel, shown directly (it has no timer) when "Bank" is short.

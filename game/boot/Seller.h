@@ -7,8 +7,9 @@ namespace game {
 class Seller {
 public:
     virtual ~Seller() = default;
-    /// Charges the current item's price from "Bank" when the balance covers it (not-enough
-    /// notice otherwise), then stores what was bought and refreshes the wallet label.
+    /// Buys the item shown now through a Purchase (game/boot/Purchase.h): charges its price from
+    /// "Bank" when the balance covers it (the not-enough notice otherwise), refreshes the wallet
+    /// label and stores what was bought.
     virtual void ConfirmBuy() = 0;
 };
 

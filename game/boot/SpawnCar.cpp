@@ -6,11 +6,12 @@
 #include "engine/core/Engine.h"
 #include "game/boot/DATA.h"
 #include "game/boot/GameData.h"
+#include "game/boot/StoreKeys.h"
 
 namespace game {
 
 void SpawnCar::Start() {
-    const int32_t index = GameData::Of(engine()).GetInt("CAR_Selected");
+    const int32_t index = GameData::Of(engine()).GetInt(StoreKeys::CAR_Selected);
     if (index < 0 || static_cast<size_t>(index) >= CARS.size() || !CARS[index])
         throw std::out_of_range("SpawnCar: no car template for CAR_Selected = " + std::to_string(index) +
                                 " (" + std::to_string(CARS.size()) + " templates)");

@@ -10,7 +10,7 @@
 namespace game {
 
 int32_t Wallet::Balance() const {
-    return data_.GetInt(BankKey);
+    return data_.GetInt(StoreKeys::Bank);
 }
 
 int32_t Wallet::PayIn(int32_t amount) {
@@ -26,7 +26,7 @@ int32_t Wallet::PayIn(int32_t amount) {
         }
         sum = clamped;
     }
-    data_.SetInt(BankKey, static_cast<int32_t>(sum));
+    data_.SetInt(StoreKeys::Bank, static_cast<int32_t>(sum));
     return static_cast<int32_t>(sum);
 }
 
@@ -34,7 +34,7 @@ Wallet::Charge Wallet::ChargeBank(int32_t price) {
     if (price < 0) return Charge::BadPrice;
     const int32_t balance = Balance();
     if (balance < price) return Charge::NotEnoughMoney;
-    data_.SetInt(BankKey, balance - price);  // balance >= price >= 0: no overflow
+    data_.SetInt(StoreKeys::Bank, balance - price);  // balance >= price >= 0: no overflow
     return Charge::Charged;
 }
 

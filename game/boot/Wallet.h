@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "game/boot/StoreKeys.h"
+
 namespace engine {
 class Log;
 }
@@ -11,12 +13,13 @@ namespace game {
 
 class DATA;
 
-/// The player's money, the integer under "Bank", with the two moves every shop and activity
-/// makes: paying into it and charging it. Refreshing the wallet label (`Dollar.GetDollar()`)
-/// stays with the caller, which holds the label.
+/// The player's money, the integer under "Bank", with its two moves: paying into it and charging
+/// it. Sellers do not call it directly: a Purchase (game/boot/Purchase.h) checks, charges through
+/// it and refreshes the wallet label.
 class Wallet {
 public:
-    static constexpr char BankKey[] = "Bank";
+    /// StoreKeys::Bank, under the name the callers have known it by.
+    static constexpr auto& BankKey = StoreKeys::Bank;
 
     explicit Wallet(DATA& data, engine::Log* log = nullptr) : data_(data), log_(log) {}
 

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Event.h"
+#include "game/boot/StoreKeys.h"
 
 namespace engine {
 class Toggle;
@@ -14,7 +15,7 @@ namespace game {
 class ChalosRacingMod : public engine::Component {
     VORNIK_COMPONENT(ChalosRacingMod)
 public:
-    static constexpr char Key[] = "ChalosRaceMode";
+    static constexpr auto& Key = StoreKeys::ChalosRaceMode;
     engine::Toggle* Normal = nullptr;
     engine::Toggle* Drift = nullptr;
 

@@ -12,6 +12,7 @@
 #include "game/boot/DATA.h"
 #include "game/boot/GameData.h"
 #include "game/boot/SceneNames.h"
+#include "game/boot/StoreKeys.h"
 
 namespace game {
 
@@ -24,8 +25,9 @@ float ChaseCamera::FarClipFor(std::string_view scene, float cameraFar, float nea
 void ChaseCamera::Start() {
     camera_ = GetComponent<engine::Camera>();
     if (!camera_) throw std::runtime_error("ChaseCamera: no Camera on " + gameObject()->path());
-    camera_->farClipPlane = FarClipFor(engine().sceneManager().activeSceneName(),
-                                       GameData::Of(engine()).GetFloat("CameraFar"), camera_->nearClipPlane);
+    camera_->farClipPlane =
+        FarClipFor(engine().sceneManager().activeSceneName(),
+                   GameData::Of(engine()).GetFloat(StoreKeys::CameraFar), camera_->nearClipPlane);
 }
 
 glm::vec3 ChaseCamera::WantedPosition(const engine::CarController& car) const {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/reflect/Reflect.h"
+#include "game/boot/StoreKeys.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ class LoadingScript;
 class GoToCity : public engine::Component {
     VORNIK_COMPONENT(GoToCity)
 public:
-    static constexpr char VisitKey[] = "OCC";
+    static constexpr auto& VisitKey = StoreKeys::OCC;
     static constexpr int VisitCap = 100;
 
     engine::GameObject* GarageUI = nullptr;

@@ -8,12 +8,13 @@
 #include "engine/vehicle/PlayerVehicleManager.h"
 #include "game/boot/DATA.h"
 #include "game/boot/GameData.h"
+#include "game/boot/StoreKeys.h"
 
 namespace game {
 
 void PlayerCarSpawn::Awake() {
     if (!StartPos) throw std::runtime_error("PlayerCarSpawn: StartPos is not set");
-    const int32_t index = GameData::Of(engine()).GetInt("CAR_Selected");
+    const int32_t index = GameData::Of(engine()).GetInt(StoreKeys::CAR_Selected);
     const engine::Template* car = engine().FindTemplate(TemplateName(index));
     if (!car) {
         engine().log().Write("PlayerCarSpawn: no car template for CAR_Selected = " + std::to_string(index) +

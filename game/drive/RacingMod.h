@@ -4,6 +4,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Event.h"
+#include "game/boot/StoreKeys.h"
 
 namespace engine {
 class Toggle;
@@ -17,7 +18,7 @@ namespace game {
 class RacingMod : public engine::Component {
     VORNIK_COMPONENT(RacingMod)
 public:
-    static constexpr char Key[] = "RaceMode";
+    static constexpr auto& Key = StoreKeys::RaceMode;
     engine::Toggle* Normal = nullptr;
     engine::Toggle* Drift = nullptr;
 

@@ -7,6 +7,7 @@
 #include "engine/core/Template.h"
 #include "engine/reflect/Reflect.h"
 #include "game/boot/Seller.h"
+#include "game/boot/StoreKeys.h"
 
 namespace engine {
 class Button;
@@ -30,8 +31,8 @@ class ScrollRectEnsureVisible;
 class CarSelectionV3 : public engine::Component, public Seller {
     VORNIK_COMPONENT(CarSelectionV3)
 public:
-    static constexpr char SelectedKey[] = "CAR_Selected";
-    static constexpr char BarKey[] = "NissanBar";
+    static constexpr auto& SelectedKey = StoreKeys::CAR_Selected;
+    static constexpr auto& BarKey = StoreKeys::NissanBar;
     static constexpr char PurchaseKey[] = "Buy_Car";
     /// The car with the switchable accessory bar.
     static constexpr int BarCar = 13;

@@ -12,6 +12,7 @@
 #include "game/boot/DATA.h"
 #include "game/boot/GameData.h"
 #include "game/boot/SceneNames.h"
+#include "game/boot/StoreKeys.h"
 
 namespace game {
 namespace {
@@ -80,7 +81,7 @@ engine::CarController* Customizeation_V3::Car() const {
 
 void Customizeation_V3::Start() {
     BuildArrays();
-    UpdateAll(GameData::Of(engine()).GetInt("CAR_Selected"));
+    UpdateAll(GameData::Of(engine()).GetInt(StoreKeys::CAR_Selected));
 }
 
 void Customizeation_V3::BuildArrays() {

@@ -12,7 +12,8 @@
 #include "game/boot/DATA.h"
 #include "game/boot/GameData.h"
 #include "game/boot/SceneNames.h"
-#include "game/garage/UpgradeProsess.h"
+#include "game/boot/StoreKeys.h"
+#include "game/garage/UpgradeRow.h"
 
 namespace game {
 namespace {
@@ -30,38 +31,20 @@ void SetDamageLevel(float& value, int setting) {
 
 CarUpgrades CarUpgrades::Read(const DATA& data) {
     CarUpgrades u;
-    u.nitro = data.GetInt(data.SelectedCarKey(DATA::NitroLevel));
-    u.backFire = data.GetInt(data.SelectedCarKey(DATA::BackFireLevel));
-    u.motor = data.GetInt(data.SelectedCarKey(DATA::MotorLevel));
-    u.gearbox = data.GetInt(data.SelectedCarKey(DATA::GearboxLevel));
-    u.brake = data.GetInt(data.SelectedCarKey(DATA::BrakeLevel));
-    u.damageState = data.GetInt("DamageState");
-    u.damagePower = data.GetInt("DamagePower");
-    u.damageProxy = data.GetInt("DamageProxy");
-    u.damageInterplate = data.GetInt("DamageInterplate");
+    for (const UpgradeRow* row : Upgrades::All)
+        u.*row->carLevel = data.GetInt(data.SelectedCarKey(row->fragment));
+    u.damageState = data.GetInt(StoreKeys::DamageState);
+    u.damagePower = data.GetInt(StoreKeys::DamagePower);
+    u.damageProxy = data.GetInt(StoreKeys::DamageProxy);
+    u.damageInterplate = data.GetInt(StoreKeys::DamageInterplate);
     return u;
 }
 
-void ApplyUpgrades(engine::CarController& car, const CarUpgrades& u) {
-    car.useNOS = u.nitro != 0;
-    car.useExhaustFlame = u.backFire != 0;
-    car.maxspeed += UpgradeProsess::SpeedStep(u.motor);
-    car.engineTorque += UpgradeProsess::TorqueStep(u.gearbox);
-    switch (u.brake) {
-        case 0:
-            car.brakeTorque -= 500.0f;
-            break;
-        case 2:
-            car.brakeTorque += 500.0f;
-            break;
-        case 3:
-            car.brakeTorque += 800.0f;
-            break;
-        case 4:
-            car.brakeTorque *= 3.0f;
-            break;
-        default:
-            break;
+void ApplyUpgrades(engine::CarController& car, const CarUpgrades& u, const UpgradeSteps& steps) {
+    for (const UpgradeRow* row : Upgrades::All) {
+        const int level = u.*row->carLevel;
+        if (row->switches) car.*row->switches = level != 0;
+        if (row->changes) car.*row->changes = steps.Apply(*row, level, car.*row->changes);
     }
     if (u.damageState == 0) car.useDamage = true;
     if (u.damageState == 1) car.useDamage = false;
@@ -70,35 +53,49 @@ void ApplyUpgrades(engine::CarController& car, const CarUpgrades& u) {
     SetDamageLevel(car.maximumDamage, u.damageInterplate);
 }
 
-void UpgradeCar(engine::CarController& car, std::string_view sceneName, const DATA& data) {
+void UpgradeCar(engine::CarController& car, std::string_view sceneName, const DATA& data,
+                const UpgradeSteps& steps) {
     if (sceneName == SceneNames::Garage || !car.CompareTag(kPlayerTag)) return;
-    ApplyUpgrades(car, CarUpgrades::Read(data));
+    ApplyUpgrades(car, CarUpgrades::Read(data), steps);
 }
 
 namespace {
 
-// Marks an engine whose car creation hooks hold UpgradeCar already.
-struct UpgradeCarInstalled : engine::EngineSystem {};
+// Holds the steps of an engine whose car creation hooks hold UpgradeCar already.
+struct UpgradeCarInstalled : engine::EngineSystem {
+    UpgradeSteps steps;
+};
 
 // A map's spawner may tag its car only once the creation step is over (right after instantiating
 // it); such a car is looked at again on the next frame, before anyone drives it.
 engine::Routine UpgradeWhenTagged(engine::Ref<engine::CarController> car, std::string scene) {
     co_await engine::NextFrame();
-    if (car) UpgradeCar(*car, scene, GameData::Of(car->engine()));
+    if (!car) co_return;
+    if (const UpgradeSteps* steps = InstalledUpgradeSteps(car->engine()))
+        UpgradeCar(*car, scene, GameData::Of(car->engine()), *steps);
 }
 
 }  // namespace
 
-void InstallUpgradeCar(engine::Engine& engine) {
-    if (engine.GetSystem<UpgradeCarInstalled>()) return;
-    engine.AddSystem<UpgradeCarInstalled>();
+const UpgradeSteps* InstalledUpgradeSteps(engine::Engine& engine) {
+    auto* installed = engine.GetSystem<UpgradeCarInstalled>();
+    return installed ? &installed->steps : nullptr;
+}
+
+void InstallUpgradeCar(engine::Engine& engine, UpgradeSteps steps) {
+    if (auto* installed = engine.GetSystem<UpgradeCarInstalled>()) {
+        installed->steps = std::move(steps);
+        return;
+    }
+    engine.AddSystem<UpgradeCarInstalled>().steps = std::move(steps);
     engine::GetVehicleSettings(engine).carCreatedHooks.push_back([](engine::CarController& car) {
         // The scene the car is made in (a car of a map being loaded belongs to that map already).
         const engine::Scene* scene = car.gameObject()->scene();
         const std::string name = scene ? scene->name() : std::string();
         if (name == SceneNames::Garage) return;
         if (car.CompareTag(kPlayerTag)) {
-            UpgradeCar(car, name, GameData::Of(car.engine()));
+            if (const UpgradeSteps* steps = InstalledUpgradeSteps(car.engine()))
+                UpgradeCar(car, name, GameData::Of(car.engine()), *steps);
         } else if (car.gameObject()->activeInHierarchy()) {
             car.StartCoroutine(UpgradeWhenTagged(engine::Ref<engine::CarController>(&car), name));
         }

@@ -1,13 +1,10 @@
 #include "game/garage/UpgradeHandler.h"
 
 #include <algorithm>
-#include <array>
 #include <cassert>
 #include <optional>
-#include <stdexcept>
 
 #include "engine/core/Engine.h"
-#include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -17,6 +14,7 @@
 #include "game/boot/Purchase.h"
 #include "game/garage/CarSelectionV3.h"
 #include "game/garage/UpgradeProsess.h"
+#include "game/garage/UpgradeRow.h"
 #include "game/settings/EffectSounds.h"
 
 namespace game {
@@ -34,42 +32,19 @@ engine::Color Look(const char* html) {
 
 }  // namespace
 
-const char* UpgradeHandler::Question(int item) {
-    switch (item) {
-        case 1:
-            return "؟ ﻦﯿﺷﺎﻣ ﯼﻭﺭ ﻭﺮﺘﯿﻧ ﺐﺼﻧ";
-        case 2:
-            return "؟ ﻦﯿﺷﺎﻣ ﯼﻭﺭ ﺮﯾﺎﻓ ﮏﺑ ﺐﺼﻧ";
-        case 3:
-            return "؟ ﯼﺪﻌﺑ ﺢﻄﺳ ﻪﺑ ﺭﻮﺗﻮﻣ ﺀﺎﻘﺗﺭﺍ";
-        case 4:
-            return "؟ ﯼﺪﻌﺑ ﺢﻄﺳ ﻪﺑ ﻩﺪﻧﺩ ﻪﺒﻌﺟ ﺀﺎﻘﺗﺭﺍ";
-        case 5:
-            return "؟ ﯼﺪﻌﺑ ﺢﻄﺳ ﻪﺑ ﺰﻣﺮﺗ ﺀﺎﻘﺗﺭﺍ";
-        default:
-            return "";
-    }
+std::string_view UpgradeHandler::Question(int item) {
+    const UpgradeRow* row = Upgrades::Find(item);
+    return row ? row->question : std::string_view();
 }
 
-const char* UpgradeHandler::LevelFragment(int item) {
-    switch (item) {
-        case Nitro:
-            return DATA::NitroLevel;
-        case Backfire:
-            return DATA::BackFireLevel;
-        case Motor:
-            return DATA::MotorLevel;
-        case Gearbox:
-            return DATA::GearboxLevel;
-        case Brake:
-            return DATA::BrakeLevel;
-        default:
-            return nullptr;
-    }
+std::string_view UpgradeHandler::LevelFragment(int item) {
+    const UpgradeRow* row = Upgrades::Find(item);
+    return row ? row->fragment : std::string_view();
 }
 
 int UpgradeHandler::MaxLevel(int item) {
-    return item == Nitro || item == Backfire ? 1 : MaxSteps;
+    const UpgradeRow* row = Upgrades::Find(item);
+    return row ? row->maxLevel : 0;
 }
 
 void UpgradeHandler::Start() {
@@ -115,7 +90,7 @@ void UpgradeHandler::OnNo() {
 }
 
 void UpgradeHandler::ClearFlags() {
-    CantUpgardeNitro = CantUpgardeBackfire = CantUpgardeMotor = CantUpgardeGearbox = CantUpgardeBrake = false;
+    for (const UpgradeRow* row : Upgrades::All) this->*row->cantUpgrade = false;
 }
 
 void UpgradeHandler::OpenPanel() {
@@ -139,131 +114,80 @@ void UpgradeHandler::ActiveUpgrade(engine::Image* image) {
 }
 
 // A level outside the range a purchase can reach (an edited store) counts as the nearest end.
-int UpgradeHandler::Level(int item) const {
-    const int level = GameData::Of(engine()).GetInt(DATA::CarKey(CarInx, LevelFragment(item)));
-    return std::clamp(level, 0, MaxLevel(item));
-}
-
-bool& UpgradeHandler::CantUpgrade(int item) {
-    switch (item) {
-        case Nitro:
-            return CantUpgardeNitro;
-        case Backfire:
-            return CantUpgardeBackfire;
-        case Motor:
-            return CantUpgardeMotor;
-        case Gearbox:
-            return CantUpgardeGearbox;
-        default:
-            assert(item == Brake);
-            return CantUpgardeBrake;
-    }
+int UpgradeHandler::Level(const UpgradeRow& row) const {
+    const int level = GameData::Of(engine()).GetInt(DATA::CarKey(CarInx, row.fragment));
+    return std::clamp(level, 0, row.maxLevel);
 }
 
 void UpgradeHandler::UpdateAllUpgradesLevel(int item) {
     if (item == AllItems) {
-        for (int i = Nitro; i <= Brake; ++i) UpdateAllUpgradesLevel(i);
+        for (const UpgradeRow* row : Upgrades::All) Refresh(*row);
         return;
     }
-    if (item == Nitro || item == Backfire)
-        RefreshInstall(item);
-    else if (item >= Motor && item <= Brake)
-        RefreshSteps(item);
+    if (const UpgradeRow* row = Upgrades::Find(item)) Refresh(*row);
 }
 
-void UpgradeHandler::RefreshInstall(int item) {
-    engine::Image* image = item == Nitro ? NitroLevel : BackfireLevel;
-    if (Level(item) != 0) {
-        ActiveUpgrade(image);
-        CantUpgrade(item) = true;
-        return;
-    }
-    NormalUpgrade(image);
-    if (Price) Price->text = item == Nitro ? NitroPrice : BackfirePrice;
-}
-
-void UpgradeHandler::RefreshSteps(int item) {
-    const std::array<engine::Image*, MaxSteps> images =
-        item == Motor     ? std::array{MotorLevel1, MotorLevel2, MotorLevel3, MotorLevel4}
-        : item == Gearbox ? std::array{GearboxLevel1, GearboxLevel2, GearboxLevel3, GearboxLevel4}
-                          : std::array{BrakeLevel1, BrakeLevel2, BrakeLevel3, BrakeLevel4};
-    const int level = Level(item);
-    for (int step = 0; step < MaxSteps; ++step) {
+// Steps 1 to the level get the bought look, the rest the normal one. At the maximum the
+// can't-upgrade flag is set and Price left as it is; otherwise Price shows the next level's price.
+void UpgradeHandler::Refresh(const UpgradeRow& row) {
+    const int level = Level(row);
+    for (int step = 0; step < row.maxLevel; ++step) {
+        engine::Image* image = this->*row.images[static_cast<size_t>(step)];
         if (step < level)
-            ActiveUpgrade(images[static_cast<size_t>(step)]);
+            ActiveUpgrade(image);
         else
-            NormalUpgrade(images[static_cast<size_t>(step)]);
+            NormalUpgrade(image);
     }
-    if (level >= MaxSteps) {
-        CantUpgrade(item) = true;
+    if (level >= row.maxLevel) {
+        this->*row.cantUpgrade = true;
         return;
     }
-    (item == Motor ? motorINX : item == Gearbox ? gearboxINX : brakeINX) = level;
-    if (const std::string* price = NextPrice(item); price && Price) Price->text = *price;
+    if (row.nextIndex) this->*row.nextIndex = level;
+    if (const std::string* price = NextPrice(row); price && Price) Price->text = *price;
 }
 
-const std::string* UpgradeHandler::NextPrice(int item) const {
-    switch (item) {
-        case Nitro:
-            return &NitroPrice;
-        case Backfire:
-            return &BackfirePrice;
-        default:
-            break;
-    }
-    const std::vector<std::string>& prices = item == Motor     ? MotorPrices
-                                             : item == Gearbox ? GearboxPrices
-                                                               : BrakePrices;
-    const int index = item == Motor ? motorINX : item == Gearbox ? gearboxINX : brakeINX;
+const std::string* UpgradeHandler::NextPrice(const UpgradeRow& row) const {
+    if (row.price) return &(this->*row.price);
+    const std::vector<std::string>& prices = this->*row.stepPrices;
+    const int index = this->*row.nextIndex;
     return index >= 0 && static_cast<size_t>(index) < prices.size() ? &prices[static_cast<size_t>(index)]
                                                                     : nullptr;
 }
 
 void UpgradeHandler::CallUpgrade(int item) {
-    if (item < Nitro || item > Brake) return;
+    const UpgradeRow* row = Upgrades::Find(item);
+    if (!row) return;
     ItemIndex = item;
     CarInx = GameData::Of(engine()).GetInt(CarSelectionV3::SelectedKey);
     UpdateAllUpgradesLevel(item);
-    if (AskQuestion) AskQuestion->text = Question(item);
-    if (!CantUpgrade(item)) SetShown(ConfirmUpgradePanel, true);
+    if (AskQuestion) AskQuestion->text = std::string(row->question);
+    if (!(this->*row->cantUpgrade)) SetShown(ConfirmUpgradePanel, true);
 }
 
 void UpgradeHandler::ConfirmUpgrade() {
-    const int item = ItemIndex;
-    const char* fragment = LevelFragment(item);
-    if (!fragment) return;
+    const UpgradeRow* row = Upgrades::Find(ItemIndex);
+    if (!row) return;
     DATA& data = GameData::Of(engine());
-    const std::string key = DATA::CarKey(CarInx, fragment);
+    const std::string key = DATA::CarKey(CarInx, row->fragment);
     const int level = data.GetInt(key);
+    const std::string* price = NextPrice(*row);
     // A late answer for an upgrade already at its maximum charges nothing.
-    if (level >= MaxLevel(item)) return;
-    const std::string* price = NextPrice(item);
-    const bool charged = Purchase::Charge(price ? std::string_view(*price) : std::string_view())
-                             .By("UpgradeHandler: item " + std::to_string(item))
-                             .Label(Dollars)
-                             .NotEnoughPanel(NotEnough)
-                             .OnApply([&] { data.SetInt(key, std::max(level, 0) + 1); })
-                             .Run(engine())
-                             .ok();
-    if (!charged) return;
-    if (!Effects) return;
-    switch (item) {
-        case Nitro:
-            Effects->InstallNitroPlay();
-            break;
-        case Backfire:
-            Effects->InstallBackfirePlay();
-            break;
-        case Motor:
-            Effects->UpgradeMotorPlay();
-            break;
-        case Gearbox:
-            Effects->UpgradeGearboxPlay();
-            break;
-        default:
-            Effects->UpgradeBrakePlay();
-            break;
-    }
+    Purchase::Charge(price ? std::string_view(*price) : std::string_view())
+        .By("UpgradeHandler: " + std::string(row->name) + " level " + std::to_string(level + 1))
+        .OwnedWhen(level >= row->maxLevel)
+        .Label(Dollars)
+        .NotEnoughPanel(NotEnough)
+        .OnApply([this, &data, &key, level, row] {
+            data.SetInt(key, std::max(level, 0) + 1);
+            PlaySound(*row);
+        })
+        .Run(engine());
+}
+
+// Kept out of the purchase's apply lambda: GCC 12 (-O0, sanitizers) miscompiles a call through a
+// member pointer made inside a lambda that captures `this` (it reads a wrong stack slot).
+void UpgradeHandler::PlaySound(const UpgradeRow& row) {
+    if (Effects && row.sound) (Effects->*row.sound)();
 }
 
 void UpgradeHandler::Reflect(engine::TypeBuilder<UpgradeHandler>& t) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -17,10 +18,12 @@ namespace game {
 class Dollar;
 class EffectSounds;
 class UpgradeProsess;
+struct UpgradeRow;
 
 /// The garage's upgrade panel: nitro and back-fire as one-time installs, engine, gearbox and brakes
 /// in four steps each, kept per car in the store. It shows the levels as images, asks before each
-/// purchase with the price of the next step and charges it from "Bank".
+/// purchase with the price of the next step and charges it from "Bank". What differs between the
+/// five upgrades is their row (game/garage/UpgradeRow.h).
 class UpgradeHandler : public engine::Component {
     VORNIK_COMPONENT(UpgradeHandler)
 public:
@@ -100,25 +103,26 @@ public:
     int brakeIndex() const { return brakeINX; }
 
     /// The question asked for item 1-5 ("" for another number).
-    static const char* Question(int item);
-    /// The store fragment of item 1-5 ("_NL", "_BFL", "_ML", "GL", "_BL"), or nullptr.
-    static const char* LevelFragment(int item);
+    static std::string_view Question(int item);
+    /// The store fragment of item 1-5 ("_NL", "_BFL", "_ML", "GL", "_BL"), or "" for another.
+    static std::string_view LevelFragment(int item);
     /// The highest level of item 1-5 (1 for the installs, 4 for the steps).
     static int MaxLevel(int item);
 
     static void Reflect(engine::TypeBuilder<UpgradeHandler>& t);
 
 private:
+    friend struct Upgrades;  // the rows point at the panel's widgets and next-price indices
+
     void OnOpen();
     void OnClose();
     void OnYes();
     void OnNo();
-    int Level(int item) const;
-    void RefreshInstall(int item);
-    void RefreshSteps(int item);
-    bool& CantUpgrade(int item);
-    // The price text of the next step of `item`, or nullptr when there is none.
-    const std::string* NextPrice(int item) const;
+    int Level(const UpgradeRow& row) const;
+    void Refresh(const UpgradeRow& row);
+    // The price text of the next level of `row`, or nullptr when there is none.
+    const std::string* NextPrice(const UpgradeRow& row) const;
+    void PlaySound(const UpgradeRow& row);
     void ClearFlags();
 
     int CarInx = 0;

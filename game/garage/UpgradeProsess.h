@@ -19,13 +19,9 @@ public:
 
     /// Reads the shown car model's top speed and engine torque and refreshes the bars.
     void SetValues();
-    /// Puts the values for car `index`'s engine and gearbox levels on the dealer's sliders.
+    /// Puts the values for car `index`'s engine and gearbox levels on the dealer's sliders: the
+    /// model's values changed by those levels' steps (the ones the car takes on a map).
     void GetUpgradeProsess(int index);
-
-    /// What the engine level (0-4) takes from the top speed, and the gearbox level from the torque;
-    /// 0 for any other level.
-    static float SpeedStep(int motorLevel);
-    static float TorqueStep(int gearboxLevel);
 
     float originalSpeed() const { return OriginalSpeed; }
     float tempSpeed() const { return TempSpeed; }

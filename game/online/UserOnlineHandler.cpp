@@ -7,6 +7,7 @@
 #include "game/boot/DATA.h"
 #include "game/boot/Dollar.h"
 #include "game/boot/GameData.h"
+#include "game/boot/StoreKeys.h"
 #include "game/boot/Wallet.h"
 #include "game/extras/DeviceIdUtility.h"
 #include "game/online/GameServer.h"
@@ -45,7 +46,7 @@ void UserOnlineHandler::Reflect(engine::TypeBuilder<UserOnlineHandler>& t) {
 
 void UserOnlineHandler::Start() {
     if (engine().platform() == engine::RuntimePlatform::Android) StartCoroutine(ReportOnline());
-    if (PlainPrefs(engine()).GetInt("ISsetName") == 0)
+    if (PlainPrefs(engine()).GetInt(StoreKeys::ISsetName) == 0)
         Need(PlayerNamePanel, "PlayerNamePanel").SetActive(true);
     UpdatePlayerName();
 }
@@ -55,15 +56,15 @@ void UserOnlineHandler::OkName() {
     if (GameServer::CharacterCount(name) <= 3) return;
     Need(PlayerNamePanel, "PlayerNamePanel").SetActive(false);
     engine::PlayerPrefs& prefs = PlainPrefs(engine());
-    prefs.SetString("PlayerName", name);
-    prefs.SetInt("ISsetName", 1);
+    prefs.SetString(StoreKeys::PlayerName, name);
+    prefs.SetInt(StoreKeys::ISsetName, 1);
     UpdatePlayerName();
 }
 
 void UserOnlineHandler::UpdatePlayerName() {
     engine::PlayerPrefs& prefs = PlainPrefs(engine());
-    if (prefs.GetInt("ISsetName") != 0)
-        Need(PlayerNameText, "PlayerNameText").text = prefs.GetString("PlayerName");
+    if (prefs.GetInt(StoreKeys::ISsetName) != 0)
+        Need(PlayerNameText, "PlayerNameText").text = prefs.GetString(StoreKeys::PlayerName);
 }
 
 void UserOnlineHandler::Iagree() {

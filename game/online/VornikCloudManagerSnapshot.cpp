@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "game/boot/DATA.h"
+#include "game/boot/StoreKeys.h"
 #include "game/boot/Wallet.h"
 #include "game/online/VornikCloudManager.h"
 
@@ -96,7 +97,7 @@ std::vector<VornikCloudManager::ArrayData> VornikCloudManager::BuildSnapshot(con
         for (int m = 0; m < list.count; ++m)
             for (int c = 0; c < CarCount; ++c)
                 (entries[c].*list.member).push_back(data.GetBool(DATA::CarKey(c, list.suffix, m)));
-    entries[0].AirportUnlocked = data.GetBool("AirportUnlocked");
+    entries[0].AirportUnlocked = data.GetBool(StoreKeys::AirportUnlocked);
     entries[0].Dollars = data.GetInt(Wallet::BankKey);
     for (int c = 0; c < CarCount; ++c) entries[c].CarUnlocked = data.GetBool(DATA::CarKey(c));
     return entries;
@@ -112,7 +113,7 @@ void VornikCloudManager::RestoreSnapshot(DATA& data, const std::vector<ArrayData
                 throw std::invalid_argument("car " + std::to_string(c) + " has a short " +
                                             std::string(list.name) + " list");
     data.SetInt(Wallet::BankKey, entries[0].Dollars);
-    data.SetBool("AirportUnlocked", entries[0].AirportUnlocked);
+    data.SetBool(StoreKeys::AirportUnlocked, entries[0].AirportUnlocked);
     for (int c = 0; c < CarCount; ++c) data.SetBool(DATA::CarKey(c), entries[c].CarUnlocked);
     for (const FlagList& list : FlagLists())
         for (int m = 0; m < list.count; ++m)

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "game/boot/DATA.h"
 #include "game/boot/GameData.h"
+#include "game/boot/StoreKeys.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ void EffectSounds::Awake() {
 }
 
 void EffectSounds::Start() {
-    source().volume = ClampVolume(GameData::Of(engine()).GetFloat("MenuVol"));
+    source().volume = ClampVolume(GameData::Of(engine()).GetFloat(StoreKeys::MenuVol));
 }
 
 void EffectSounds::UpdateVol(float vol) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "game/boot/DATA.h"
 #include "game/boot/GameData.h"
+#include "game/boot/StoreKeys.h"
 #include "game/settings/DeviceStorage.h"
 #include "game/settings/EffectSounds.h"
 #include "game/settings/Mp3Probe.h"
@@ -39,7 +40,7 @@ bool MusicPlayer::loading() const {
 
 engine::Routine MusicPlayer::Run() {
     Path = GetAndroidInternalFilesDir();
-    const float stored = GameData::Of(engine()).GetFloat("MusicVol");
+    const float stored = GameData::Of(engine()).GetFloat(StoreKeys::MusicVol);
     if (Volom) Volom->SetValueWithoutNotify(stored);
     source().volume = ClampVolume(Volom ? Volom->value() : stored);
     if (Path == MusicFolder::None) {

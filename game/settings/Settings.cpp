@@ -17,6 +17,7 @@
 #include "game/boot/DATA.h"
 #include "game/boot/GameData.h"
 #include "game/boot/LoadingScript.h"
+#include "game/boot/StoreKeys.h"
 #include "game/settings/EffectSounds.h"
 
 namespace game {
@@ -38,34 +39,40 @@ namespace {
 using S = Settings;
 using Group = Settings::Group;
 
-const Group kGraphic{
-    "Graphic", KeyKind::Int, {{&S::Low, 0}, {&S::Medium, 2}, {&S::High, 5}}, GroupEffect::QualityLevel};
-const Group kScreenReso{"ScreenReso",
+const Group kGraphic{StoreKeys::Graphic,
+                     KeyKind::Int,
+                     {{&S::Low, 0}, {&S::Medium, 2}, {&S::High, 5}},
+                     GroupEffect::QualityLevel};
+const Group kScreenReso{StoreKeys::ScreenReso,
                         KeyKind::Int,
                         {{&S::b2x, 1}, {&S::b4x, 2}, {&S::b6x, 3}, {&S::b8x, 4}},
                         GroupEffect::Resolution};
-const Group kCameraFar{"CameraFar", KeyKind::Float, {{&S::C100, 150}, {&S::C250, 250}, {&S::C500, 500}}};
-const Group kParticles{"ParticleEffects", KeyKind::Bool, {{&S::ParticleEffect, 1}}};
-const Group kSkidMark{"SkidMark", KeyKind::Bool, {{&S::Skidmark, 1}}, GroupEffect::SkidMarks};
-const Group kRealTime{"LRealTime", KeyKind::Int, {{&S::RealOn, 1}, {&S::RealOff, 0}}, GroupEffect::Sun};
-const Group kTrafficState{"TrafficState", KeyKind::Int, {{&S::OnTraffic, 1}, {&S::OffTraffic, 0}}};
-const Group kTrafficMuch{
-    "TrafficMuch", KeyKind::Int, {{&S::LowTraffic, 5}, {&S::MediumTraffic, 15}, {&S::HighTraffic, 25}}};
+const Group kCameraFar{
+    StoreKeys::CameraFar, KeyKind::Float, {{&S::C100, 150}, {&S::C250, 250}, {&S::C500, 500}}};
+const Group kParticles{StoreKeys::ParticleEffects, KeyKind::Bool, {{&S::ParticleEffect, 1}}};
+const Group kSkidMark{StoreKeys::SkidMark, KeyKind::Bool, {{&S::Skidmark, 1}}, GroupEffect::SkidMarks};
+const Group kRealTime{
+    StoreKeys::LRealTime, KeyKind::Int, {{&S::RealOn, 1}, {&S::RealOff, 0}}, GroupEffect::Sun};
+const Group kTrafficState{StoreKeys::TrafficState, KeyKind::Int, {{&S::OnTraffic, 1}, {&S::OffTraffic, 0}}};
+const Group kTrafficMuch{StoreKeys::TrafficMuch,
+                         KeyKind::Int,
+                         {{&S::LowTraffic, 5}, {&S::MediumTraffic, 15}, {&S::HighTraffic, 25}}};
 const Group kTrafficDis{
-    "TrafficDis", KeyKind::Int, {{&S::Dis100, 100}, {&S::Dis200, 200}, {&S::Dis300, 300}}};
-const Group kControlWith{"ControlWith",
+    StoreKeys::TrafficDis, KeyKind::Int, {{&S::Dis100, 100}, {&S::Dis200, 200}, {&S::Dis300, 300}}};
+const Group kControlWith{StoreKeys::ControlWith,
                          KeyKind::Int,
                          {{&S::Gyro, 1}, {&S::Buttons, 2}, {&S::Streeing, 3}},
                          GroupEffect::ControlMethod};
-const Group kGear{"Gear", KeyKind::Int, {{&S::Hands, 1}, {&S::Auto, 2}}};
-const Group kGearCar{"GearCar", KeyKind::Int, {{&S::GearHands, 1}, {&S::GearAuto, 0}}, GroupEffect::Gearbox};
-const Group kPedal{"Pedal", KeyKind::Int, {{&S::Drag, 1}, {&S::Normal, 2}}};
-const Group kDamageState{"DamageState", KeyKind::Int, {{&S::OnDamage, 0}, {&S::OffDamage, 1}}};
+const Group kGear{StoreKeys::Gear, KeyKind::Int, {{&S::Hands, 1}, {&S::Auto, 2}}};
+const Group kGearCar{
+    StoreKeys::GearCar, KeyKind::Int, {{&S::GearHands, 1}, {&S::GearAuto, 0}}, GroupEffect::Gearbox};
+const Group kPedal{StoreKeys::Pedal, KeyKind::Int, {{&S::Drag, 1}, {&S::Normal, 2}}};
+const Group kDamageState{StoreKeys::DamageState, KeyKind::Int, {{&S::OnDamage, 0}, {&S::OffDamage, 1}}};
 const Group kDamagePower{
-    "DamagePower", KeyKind::Int, {{&S::LowPower, 0}, {&S::MediumPower, 1}, {&S::HighPower, 2}}};
+    StoreKeys::DamagePower, KeyKind::Int, {{&S::LowPower, 0}, {&S::MediumPower, 1}, {&S::HighPower, 2}}};
 const Group kDamageProxy{
-    "DamageProxy", KeyKind::Int, {{&S::LowProxy, 0}, {&S::MediumProxy, 1}, {&S::HighProxy, 2}}};
-const Group kDamageInterplate{"DamageInterplate",
+    StoreKeys::DamageProxy, KeyKind::Int, {{&S::LowProxy, 0}, {&S::MediumProxy, 1}, {&S::HighProxy, 2}}};
+const Group kDamageInterplate{StoreKeys::DamageInterplate,
                               KeyKind::Int,
                               {{&S::LowInterplate, 0}, {&S::MediumInterplate, 1}, {&S::HightInterplate, 2}}};
 
@@ -317,8 +324,8 @@ void Settings::ApplyGroup(const Group& group, double value) {
             break;
         case GroupEffect::Resolution: {
             engine::PlayerPrefs& prefs = GameData::Of(engine()).prefs();
-            int width = prefs.GetInt("OriginalX");
-            int height = prefs.GetInt("OriginalY");
+            int width = prefs.GetInt(StoreKeys::OriginalX);
+            int height = prefs.GetInt(StoreKeys::OriginalY);
             if (width <= 0 || height <= 0) {
                 // The native size was never captured: the current screen stands in for it.
                 width = engine().screen().width;
@@ -429,13 +436,13 @@ void Settings::ChangeSkidMark() {
 
 void Settings::UpdateSoundsVol() {
     DATA& data = GameData::Of(engine());
-    Need(MenuSound, "MenuSound").SetValueWithoutNotify(data.GetFloat("MenuVol"));
-    Need(EffectSound, "EffectSound").SetValueWithoutNotify(data.GetFloat("EffectVol"));
-    Need(MusicPlayer, "MusicPlayer").SetValueWithoutNotify(data.GetFloat("MusicVol"));
+    Need(MenuSound, "MenuSound").SetValueWithoutNotify(data.GetFloat(StoreKeys::MenuVol));
+    Need(EffectSound, "EffectSound").SetValueWithoutNotify(data.GetFloat(StoreKeys::EffectVol));
+    Need(MusicPlayer, "MusicPlayer").SetValueWithoutNotify(data.GetFloat(StoreKeys::MusicVol));
 }
 
 void Settings::UpdateSensor() {
-    Need(Sensor, "Sensor").SetValueWithoutNotify(GameData::Of(engine()).GetFloat("Sensor"));
+    Need(Sensor, "Sensor").SetValueWithoutNotify(GameData::Of(engine()).GetFloat(StoreKeys::Sensor));
 }
 
 float Settings::SliderValue(engine::GameObject* slider) const {
@@ -446,21 +453,21 @@ float Settings::SliderValue(engine::GameObject* slider) const {
 
 void Settings::ChangeMenuSound(engine::GameObject* slider) {
     const float value = SliderValue(slider);
-    GameData::Of(engine()).SetFloat("MenuVol", value);
+    GameData::Of(engine()).SetFloat(StoreKeys::MenuVol, value);
     if (Effects) Effects->UpdateVol(value);
     if (LoadingScript) LoadingScript->UpdateVol();
 }
 
 void Settings::ChangeEffectSound(engine::GameObject* slider) {
-    GameData::Of(engine()).SetFloat("EffectVol", SliderValue(slider));
+    GameData::Of(engine()).SetFloat(StoreKeys::EffectVol, SliderValue(slider));
 }
 
 void Settings::ChangeMusicSound(engine::GameObject* slider) {
-    GameData::Of(engine()).SetFloat("MusicVol", SliderValue(slider));
+    GameData::Of(engine()).SetFloat(StoreKeys::MusicVol, SliderValue(slider));
 }
 
 void Settings::ChangeSensor(engine::GameObject* slider) {
-    GameData::Of(engine()).SetFloat("Sensor", SliderValue(slider));
+    GameData::Of(engine()).SetFloat(StoreKeys::Sensor, SliderValue(slider));
 }
 
 void Settings::ChangeAllSound(engine::GameObject* slider) {
@@ -470,9 +477,9 @@ void Settings::ChangeAllSound(engine::GameObject* slider) {
     Need(EffectSound, "EffectSound").SetValue(value);
     Need(MusicPlayer, "MusicPlayer").SetValue(value);
     DATA& data = GameData::Of(engine());
-    data.SetFloat("MenuVol", value);
-    data.SetFloat("EffectVol", value);
-    data.SetFloat("MusicVol", value);
+    data.SetFloat(StoreKeys::MenuVol, value);
+    data.SetFloat(StoreKeys::EffectVol, value);
+    data.SetFloat(StoreKeys::MusicVol, value);
 }
 
 // ---- Tabs and colours ----

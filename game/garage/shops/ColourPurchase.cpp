@@ -94,6 +94,8 @@ void ColourPurchase<Member>::ConfirmBuy() {
         .Run(engine());
 }
 
+// A member function rather than the apply lambda itself: GCC 12 (-O0, sanitizers) miscompiles a
+// call through a member pointer made inside a lambda that captures `this`.
 template <class Member>
 void ColourPurchase<Member>::StoreBought() {
     const ColourShop& shop = Member::Shop;

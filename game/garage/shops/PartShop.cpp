@@ -105,6 +105,8 @@ void PartShop::ConfirmBuy() {
     if (sale.refused(PurchaseRefusal::AlreadyOwned)) UpdateUI();
 }
 
+// Kept out of the purchase's apply lambda: GCC 12 (-O0, sanitizers) miscompiles a call through a
+// member pointer made inside a lambda that captures `this`.
 void PartShop::PlayPurchaseSound() {
     if (Effects && row_.purchaseSound) (Effects->*row_.purchaseSound)();
 }

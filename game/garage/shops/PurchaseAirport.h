@@ -4,6 +4,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "game/boot/Seller.h"
+#include "game/boot/StoreKeys.h"
 
 namespace game {
 
@@ -16,8 +17,8 @@ class PurchaseAirport : public engine::Component, public Seller {
     VORNIK_COMPONENT(PurchaseAirport)
 public:
     static constexpr char PurchaseKey[] = "Buy_Airport";
-    static constexpr char UnlockedKey[] = "AirportUnlocked";
-    static constexpr char EntriesKey[] = "OAC";
+    static constexpr auto& UnlockedKey = StoreKeys::AirportUnlocked;
+    static constexpr auto& EntriesKey = StoreKeys::OAC;
     static constexpr int MaxEntries = 100;
     static constexpr char SceneName[] = "Airport";
 

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "game/boot/DATA.h"
 #include "game/boot/GameData.h"
+#include "game/boot/StoreKeys.h"
 #include "game/settings/EffectSounds.h"
 
 namespace game {
@@ -19,7 +20,7 @@ engine::AudioSource& SoundPartShop::PreviewSource() {
     auto* source = gameObject()->AddComponent<engine::AudioSource>();
     source->playOnAwake = false;
     // Garage sounds follow the menu volume, as the effect sounds do.
-    source->volume = ClampVolume(GameData::Of(engine()).GetFloat("MenuVol"));
+    source->volume = ClampVolume(GameData::Of(engine()).GetFloat(StoreKeys::MenuVol));
     return *source;
 }
 

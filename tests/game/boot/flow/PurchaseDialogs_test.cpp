@@ -7,9 +7,9 @@
 #include "game/boot/DATA.h"
 #include "game/boot/Dollar.h"
 #include "game/boot/NotEnoughMoneyDialog.h"
+#include "game/boot/Purchase.h"
 #include "game/boot/PurchasedDialog.h"
 #include "game/boot/Seller.h"
-#include "game/boot/Wallet.h"
 #include "tests/game/boot/flow/BootWorld.h"
 
 namespace {
@@ -30,17 +30,11 @@ public:
     game::Dollar* Dollars = nullptr;
     bool notEnough = false;
     void ConfirmBuy() override {
-        game::Wallet wallet(game::GameData::Of(engine()), &engine().log());
-        switch (wallet.ChargeBank(std::string_view(price))) {
-            case game::Wallet::Charge::Charged:
-                Dollars->GetDollar();
-                break;
-            case game::Wallet::Charge::NotEnoughMoney:
-                notEnough = true;
-                break;
-            case game::Wallet::Charge::BadPrice:
-                break;
-        }
+        notEnough = game::Purchase::Charge(price)
+                        .By("PricedSeller")
+                        .Label(Dollars)
+                        .Run(engine())
+                        .refused(game::PurchaseRefusal::NotEnoughMoney);
     }
 };
 

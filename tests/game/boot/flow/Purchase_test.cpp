@@ -173,7 +173,7 @@ TEST_F(PurchaseCommandTest, APayOutPaysInOnceAndRefusesWhenClaimed) {
     w.data().SetInt("Bank", -200);  // a pay-out needs no money
     bool claimed = false;
     auto claim = [&] {
-        return Purchase::PayOut("30,000").By("PishroHandler").OwnedWhen(claimed).Label(dollar).OnApply([&] {
+        return Purchase::PayOut("30,000").By("PishroHandler").ClaimedWhen(claimed).Label(dollar).OnApply([&] {
             claimed = true;
         });
     };

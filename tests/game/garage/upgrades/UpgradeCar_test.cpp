@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/drive/CarTemplates.h"
+#include "content/garage/UpgradePrices.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -26,8 +27,8 @@ content::CarSheet Model() {
 // A headless engine with the upgrade hook installed, the chosen car 4, and a "Player" car template.
 struct MapWorld {
     MapWorld() : prefs(engine::PlayerPrefs::OpenInMemory()), e(Options(*this)) {
-        game::InstallUpgradeCar(e);
-        game::InstallUpgradeCar(e);  // a second registration adds nothing
+        game::InstallUpgradeCar(e, content::LoadGameUpgradeSteps());
+        game::InstallUpgradeCar(e, content::LoadGameUpgradeSteps());  // a second registration adds nothing
         data().SetInt("CAR_Selected", 4);
         engine::Template car = content::MakeCarTemplate(Model(), "4", true);
         e.RegisterTemplate({"Player4", [build = car.build](engine::GameObject& root) {
@@ -151,7 +152,7 @@ TEST(UpgradeCar, DamageSettingsMapToTheCarsDamageValues) {
         u.damagePower = c.power;
         u.damageProxy = c.proxy;
         u.damageInterplate = c.interplate;
-        game::ApplyUpgrades(car, u);
+        game::ApplyUpgrades(car, u, content::LoadGameUpgradeSteps());
         SCOPED_TRACE(std::to_string(c.state) + " " + std::to_string(c.power));
         EXPECT_EQ(car.useDamage, c.useDamage);
         EXPECT_FLOAT_EQ(car.damageRandomization, c.randomisation);

@@ -1,0 +1,13 @@
+#include "game/boot/GameRules.h"
+
+#include <utility>
+
+#include "game/garage/UpgradeCar.h"
+
+namespace game {
+
+void InstallGameRules(engine::Engine& engine, GameRuleData data) {
+    InstallUpgradeCar(engine, std::move(data.upgradeSteps));
+}
+
+}  // namespace game
