@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
+#include "game/boot/StoreKeys.h"
 
 namespace engine {
 class CarController;
@@ -25,7 +26,7 @@ class CargoController : public engine::Component {
 public:
     static constexpr char ObjectName[] = "CargoController";
     static constexpr char PoliceTag[] = "PoliceAI";
-    static constexpr char EscapesKey[] = "LOPC";
+    static constexpr const char* EscapesKey = StoreKeys::LOPC;
     static constexpr int EscapesGoal = 80;
     static constexpr float ReplacementDelay = 0.5f;
     static constexpr float ReplacementOffset = 10.0f;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
+#include "game/boot/StoreKeys.h"
 
 namespace engine {
 class CarController;
@@ -18,7 +19,7 @@ namespace game {
 class CargoPrize : public engine::Component {
     VORNIK_COMPONENT(CargoPrize)
 public:
-    static constexpr char DeliveriesKey[] = "TCC";
+    static constexpr const char* DeliveriesKey = StoreKeys::TCC;
     static constexpr int DeliveriesGoal = 20;
 
     engine::Ref<engine::CarController> PlayerCar;

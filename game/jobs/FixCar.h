@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
+#include "game/boot/StoreKeys.h"
 
 namespace engine {
 class Button;
@@ -18,7 +19,7 @@ namespace game {
 class FixCar : public engine::Component {
     VORNIK_COMPONENT(FixCar)
 public:
-    static constexpr char RepairsKey[] = "FICC";
+    static constexpr const char* RepairsKey = StoreKeys::FICC;
     static constexpr int RepairsGoal = 20;
     static constexpr float RepairSeconds = 4.0f;
 

@@ -5,13 +5,15 @@
 #include "engine/ui/Button.h"
 #include "game/boot/DATA.h"
 #include "game/boot/GameData.h"
+#include "game/boot/StoreKeys.h"
 
 namespace game {
 
 void Horn::Start() {
     DATA& data = GameData::Of(engine());
     index = data.GetInt(data.SelectedCarKey(DATA::Option_Horn));
-    if (auto* source = GetComponent<engine::AudioSource>()) source->volume = data.GetFloat("EffectVol");
+    if (auto* source = GetComponent<engine::AudioSource>())
+        source->volume = data.GetFloat(StoreKeys::EffectVol);
     if (auto* button = GetComponent<engine::Button>()) {
         engine::Ref<Horn> self(this);
         button->onClick.AddListener([self] {

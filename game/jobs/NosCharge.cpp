@@ -11,6 +11,7 @@
 #include "engine/vehicle/VehicleSettings.h"
 #include "game/boot/DATA.h"
 #include "game/boot/GameData.h"
+#include "game/boot/StoreKeys.h"
 #include "game/jobs/JobPayment.h"
 
 namespace game {
@@ -33,8 +34,8 @@ void NosCharge::InstallHooks(engine::Engine& engine) {
     engine::VehicleSettings& settings = engine::GetVehicleSettings(engine);
     settings.controlsStartHooks.push_back([](engine::DrivingControls& controls) {
         if (auto* nos = controls.GetComponent<NosCharge>()) nos->ControlsStarted();
-        DrawClaim(controls.engine(), "HANC");
-        DrawClaim(controls.engine(), "DRIC");
+        DrawClaim(controls.engine(), StoreKeys::HANC);
+        DrawClaim(controls.engine(), StoreKeys::DRIC);
     });
     settings.controlsUpdateHooks.push_back([](engine::DrivingControls& controls) {
         if (auto* nos = controls.GetComponent<NosCharge>()) nos->ControlsUpdate(controls);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/reflect/Reflect.h"
+#include "game/boot/StoreKeys.h"
 
 namespace engine {
 class DrivingControls;
@@ -20,8 +21,8 @@ namespace game {
 class NosCharge : public engine::Component {
     VORNIK_COMPONENT(NosCharge)
 public:
-    static constexpr char ChargeKey[] = "NosCharge";
-    static constexpr char UsesKey[] = "USNC";
+    static constexpr const char* ChargeKey = StoreKeys::NosCharge;
+    static constexpr const char* UsesKey = StoreKeys::USNC;
     static constexpr int UsesGoal = 80;
     static constexpr float DrainPerSecond = 0.01f;
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
+#include "game/boot/StoreKeys.h"
 
 namespace engine {
 class Button;
@@ -20,7 +21,7 @@ namespace game {
 class PenomaticHandler : public engine::Component {
     VORNIK_COMPONENT(PenomaticHandler)
 public:
-    static constexpr char ChargeKey[] = "PenoCharge";
+    static constexpr const char* ChargeKey = StoreKeys::PenoCharge;
     static constexpr float DrainPerSecond = 0.01f;
     static constexpr float Highest = 1.5f;
     static constexpr float Lowest = 0.1f;

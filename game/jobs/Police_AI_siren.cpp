@@ -4,12 +4,13 @@
 #include "engine/core/Engine.h"
 #include "game/boot/DATA.h"
 #include "game/boot/GameData.h"
+#include "game/boot/StoreKeys.h"
 
 namespace game {
 
 void Police_AI_siren::Start() {
     if (auto* source = GetComponent<engine::AudioSource>())
-        source->volume = GameData::Of(engine()).GetFloat("EffectVol");
+        source->volume = GameData::Of(engine()).GetFloat(StoreKeys::EffectVol);
     ActivePoliceAiFlare();
     StartCoroutine(Sirens());
 }

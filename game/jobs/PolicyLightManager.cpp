@@ -7,6 +7,7 @@
 #include "engine/vehicle/CarController.h"
 #include "game/boot/DATA.h"
 #include "game/boot/GameData.h"
+#include "game/boot/StoreKeys.h"
 #include "game/drive/FindPlayer.h"
 #include "game/drive/PolicyLight.h"
 #include "game/garage/Customizeation_V3.h"
@@ -21,7 +22,7 @@ void PolicyLightManager::Start() {
         const int siren = data.GetInt(data.SelectedCarKey(DATA::Option_PolicySiren));
         if (siren >= 0 && static_cast<size_t>(siren) < PolicySiren.size())
             source->clip = engine::AudioClip(PolicySiren[static_cast<size_t>(siren)]);
-        source->volume = data.GetFloat("EffectVol");
+        source->volume = data.GetFloat(StoreKeys::EffectVol);
     }
     Paint(false);
     if (PolicyActived == 0) {

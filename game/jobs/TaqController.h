@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/reflect/Reflect.h"
+#include "game/boot/StoreKeys.h"
 
 namespace game {
 
@@ -9,7 +10,7 @@ namespace game {
 class TaqController : public engine::Component {
     VORNIK_COMPONENT(TaqController)
 public:
-    static constexpr char BarKey[] = "NissanBar";
+    static constexpr const char* BarKey = StoreKeys::NissanBar;
     engine::GameObject* Taq = nullptr;
 
     void Start() override;
