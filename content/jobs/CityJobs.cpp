@@ -510,21 +510,37 @@ void CityJobs::Register(engine::Engine& engine) {
     AddAccessoryBar(engine);
 }
 
-void CityJobs::Build(engine::Scene& scene) {
+namespace {
+
+// The canvas of a map's gadgets and jobs: the air suspension's handler on its root (it carries the
+// job panels: the pickups read the chosen rear height), the not-enough notice and the wallet.
+game::PenomaticHandler& MakeCanvas(engine::Scene& scene) {
     GameObject* canvasObject = scene.CreateGameObject("JobsCanvas");
     canvasObject->AddComponent<engine::Canvas>()->sortOrder = 5;
-    // The air suspension's handler carries the job panels (the pickups read the chosen rear height).
     auto* peno = canvasObject->AddComponent<game::PenomaticHandler>();
     peno->RccPlayerName = Prices(scene.engine()).penoRefill;
     AddNotices(*canvasObject);
     GameObject* wallet = Panel(*canvasObject, "Dollar", kTopRight, {-130.0f, -20.0f}, {240.0f, 56.0f}, kBar);
     wallet->AddComponent<game::Dollar>()->MoneyText =
         Label(*wallet, "MoneyText", "", kCentre, {}, {220.0f, 50.0f}, 30);
-    AddCargoJob(scene, *canvasObject, *peno);
-    AddTimedCargoJob(scene, *canvasObject, *peno);
-    AddFuelStations(scene, *canvasObject);
-    AddRepair(scene, *canvasObject);
-    AddGadgets(scene, *canvasObject, *peno);
+    return *peno;
+}
+
+}  // namespace
+
+void CityJobs::Build(engine::Scene& scene) {
+    game::PenomaticHandler& peno = MakeCanvas(scene);
+    GameObject& canvas = *peno.gameObject();
+    AddCargoJob(scene, canvas, peno);
+    AddTimedCargoJob(scene, canvas, peno);
+    AddFuelStations(scene, canvas);
+    AddRepair(scene, canvas);
+    AddGadgets(scene, canvas, peno);
+}
+
+void CityJobs::BuildGadgets(engine::Scene& scene) {
+    game::PenomaticHandler& peno = MakeCanvas(scene);
+    AddGadgets(scene, *peno.gameObject(), peno);
 }
 
 }  // namespace content

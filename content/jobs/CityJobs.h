@@ -16,6 +16,9 @@ public:
     static void Register(engine::Engine& engine);
     /// Adds the jobs to a City scene being built (after its roads and controls).
     static void Build(engine::Scene& scene);
+    /// The gadgets alone (pad, nitro, smoke, horn, police lights, headlights, their keys), with the
+    /// wallet and the not-enough notice, for a map without jobs (after its driving controls).
+    static void BuildGadgets(engine::Scene& scene);
 };
 
 }  // namespace content

@@ -215,6 +215,21 @@ TEST(HeadlightTimer, OnAMapTheBoughtTimerChangesTheColourOnlyWhileTheLowBeamIsOn
     EXPECT_EQ(game.car()->headLightColor, off);
 }
 
+TEST(Gadgets, TheAirportAndTheParkingCourseHaveThePadNitroAndLightsButNoJobs) {
+    for (const char* map : {"Airport", "Parking"}) {
+        SCOPED_TRACE(map);
+        JobsGame game;
+        game.Enter(map);
+        EXPECT_TRUE(game.Active("JobsCanvas/Gadgets/OpenAndClosePeno"));
+        EXPECT_NE(game.engine.FindObjectOfType<game::NosCharge>(), nullptr);
+        EXPECT_EQ(game.engine.Find("CargoController"), nullptr);
+        game.engine.input().SetButton("lights", true);
+        game.Run("frames 1");
+        game.engine.input().SetButton("lights", false);
+        EXPECT_TRUE(game.car()->lowBeamHeadLightsOn);
+    }
+}
+
 TEST(ClaimCounters, EachStartOfTheControlsDrawsHandbrakeFirstThenDrift) {
     int hancOnly = 0, dricOnly = 0;
     for (uint32_t seed = 1; seed <= 200; ++seed) {
