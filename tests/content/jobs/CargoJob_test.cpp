@@ -88,6 +88,31 @@ TEST(CargoJob, AFullDeliveryPaysTheRunCountsItUpToTwentyAndStartsOver) {
     }
 }
 
+TEST(CargoJob, DrivingThroughTheDeliveryZoneSendsThePoliceAwayButPaysOnlyOnceStoppedInside) {
+    JobsGame game;
+    game.Enter();
+    TakeLoad(game);
+    ASSERT_NE(Police(game), nullptr);
+    engine::GameObject* delivery = nullptr;
+    for (engine::GameObject* point : Job(game)->CargoGetArray)
+        if (point->activeSelf()) delivery = point;
+    ASSERT_NE(delivery, nullptr);
+    const glm::vec3 at = delivery->transform()->position();
+    // Along its east-west road, 60 m before it, heading east: through the zone without stopping.
+    game.Run("teleport " + std::to_string(at.x - 60.0f) + " 0.6 " + std::to_string(at.z - 3.5f) +
+             " 90\ndrive gas 1");
+    bool inside = false;
+    for (int i = 0; i < 600 && game.car()->transform()->position().x < at.x + 20.0f; ++i) {
+        game.Run("frames 1");
+        inside = inside || std::abs(game.car()->transform()->position().x - at.x) < 5.0f;
+    }
+    game.Run("drive gas 0");
+    ASSERT_TRUE(inside);
+    EXPECT_EQ(Police(game), nullptr) << "the police give up as soon as the car is inside";
+    EXPECT_FALSE(game.Active(kPrizePanel)) << "no prize while moving";
+    EXPECT_TRUE(delivery->activeSelf());
+}
+
 TEST(CargoJob, RefusingFreesTheCarAndTheOfferComesBackOnlyAfterReEntering) {
     JobsGame game;
     game.Enter();
