@@ -32,6 +32,7 @@
 #include "game/jobs/DoodzaButtonPressHandler.h"
 #include "game/jobs/DrivingKeys.h"
 #include "game/jobs/FixCar.h"
+#include "game/jobs/FuelGauge.h"
 #include "game/jobs/GetPlace.h"
 #include "game/jobs/Horn.h"
 #include "game/jobs/Ietime.h"
@@ -222,6 +223,16 @@ void AddTimedCargoJob(engine::Scene& scene, GameObject& canvas, game::PenomaticH
     }
 }
 
+// A bar image (fill 0..1) on a dark track.
+engine::Image* ChargeBar(GameObject& parent, std::string name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size,
+                         Color colour) {
+    GameObject* track = Panel(parent, name + "Track", anchor, at, size, Color(0.1f, 0.1f, 0.12f, 0.8f));
+    GameObject* fill = Panel(*track, std::move(name), {0.0f, 0.5f}, {0.0f, 0.0f}, size, colour);
+    auto* image = fill->GetComponent<engine::Image>();
+    image->fillMethod = engine::FillMethod::Horizontal;
+    return image;
+}
+
 // Fuel stations on three roads (one on the start road, straight ahead), sharing one panel.
 constexpr Spot kFuelStations[] = {{100.0f, 0.0f}, {-300.0f, -200.0f}, {300.0f, 200.0f}};
 
@@ -242,6 +253,9 @@ void AddFuelStations(engine::Scene& scene, GameObject& canvas) {
     engine::Button* close =
         MakeButton(*panel, "ClosePanel", kClose, kCentre, {150.0f, -60.0f}, {200.0f, 64.0f});
 
+    // The fuel gauge under the wallet.
+    canvas.AddComponent<game::FuelGauge>()->Bar = ChargeBar(canvas, "FuelGauge", kTopRight, {-130.0f, -82.0f},
+                                                            {240.0f, 12.0f}, Color(1.0f, 0.85f, 0.2f, 1.0f));
     GameObject* stations = scene.CreateGameObject("FuelStations");
     for (size_t i = 0; i < std::size(kFuelStations); ++i) {
         const Spot& s = kFuelStations[i];
@@ -281,16 +295,6 @@ void AddRepair(engine::Scene& scene, GameObject& canvas) {
     fix->LoadingPanel =
         Panel(*fix->FixCarPanel, "LoadingPanel", kCentre, {}, {600.0f, 260.0f}, kPanel, false);
     Label(*fix->LoadingPanel, "Text", kRepairing, kCentre, {}, {560.0f, 60.0f}, 32);
-}
-
-// A bar image (fill 0..1) on a dark track.
-engine::Image* ChargeBar(GameObject& parent, std::string name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size,
-                         Color colour) {
-    GameObject* track = Panel(parent, name + "Track", anchor, at, size, Color(0.1f, 0.1f, 0.12f, 0.8f));
-    GameObject* fill = Panel(*track, std::move(name), {0.0f, 0.5f}, {0.0f, 0.0f}, size, colour);
-    auto* image = fill->GetComponent<engine::Image>();
-    image->fillMethod = engine::FillMethod::Horizontal;
-    return image;
 }
 
 // A refill panel: its text, the price, a buy and a close button.
