@@ -8,8 +8,10 @@
 namespace frontend {
 namespace {
 
-constexpr std::string_view kNames[] = {"steer_left", "steer_right", "gas",    "brake",  "handbrake", "nitro",
-                                       "horn",       "engine",      "lights", "camera", "escape"};
+constexpr std::string_view kNames[] = {"steer_left", "steer_right", "gas",       "brake",      "handbrake",
+                                       "nitro",      "horn",        "engine",    "lights",     "camera",
+                                       "escape",     "peno",        "front_up",  "front_down", "rear_up",
+                                       "rear_down",  "both_up",     "both_down", "smoke",      "police"};
 static_assert(std::size(kNames) == static_cast<std::size_t>(Action::Count));
 
 std::string PadName(const Bindings::PadControl& c) {
@@ -71,6 +73,15 @@ Bindings Bindings::Defaults() {
     key(Action::Lights, {SDL_SCANCODE_L});
     key(Action::Camera, {SDL_SCANCODE_C});
     key(Action::Escape, {SDL_SCANCODE_ESCAPE});
+    key(Action::PenoPad, {SDL_SCANCODE_P});
+    key(Action::FrontUp, {SDL_SCANCODE_1});
+    key(Action::FrontDown, {SDL_SCANCODE_2});
+    key(Action::RearUp, {SDL_SCANCODE_3});
+    key(Action::RearDown, {SDL_SCANCODE_4});
+    key(Action::BothUp, {SDL_SCANCODE_5});
+    key(Action::BothDown, {SDL_SCANCODE_6});
+    key(Action::Smoke, {SDL_SCANCODE_G});
+    key(Action::PoliceLights, {SDL_SCANCODE_O});
     auto pad = [&](Action a, std::initializer_list<PadControl> controls) {
         b.pad[static_cast<int>(a)] = controls;
     };
@@ -87,6 +98,15 @@ Bindings Bindings::Defaults() {
     pad(Action::Lights, {{false, SDL_CONTROLLER_BUTTON_LEFTSHOULDER}});
     pad(Action::Camera, {{false, SDL_CONTROLLER_BUTTON_BACK}});
     pad(Action::Escape, {{false, SDL_CONTROLLER_BUTTON_START}});
+    pad(Action::PenoPad, {{false, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER}});
+    pad(Action::FrontUp, {{false, SDL_CONTROLLER_BUTTON_DPAD_UP}});
+    pad(Action::FrontDown, {{false, SDL_CONTROLLER_BUTTON_DPAD_DOWN}});
+    pad(Action::RearUp, {{true, SDL_CONTROLLER_AXIS_RIGHTY, true}});
+    pad(Action::RearDown, {{true, SDL_CONTROLLER_AXIS_RIGHTY, false}});
+    pad(Action::BothUp, {{true, SDL_CONTROLLER_AXIS_RIGHTX, false}});
+    pad(Action::BothDown, {{true, SDL_CONTROLLER_AXIS_RIGHTX, true}});
+    pad(Action::Smoke, {{false, SDL_CONTROLLER_BUTTON_LEFTSTICK}});
+    pad(Action::PoliceLights, {{false, SDL_CONTROLLER_BUTTON_RIGHTSTICK}});
     return b;
 }
 

@@ -22,6 +22,15 @@ enum class Action {
     Lights,
     Camera,
     Escape,
+    PenoPad,
+    FrontUp,
+    FrontDown,
+    RearUp,
+    RearDown,
+    BothUp,
+    BothDown,
+    Smoke,
+    PoliceLights,
     Count
 };
 

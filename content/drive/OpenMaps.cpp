@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/drive/MapKit.h"
+#include "content/drive/jobs/CityJobs.h"
 #include "engine/core/Engine.h"
 
 namespace content {
@@ -19,6 +20,7 @@ void AddMapFrame(engine::Scene& scene, GameObject* start, glm::vec3 min, glm::ve
     kit::AddDriveControl(scene, nullptr);
     kit::AddCameraRig(scene);
     kit::AddDrivingControls(scene);
+    CityJobs::BuildGadgets(scene);
     kit::AddPauseMenu(scene);
 }
 
