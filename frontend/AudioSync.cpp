@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/audio/AudioSettings.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "frontend/AudioDevice.h"
@@ -47,8 +48,8 @@ int AudioSync::activeVoices() const {
 void AudioSync::Update(engine::Engine& engine) {
     ++frame_;
     if (device_->Silent()) return;
-    const float master = std::clamp(engine.audioListenerVolume, 0.0f, 1.0f);
-    const bool paused = engine.audioListenerPause;
+    const float master = engine::AudioSettings::VolumeOf(engine);
+    const bool paused = engine::AudioSettings::PausedOf(engine);
     sources_.clear();
     engine.VisitObjects(false, [&](engine::GameObject& object) {
         for (const auto& c : object.components())

@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Screen.h"
@@ -77,7 +78,7 @@ bool IsFullscreenToggle(const SDL_Event& e) {
 // scale (the window keeps its size), and its full-screen flag switches the window.
 void SyncScreen(engine::Engine& engine, Window& window, int pixW, int pixH, int& appliedW, int& appliedH,
                 SceneRenderer& renderer, float baseScale) {
-    engine::Screen& screen = engine.screen();
+    engine::Screen& screen = engine::Screen::Of(engine);
     if (screen.requestedWidth > 0 && screen.requestedHeight > 0 &&
         (screen.requestedWidth != appliedW || screen.requestedHeight != appliedH)) {
         appliedW = screen.requestedWidth;
@@ -115,7 +116,7 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
         log.Write("frontend: " + error);
         return 1;
     }
-    engine.screen().fullScreen = window.fullscreen();
+    engine::Screen::Of(engine).fullScreen = window.fullscreen();
     UiFonts fonts;
     ImGuiSession imgui(window, fonts, log);
     if (!imgui.ok()) {
@@ -135,8 +136,8 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
     TextureLibrary textures;
     textures.SetLog([&log](std::string_view line) { log.Write(line); });
     renderer.SetTextures(&textures);
-    if (options.qualityLevel >= 0) engine.quality().SetQualityLevel(options.qualityLevel);
-    int quality = engine.quality().GetQualityLevel();
+    if (options.qualityLevel >= 0) engine::QualitySettings::Of(engine).SetQualityLevel(options.qualityLevel);
+    int quality = engine::QualitySettings::Of(engine).GetQualityLevel();
     RenderQuality renderQuality = RenderQuality::FromLevel(quality);
     renderer.SetQuality(renderQuality);
     renderer.SetRenderScale(options.renderScale);
@@ -220,7 +221,7 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
         ui.SetViewport(winW, winH, pixW, pixH);
         SyncScreen(engine, window, pixW, pixH, appliedRequestW, appliedRequestH, renderer,
                    options.renderScale);
-        if (int level = engine.quality().GetQualityLevel(); level != quality) {
+        if (int level = engine::QualitySettings::Of(engine).GetQualityLevel(); level != quality) {
             quality = level;
             renderQuality = RenderQuality::FromLevel(level);
             renderer.SetQuality(renderQuality);
@@ -235,12 +236,12 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
                 continue;
             }
             if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                input.ReleaseAll(engine.input());
+                input.ReleaseAll(engine::Input::Of(engine));
                 continue;
             }
             if (IsFullscreenToggle(event)) {
                 window.ToggleFullscreen();
-                engine.screen().fullScreen = window.fullscreen();
+                engine::Screen::Of(engine).fullScreen = window.fullscreen();
                 continue;
             }
             if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F3 && !event.key.repeat)
@@ -249,9 +250,9 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
             // A click or wheel on a widget does not also reach the game's mouse (orbit cameras).
             bool pointerEvent = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEWHEEL;
             if (takenByUi && pointerEvent) continue;
-            input.HandleEvent(event, engine.input(), ui.capturesKeyboard());
+            input.HandleEvent(event, engine::Input::Of(engine), ui.capturesKeyboard());
         }
-        input.Apply(engine.input());
+        input.Apply(engine::Input::Of(engine));
         double afterEvents = NowMs();
         timing.events = afterEvents - frameStart;
 
@@ -284,7 +285,9 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
         window.Swap();
         double afterSwap = NowMs();
         if (!window.vsync()) {
-            int target = engine.targetFrameRate > 0 ? engine.targetFrameRate : 60;
+            int target = engine::QualitySettings::Of(engine).targetFrameRate > 0
+                             ? engine::QualitySettings::Of(engine).targetFrameRate
+                             : 60;
             double frameMs = 1000.0 / target;
             double wait = frameStart + frameMs - NowMs();
             if (wait > 1.5) SDL_Delay(static_cast<Uint32>(wait - 1.0));

@@ -41,7 +41,7 @@ float Heading(const engine::Transform& t) {
 
 engine::GameObject* TargetOf(const engine::MinimapView& view, engine::Engine& engine) {
     if (view.target) return view.target;
-    engine::CarController* car = engine::GetPlayerVehicleManager(engine).activePlayerVehicle();
+    engine::CarController* car = engine::PlayerVehicleManager::Of(engine).activePlayerVehicle();
     return car ? car->gameObject() : nullptr;
 }
 
@@ -133,7 +133,7 @@ MinimapRect PlaceMinimap(const engine::MinimapView& view, engine::Engine& engine
         lo = r.min() * scale;
         hi = (r.min() + r.size()) * scale;
     } else {
-        const engine::Screen& screen = engine.screen();
+        const engine::Screen& screen = engine::Screen::Of(engine);
         float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
         float side = std::clamp(0.3f * std::min(w, h), 96.0f, 360.0f);
         float margin = std::max(8.0f, 0.02f * std::min(w, h));

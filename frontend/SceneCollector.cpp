@@ -226,7 +226,7 @@ void SceneCollector::Collect(engine::Engine& engine, float aspect, float dt, con
         return true;
     });
     if (!wheels_.empty() || skidMarks_.liveCount() > 0) {
-        const engine::VehicleSettings& settings = engine::GetVehicleSettings(engine);
+        const engine::VehicleSettings& settings = engine::VehicleSettings::Of(engine);
         skidMarks_.Update(wheels_, settings.useSkidmarks && !settings.dontUseAnyParticleEffects, dt);
         skidMarks_.Append(view.cameraPosition, viewForward, list.transparent);
     }

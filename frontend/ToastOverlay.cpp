@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/device/DeviceServices.h"
 #include "engine/render/Screen.h"
 #include "frontend/DesktopDeviceServices.h"
 #include "frontend/UiLayer.h"
@@ -10,13 +11,13 @@
 namespace frontend {
 
 void DrawToastOverlay(engine::Engine& engine, ImDrawList& drawList, const UiLayer& ui) {
-    auto* device = dynamic_cast<DesktopDeviceServices*>(&engine.device());
+    auto* device = dynamic_cast<DesktopDeviceServices*>(&engine::DeviceServices::Of(engine));
     if (!device) return;
     const Toast* toast = device->CurrentToast();
     if (!toast || toast->text.empty()) return;
 
     // Window coordinates of the screen's size (the engine's screen is in pixels, y up).
-    const engine::Screen& screen = engine.screen();
+    const engine::Screen& screen = engine::Screen::Of(engine);
     glm::vec2 topLeft = ui.ToWindow({0.0f, static_cast<float>(screen.height)});
     glm::vec2 bottomRight = ui.ToWindow({static_cast<float>(screen.width), 0.0f});
     const float width = bottomRight.x - topLeft.x, height = bottomRight.y - topLeft.y;

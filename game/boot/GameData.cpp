@@ -21,7 +21,7 @@ std::string PassPhraseOf(engine::Engine& engine) {
 }  // namespace
 
 GameData::GameData(engine::Engine& engine) {
-    engine::PlayerPrefs* prefs = engine.prefs();
+    engine::PlayerPrefs* prefs = engine::PlayerPrefs::Of(engine);
     if (!prefs) {
         ownPrefs_ = engine::PlayerPrefs::OpenInMemory();
         prefs = ownPrefs_.get();

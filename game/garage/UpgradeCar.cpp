@@ -92,7 +92,7 @@ engine::Routine UpgradeWhenTagged(engine::Ref<engine::CarController> car, std::s
 void InstallUpgradeCar(engine::Engine& engine) {
     if (engine.GetSystem<UpgradeCarInstalled>()) return;
     engine.AddSystem<UpgradeCarInstalled>();
-    engine::GetVehicleSettings(engine).carCreatedHooks.push_back([](engine::CarController& car) {
+    engine::VehicleSettings::Of(engine).carCreatedHooks.push_back([](engine::CarController& car) {
         // The scene the car is made in (a car of a map being loaded belongs to that map already).
         const engine::Scene* scene = car.gameObject()->scene();
         const std::string name = scene ? scene->name() : std::string();

@@ -69,7 +69,7 @@ TEST(FrameOrder, StartComesBeforeTheFirstFixedUpdate) {
 
 class Saver : public engine::Component {
 public:
-    void Update() override { engine().prefs()->SetInt("Bank", 5000); }
+    void Update() override { engine::PlayerPrefs::Of(engine())->SetInt("Bank", 5000); }
 };
 
 TEST(FrameOrder, StoreIsCommittedAtTheEndOfEveryFrame) {

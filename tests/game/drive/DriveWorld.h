@@ -55,7 +55,7 @@ struct DriveWorld {
     }
 
     game::DATA& data() { return game::GameData::Of(engine); }
-    engine::PlayerVehicleManager& players() { return engine::GetPlayerVehicleManager(engine); }
+    engine::PlayerVehicleManager& players() { return engine::PlayerVehicleManager::Of(engine); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine.Tick(1.0f / 60.0f);
     }
