@@ -21,9 +21,9 @@
 #include "engine/prefs/StoreLock.h"
 
 #if defined(VORNIK_HAS_FRONTEND) && __has_include("frontend/Frontend.h")
-#include "frontend/DesktopDeviceServices.h"
 #include "frontend/Frontend.h"
-#include "frontend/ScreenshotQueue.h"
+#include "frontend/platform/DesktopDeviceServices.h"
+#include "frontend/render/ScreenshotQueue.h"
 #define VORNIK_WINDOWED 1
 #endif
 

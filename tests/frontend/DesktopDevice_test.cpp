@@ -11,10 +11,10 @@
 #include "engine/core/Engine.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/log/Log.h"
-#include "frontend/DesktopDeviceServices.h"
-#include "frontend/ToastOverlay.h"
-#include "frontend/UiFonts.h"
-#include "frontend/UiLayer.h"
+#include "frontend/platform/DesktopDeviceServices.h"
+#include "frontend/ui/ToastOverlay.h"
+#include "frontend/ui/UiFonts.h"
+#include "frontend/ui/UiLayer.h"
 #include "tests/support/TempFolder.h"
 
 namespace frontend {
