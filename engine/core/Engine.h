@@ -26,8 +26,8 @@ namespace engine {
 
 class Log;
 class Settings;
-class PlayerPrefs;
 struct EngineState;
+// One address per system type: the key of GetSystem's answers.
 template <class T>
 struct SystemTypeKey {
     static constexpr char id = 0;
@@ -71,7 +71,8 @@ public:
     void Tick(float deltaSeconds);
     /// Runs frames of frameSeconds until `seconds` of unscaled time have passed (at least one).
     void RunFor(float seconds, float frameSeconds = 1.0f / 60.0f);
-    /// Destroys every object (OnDisable, OnDestroy) and commits the store; the destructor calls it.
+    /// Destroys every object (OnDisable, OnDestroy), then tells the systems (OnShutdown: the store
+    /// commits); the destructor calls it.
     void Shutdown();
 
     Time& time() { return time_; }
