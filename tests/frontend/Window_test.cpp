@@ -275,11 +275,13 @@ TEST_F(WindowTest, TheGamesQualitySettingsReachTheWindow) {
         bool platformVsync;
         int vSyncCount, antiAliasing, frameRate;
         std::string line;
+        int interval;  // the swap interval once the game's choice is applied (-1: the driver's answer)
     };
     const Case cases[] = {
-        {true, 0, 0, 60, "frontend: vertical sync off, 60 fps target, anti-aliasing off"},
-        {false, 1, 4, 30, "frontend: vertical sync off, 30 fps target, 4x anti-aliasing"},
-        {true, 0, 1, -1, "frontend: vertical sync off, 60 fps target, anti-aliasing off"},
+        {true, 0, 0, 60, "frontend: vertical sync off, 60 fps target, anti-aliasing off", 0},
+        {false, 1, 4, 30, "frontend: vertical sync off, 30 fps target, 4x anti-aliasing", 0},
+        {true, 0, 1, -1, "frontend: vertical sync off, 60 fps target, anti-aliasing off", 0},
+        {true, 1, 0, 60, "frontend: vertical sync every 1 refresh, anti-aliasing off", -1},
     };
     std::vector<int> edges;
     for (const Case& c : cases) {
@@ -298,12 +300,22 @@ TEST_F(WindowTest, TheGamesQualitySettingsReachTheWindow) {
             return ++frame < 3;
         };
         ASSERT_EQ(RunWindowed(engine, options), 0);
-        EXPECT_EQ(interval, 0);
         std::vector<std::string> lines;
         for (size_t i = logged; i < engine.log().History().size(); ++i)
             if (engine.log().History()[i].find("vertical sync") != std::string::npos)
                 lines.push_back(engine.log().History()[i]);
-        EXPECT_EQ(lines, std::vector<std::string>{c.line});
+        if (c.interval >= 0) {
+            EXPECT_EQ(interval, c.interval);
+            EXPECT_EQ(lines, std::vector<std::string>{c.line});
+        } else if (interval == 1) {
+            EXPECT_EQ(lines, std::vector<std::string>{c.line});
+        } else {
+            // A driver that refuses to wait for the display (Xvfb's software GL does): the
+            // frame-rate target paces instead, and the window says so.
+            EXPECT_EQ(interval, 0);
+            EXPECT_EQ(lines, std::vector<std::string>{
+                                 "frontend: vertical sync off, 60 fps target, anti-aliasing off"});
+        }
         Screenshot shot = Load(options.screenshotPath);
         ASSERT_TRUE(shot.data);
         edges.push_back(BlendedEdgePixels(shot));
