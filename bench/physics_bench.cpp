@@ -50,15 +50,15 @@ void BM_PlainBulletStep(benchmark::State& state) {
 void BM_EngineLayerStep(benchmark::State& state) {
     engine::Engine engine;
     engine.log().SetEchoToStderr(false);
-    engine::Physics& physics = engine::GetPhysics(engine);
+    engine::Physics& physics = engine::Physics::Of(engine);
     engine::GameObject* ground = engine.CreateGameObject("Ground");
     ground->AddComponent<engine::MeshCollider>()->SetGrid(2000.0f, 2000.0f, 1, 1);
     engine::Template car = CarTemplate();
     std::vector<engine::CarController*> cars;
     for (int i = 0; i < kCars; ++i) {
         glm::vec3 at((i % 8) * 30.0f - 105.0f, 0.3f, (i / 8) * 30.0f - 45.0f);
-        auto* c = engine::GetPlayerVehicleManager(engine).SpawnVehicle(car, at, glm::quat(1, 0, 0, 0), false,
-                                                                       true, true);
+        auto* c = engine::PlayerVehicleManager::Of(engine).SpawnVehicle(car, at, glm::quat(1, 0, 0, 0), false,
+                                                                        true, true);
         c->maxspeed = 60.0f;
         c->gasInput = 1.0f;
         c->steerInput = 0.3f;

@@ -25,9 +25,9 @@
 
 // A build without the frontend (VORNIK_FRONTEND=OFF) runs headless only.
 #ifdef VORNIK_HAS_FRONTEND
-#include "frontend/DesktopDeviceServices.h"
 #include "frontend/Frontend.h"
-#include "frontend/ScreenshotQueue.h"
+#include "frontend/platform/DesktopDeviceServices.h"
+#include "frontend/render/ScreenshotQueue.h"
 #endif
 
 namespace app {

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -17,7 +18,6 @@
 #include "game/boot/GameData.h"
 #include "game/boot/LoadingScript.h"
 #include "game/boot/PistonAnimController.h"
-#include "game/boot/RenderQuality.h"
 #include "game/boot/SceneNames.h"
 
 namespace content {
@@ -90,7 +90,7 @@ void BuildPlaceholder(engine::Scene& scene, std::string title) {
 void RegisterBootScenes(engine::Engine& engine) {
     // Made now rather than from inside a frame: the store and the render switches the boot uses.
     game::GameData::Of(engine);
-    game::RenderQuality::Of(engine);
+    engine::QualitySettings::Of(engine);
     engine::SceneManager& scenes = engine.sceneManager();
     scenes.Register(std::string(SceneNames::Splash), BuildSplash);
     scenes.Register(std::string(SceneNames::Loading), BuildLoading);

@@ -3,6 +3,7 @@
 
 #include "engine/automation/ScriptDriver.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Rigidbody.h"
@@ -238,7 +239,7 @@ CommandResult CmdDrive(ScriptCommand& cmd) {
         return CommandResult::Fail(axis + " must be between " + FormatNumber(lo) + " and 1, not " +
                                    cmd.arg(2));
     }
-    cmd.engine().input().SetAxis(axis, static_cast<float>(*value));
+    engine::Input::Of(cmd.engine()).SetAxis(axis, static_cast<float>(*value));
     return CommandResult::Ok();
 }
 
@@ -248,7 +249,7 @@ CommandResult CmdKey(ScriptCommand& cmd) {
     const std::string& state = cmd.arg(2);
     if (state != "down" && state != "up")
         return CommandResult::Fail("expected down or up, got '" + state + "'");
-    cmd.engine().input().SetKey(*key, state == "down");
+    engine::Input::Of(cmd.engine()).SetKey(*key, state == "down");
     return CommandResult::Ok();
 }
 
@@ -257,7 +258,7 @@ CommandResult CmdTouch(ScriptCommand& cmd) {
     if (!finger || *finger < 0 || *finger > 9)
         return CommandResult::Fail("expected a finger 0 to 9, got '" + cmd.arg(1) + "'");
     const std::string& phase = cmd.arg(2);
-    Input& input = cmd.engine().input();
+    Input& input = engine::Input::Of(cmd.engine());
     int id = static_cast<int>(*finger);
     if (phase == "end") {
         if (cmd.argCount() != 3) return CommandResult::Fail("usage: touch FINGER end");
@@ -468,7 +469,7 @@ Result<GameObject*> TeleportTarget(ScriptCommand& cmd) {
 }
 
 CommandResult CmdTeleport(ScriptCommand& cmd) {
-    CarController* car = GetPlayerVehicleManager(cmd.engine()).activePlayerVehicle();
+    CarController* car = PlayerVehicleManager::Of(cmd.engine()).activePlayerVehicle();
     if (car == nullptr) return CommandResult::Fail("teleport: no player car");
     glm::vec3 position{0.0f};
     float heading = 0.0f;

@@ -4,14 +4,17 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/EngineSystem.h"
+
 namespace engine {
 
 /// Services of the host device: runtime permission, toast, links, device id, gallery.
-/// The game reaches them through Engine::device(); tests and the headless game use
+/// The game reaches them through DeviceServices::Of(engine); tests and the headless game use
 /// HeadlessDeviceServices, the desktop build a variant that opens links for real.
-class DeviceServices {
+class DeviceServices : public EngineSystem {
 public:
-    virtual ~DeviceServices() = default;
+    /// The engine's device services: the ones it was made with, or headless ones made on first use.
+    static DeviceServices& Of(Engine& engine);
 
     /// Whether external-storage access has been granted.
     virtual bool HasStoragePermission() const = 0;
@@ -26,8 +29,10 @@ public:
     virtual std::string DeviceUniqueIdentifier() const = 0;
     /// Adds a saved image file to the device's gallery; false when that failed.
     virtual bool SaveToGallery(std::string_view imagePath) = 0;
-    /// Delivers pending answers; called by the engine at the start of every frame.
+    /// Delivers pending answers; called at the start of every frame (OnFrameBegin).
     virtual void Update() {}
+    /// Runs Update in the engine's guard: a failing answer is logged and the frame goes on.
+    void OnFrameBegin(Engine& engine) override;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
 #include "engine/prefs/WalCheckpointer.h"
 
 #include <algorithm>
@@ -331,6 +333,18 @@ PlayerPrefs::PlayerPrefs() : impl_(std::make_unique<Impl>()) {}
 PlayerPrefs::PlayerPrefs(Token) : PlayerPrefs() {}
 
 PlayerPrefs::~PlayerPrefs() = default;
+
+PlayerPrefs* PlayerPrefs::Of(const Engine& engine) {
+    return engine.GetSystem<PlayerPrefs>();
+}
+
+void PlayerPrefs::OnFrameDone(Engine& engine) {
+    if (!Commit()) engine.log().Write("prefs: commit failed; the changes stay pending");
+}
+
+void PlayerPrefs::OnShutdown(Engine& engine) {
+    if (!Commit()) engine.log().Write("prefs: commit at exit failed");
+}
 
 std::unique_ptr<PlayerPrefs> PlayerPrefs::Open(const std::filesystem::path& file) {
     auto prefs = std::make_unique<PlayerPrefs>(Token{});

@@ -8,16 +8,22 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/EngineSystem.h"
+
 namespace engine {
 
 /// The platform's persistent preference store: text and integer values by key.
 ///
 /// Reads are served from memory. Writes land in memory at once and are committed to the
-/// SQLite file (WAL) together by Commit(), which the game loop calls at the end of every frame
-/// and at exit: a crash loses at most the frame it happened in, never half of a frame.
+/// SQLite file (WAL) together by Commit(), which the engine calls at the end of every frame
+/// (OnFrameDone) and at exit (OnShutdown) when the store is its system (EngineOptions::prefs): a
+/// crash loses at most the frame it happened in, never half of a frame.
 /// A key holds either a text or an integer; writing one kind replaces the other.
-class PlayerPrefs {
+class PlayerPrefs : public EngineSystem {
 public:
+    /// The store the engine was made with, or null when it has none.
+    static PlayerPrefs* Of(const Engine& engine);
+
     /// Opens (or creates) the store file. A file that cannot be opened or is corrupt is moved
     /// aside as "<file>.corrupt-<timestamp>" and a fresh store is created; the error naming
     /// both files is reported through `error()` (and logged by the caller). Throws
@@ -31,7 +37,7 @@ public:
     /// A store that lives in memory only (tests, tools).
     static std::unique_ptr<PlayerPrefs> OpenInMemory();
 
-    ~PlayerPrefs();
+    ~PlayerPrefs() override;
     PlayerPrefs(const PlayerPrefs&) = delete;
     PlayerPrefs& operator=(const PlayerPrefs&) = delete;
 
@@ -52,6 +58,8 @@ public:
     /// Writes every change since the last commit in one transaction. Returns false (and
     /// keeps the changes pending) when the write failed.
     bool Commit();
+    void OnFrameDone(Engine& engine) override;
+    void OnShutdown(Engine& engine) override;
     /// Number of changes waiting for Commit().
     size_t PendingChanges() const;
 

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/vehicle/Drivetrain.h"
@@ -91,8 +92,8 @@ CarController::CarController() = default;
 CarController::~CarController() = default;
 
 void CarController::Awake() {
-    settings_ = &GetVehicleSettings(engine());
-    physics_ = &GetPhysics(engine());
+    settings_ = &VehicleSettings::Of(engine());
+    physics_ = &Physics::Of(engine());
     rigid_ = GetComponent<Rigidbody>();
     CollectWheels();
     gearRatios_ = Drivetrain::GearRatios(totalGears);
@@ -105,7 +106,7 @@ void CarController::Awake() {
 }
 
 void CarController::OnEnable() {
-    if (!physics_) physics_ = &GetPhysics(engine());
+    if (!physics_) physics_ = &Physics::Of(engine());
     physics_->AddStepListener(this);
     listening_ = true;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/vehicle/CarController.h"
@@ -18,11 +19,11 @@ float Held(const Button* b) {
 }  // namespace
 
 CarController* DrivingControls::TargetCar() const {
-    return car ? car : GetPlayerVehicleManager(engine()).activePlayerVehicle();
+    return car ? car : PlayerVehicleManager::Of(engine()).activePlayerVehicle();
 }
 
 void DrivingControls::Start() {
-    settings_ = &GetVehicleSettings(engine());
+    settings_ = &VehicleSettings::Of(engine());
     Ref<DrivingControls> self(this);
     auto bind = [&](Button* button, void (DrivingControls::*op)()) {
         if (button)
@@ -39,8 +40,8 @@ void DrivingControls::Start() {
 }
 
 void DrivingControls::Update() {
-    if (!settings_) settings_ = &GetVehicleSettings(engine());
-    const Input& in = engine().input();
+    if (!settings_) settings_ = &VehicleSettings::Of(engine());
+    const Input& in = engine::Input::Of(engine());
     float dt = engine().time().deltaTime();
 
     float gasHeld = Held(gasButton);

@@ -6,8 +6,10 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/device/DeviceServices.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -69,7 +71,7 @@ float LoadingScript::BarValue(float progress) {
 
 void LoadingScript::Start() {
     engine::Log& log = engine().log();
-    engine().device().RequestStoragePermission([&log](bool granted) {
+    engine::DeviceServices::Of(engine()).RequestStoragePermission([&log](bool granted) {
         log.Write(granted ? "We have permission to access external storage!" : "Permission state: Denied");
     });
     DontDestroyOnLoad(gameObject());
@@ -83,8 +85,8 @@ void LoadingScript::Start() {
 void LoadingScript::CaptureScreenSize() {
     engine::PlayerPrefs& prefs = GameData::Of(engine()).prefs();
     if (prefs.GetInt(StoreKeys::ScreenFirstRun) == 1) return;
-    prefs.SetInt(StoreKeys::OriginalX, engine().screen().width);
-    prefs.SetInt(StoreKeys::OriginalY, engine().screen().height);
+    prefs.SetInt(StoreKeys::OriginalX, engine::Screen::Of(engine()).width);
+    prefs.SetInt(StoreKeys::OriginalY, engine::Screen::Of(engine()).height);
     prefs.SetInt(StoreKeys::ScreenFirstRun, 1);
 }
 
@@ -96,7 +98,7 @@ void LoadingScript::UpdateVol() {
 }
 
 engine::VehicleSettings& LoadingScript::vehicleSettings() {
-    if (!vehicleSettings_) vehicleSettings_ = &engine::GetVehicleSettings(engine());
+    if (!vehicleSettings_) vehicleSettings_ = &engine::VehicleSettings::Of(engine());
     return *vehicleSettings_;
 }
 

@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/device/DeviceServices.h"
 #include "engine/log/Log.h"
-#include "frontend/DesktopDeviceServices.h"
-#include "frontend/ToastOverlay.h"
-#include "frontend/UiFonts.h"
-#include "frontend/UiLayer.h"
+#include "frontend/platform/DesktopDeviceServices.h"
+#include "frontend/ui/ToastOverlay.h"
+#include "frontend/ui/UiFonts.h"
+#include "frontend/ui/UiLayer.h"
 #include "tests/support/TempFolder.h"
 
 namespace frontend {
@@ -241,7 +242,7 @@ TEST(ToastOverlay, DrawsTheCurrentToastOnly) {
     };
 
     engine::Engine headless;
-    headless.device().ShowToast("1000 coins");
+    engine::DeviceServices::Of(headless).ShowToast("1000 coins");
     EXPECT_EQ(vertices(headless), 0);
 
     double now = 0.0;
@@ -252,7 +253,7 @@ TEST(ToastOverlay, DrawsTheCurrentToastOnly) {
     options.device = std::make_unique<DesktopDeviceServices>(std::move(deviceOptions));
     engine::Engine desktop(std::move(options));
     EXPECT_EQ(vertices(desktop), 0);
-    desktop.device().ShowToast("1000 coins");
+    engine::DeviceServices::Of(desktop).ShowToast("1000 coins");
     EXPECT_GT(vertices(desktop), 0);
     now += DesktopDeviceServices::kToastSeconds;
     EXPECT_EQ(vertices(desktop), 0);

@@ -15,13 +15,13 @@ namespace {
 class CarTest : public ::testing::Test {
 protected:
     Engine engine;
-    VehicleSettings& settings = GetVehicleSettings(engine);
+    VehicleSettings& settings = VehicleSettings::Of(engine);
     Template carTemplate = testcar::MakeCarTemplate();
 
     void SetUp() override { testcar::MakeGround(engine); }
 
     CarController* Spawn(glm::vec3 at = {0.0f, 0.3f, 0.0f}) {
-        CarController* car = GetPlayerVehicleManager(engine).SpawnVehicle(
+        CarController* car = PlayerVehicleManager::Of(engine).SpawnVehicle(
             carTemplate, at, glm::quat(1, 0, 0, 0), true, true, true);
         Run(1.0f);  // settle on the suspension
         return car;

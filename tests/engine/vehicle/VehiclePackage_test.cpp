@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/vehicle/AIDriver.h"
@@ -16,8 +17,8 @@ namespace {
 class VehiclePackageTest : public ::testing::Test {
 protected:
     Engine engine;
-    VehicleSettings& settings = GetVehicleSettings(engine);
-    PlayerVehicleManager& players = GetPlayerVehicleManager(engine);
+    VehicleSettings& settings = VehicleSettings::Of(engine);
+    PlayerVehicleManager& players = PlayerVehicleManager::Of(engine);
     Template carTemplate = testcar::MakeCarTemplate();
 
     void SetUp() override {
@@ -91,10 +92,10 @@ TEST_F(VehiclePackageTest, DrivingControlsFeedThePlayerCarFromInputAxesAndButton
                           {"nitro", 1.0f, &CarController::boostInput}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.axis);
-        engine.input().SetAxis(c.axis, c.value);
+        engine::Input::Of(engine).SetAxis(c.axis, c.value);
         engine.Tick(1.0f / 60.0f);
         EXPECT_FLOAT_EQ(car->*c.field, c.value);
-        engine.input().SetAxis(c.axis, 0.0f);
+        engine::Input::Of(engine).SetAxis(c.axis, 0.0f);
         engine.Tick(1.0f / 60.0f);
         EXPECT_FLOAT_EQ(car->*c.field, 0.0f);
     }
@@ -119,12 +120,12 @@ TEST_F(VehiclePackageTest, DrivingControlsFeedThePlayerCarFromInputAxesAndButton
     // Tilt steering by the global controller type.
     settings.controllerType = ControllerType::Tilt;
     controls->tiltSensitivity = 2.0f;
-    engine.input().SetAcceleration({0.25f, -1.0f, 0.0f});
+    engine::Input::Of(engine).SetAcceleration({0.25f, -1.0f, 0.0f});
     engine.Tick(1.0f / 60.0f);
     EXPECT_FLOAT_EQ(car->steerInput, 0.5f);
 
     // The gas axis of the automation driver moves the car.
-    engine.input().SetAxis("gas", 1.0f);
+    engine::Input::Of(engine).SetAxis("gas", 1.0f);
     Run(3.0f);
     EXPECT_GT(car->speed, 15.0f);
 }
