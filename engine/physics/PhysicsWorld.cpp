@@ -28,6 +28,18 @@ bool Near(const glm::quat& a, const glm::quat& b) {
     return std::abs(glm::dot(a, b)) > 1.0f - 1e-7f;
 }
 
+// World pose of an object. A root's is its local pose: read so, its world matrix is not rebuilt
+// on every step for nothing (the physics moves it again before anyone draws it).
+void WorldPose(const Transform& t, glm::vec3& position, glm::quat& rotation) {
+    if (t.parent()) {
+        position = t.position();
+        rotation = t.rotation();
+    } else {
+        position = t.localPosition();
+        rotation = t.localRotation();
+    }
+}
+
 // Unity-style drag (fraction of velocity lost per second, linear) to Bullet's damping.
 float DragToDamping(float drag) {
     return std::clamp(1.0f - std::exp(-std::max(drag, 0.0f)), 0.0f, 1.0f);
@@ -306,9 +318,9 @@ void PhysicsWorld::DestroyBody(PhysicsBody* body) {
 void PhysicsWorld::ReadTransforms() {
     for (auto& owned : bodies_) {
         PhysicsBody& b = *owned;
-        const Transform* t = b.object->transform();
-        glm::vec3 p = t->position();
-        glm::quat r = t->rotation();
+        glm::vec3 p;
+        glm::quat r;
+        WorldPose(*b.object->transform(), p, r);
         if (b.kind == PhysicsBody::Kind::Dynamic) {
             b.preStepVelocity = ToGlm(b.rigid->getLinearVelocity());
             if (Near(p, b.syncedPosition) && Near(r, b.syncedRotation)) continue;
@@ -340,11 +352,15 @@ void PhysicsWorld::WriteObjectPose(PhysicsBody& b) {
     glm::quat r = glm::normalize(ToGlm(pose.getRotation()));
     glm::vec3 p = ToGlm(pose.getOrigin()) - r * b.centerOfMass;
     Transform* t = b.object->transform();
-    t->SetPosition(p);
-    t->SetRotation(r);
+    if (!t->parent()) {
+        t->SetLocalPosition(p);
+        t->SetLocalRotation(r);
+    } else {
+        t->SetPosition(p);
+        t->SetRotation(r);
+    }
     // Read back: a parent's transform may round what we wrote.
-    b.syncedPosition = t->position();
-    b.syncedRotation = t->rotation();
+    WorldPose(*t, b.syncedPosition, b.syncedRotation);
 }
 
 void PhysicsWorld::WriteTransforms() {

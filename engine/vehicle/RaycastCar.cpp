@@ -107,29 +107,36 @@ void RaycastCar::DriveWheel(size_t i, float engineForce, float brakeImpulse, flo
 void RaycastCar::ReadWheels(const std::vector<WheelCollider*>& wheels, float dt, bool particles,
                             bool skidmarks) {
     const btVector3 centre = chassis_->getCenterOfMassPosition();
-    const glm::quat body = glm::normalize(ToGlm(chassis_->getWorldTransform().getRotation()));
+    const float rpmPerStep = 60.0f / (2.0f * kPi * std::max(dt, 1e-4f));
     for (size_t i = 0; i < wheels.size(); ++i) {
         WheelCollider& w = *wheels[i];
         const btWheelInfo& info = vehicle_->getWheelInfo(static_cast<int>(i));
-        // The step's ray left the hang point, the direction and the suspension length for the
-        // chassis pose after the step: the wheel sits at their end, turned by steering, camber and
-        // its own spin.
+        // The step left the hang point, the direction and the suspension length of its ray, and
+        // the wheel's steered and spun axes, for the chassis pose after the step: the wheel sits
+        // at the end of its ray.
         const btWheelInfo::RaycastInfo& contact = info.m_raycastInfo;
+        const btMatrix3x3& axes = info.m_worldTransform.getBasis();
         w.isGrounded = contact.m_isInContact;
         float travel = std::max(info.m_suspensionRestLength1, 0.01f);
         w.compression =
             w.isGrounded ? std::clamp((travel - contact.m_suspensionLength) / travel, 0.0f, 1.0f) : 0.0f;
-        w.rpm = info.m_deltaRotation / std::max(dt, 1e-4f) * 60.0f / (2.0f * kPi);
+        w.rpm = info.m_deltaRotation * rpmPerStep;
         w.spin_ += info.m_deltaRotation;
         if (std::abs(w.spin_) > 2.0f * kPi) w.spin_ = std::fmod(w.spin_, 2.0f * kPi);
         w.worldPosition =
             ToGlm(contact.m_hardPointWS + contact.m_wheelDirectionWS * contact.m_suspensionLength);
-        glm::quat steered =
-            info.m_steering != 0.0f ? body * glm::angleAxis(info.m_steering, glm::vec3(0, 1, 0)) : body;
-        glm::quat spin = glm::angleAxis(w.spin_, glm::vec3(1, 0, 0));
-        if (w.camber != 0.0f)
-            spin = glm::angleAxis(Radians(w.camber) * (w.isLeft_ ? -1.0f : 1.0f), glm::vec3(0, 0, 1)) * spin;
-        w.worldRotation = steered * spin;
+        if (w.camber == 0.0f) {
+            btQuaternion q;  // of a rotation matrix: of unit length already
+            axes.getRotation(q);
+            w.worldRotation = ToGlm(q);
+        } else {
+            // Camber tilts the wheel about its rolling direction, inside the spin.
+            float tilt = Radians(w.camber) * (w.isLeft_ ? -1.0f : 1.0f);
+            glm::quat body = glm::normalize(ToGlm(chassis_->getWorldTransform().getRotation()));
+            w.worldRotation = body * glm::angleAxis(info.m_steering, glm::vec3(0, 1, 0)) *
+                              glm::angleAxis(tilt, glm::vec3(0, 0, 1)) *
+                              glm::angleAxis(w.spin_, glm::vec3(1, 0, 0));
+        }
         if (w.wheelModel) {
             w.wheelModel->transform()->SetPosition(w.worldPosition);
             w.wheelModel->transform()->SetRotation(w.worldRotation);
@@ -149,7 +156,7 @@ void RaycastCar::ReadWheels(const std::vector<WheelCollider*>& wheels, float dt,
         }
         hit.point = ToGlm(contact.m_contactPointWS);
         hit.normal = ToGlm(contact.m_contactNormalWS);
-        btVector3 axle = ToBt(steered * glm::vec3(-1, 0, 0));  // toward the car's right
+        btVector3 axle = -axes.getColumn(0);  // toward the car's right
         btVector3 forward = contact.m_contactNormalWS.cross(axle).safeNormalize();
         hit.forwardDir = ToGlm(forward);
         hit.sidewaysDir = ToGlm(axle);
