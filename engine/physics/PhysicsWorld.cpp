@@ -349,7 +349,7 @@ void PhysicsWorld::StepSimulation(float dt) {
 
 void PhysicsWorld::WriteObjectPose(PhysicsBody& b) {
     const btTransform& pose = b.rigid->getWorldTransform();
-    glm::quat r = glm::normalize(ToGlm(pose.getRotation()));
+    glm::quat r = ToGlm(pose.getRotation());  // of a rotation basis; the transform normalises it
     glm::vec3 p = ToGlm(pose.getOrigin()) - r * b.centerOfMass;
     Transform* t = b.object->transform();
     if (!t->parent()) {
@@ -479,12 +479,18 @@ bool RayBox(const btVector3& half, const btTransform& pose, const btVector3& fro
 struct ExactRay : btBroadphaseRayCallback {
     ExactRay(const btVector3& from, const btVector3& to, const btCollisionObject* ignore, bool triggers)
         : from(from), to(to), ignore(ignore), triggers(triggers) {
-        btVector3 dir = (to - from).normalized();
+        btVector3 along = to - from;
+        btScalar length = along.length();
+        btVector3 dir = along / length;
         for (int i = 0; i < 3; ++i) {
             m_rayDirectionInverse[i] = dir[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / dir[i];
             m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
         }
-        m_lambda_max = dir.dot(to - from);
+        m_lambda_max = length;
+        fromPose.setIdentity();
+        fromPose.setOrigin(from);
+        toPose.setIdentity();
+        toPose.setOrigin(to);
     }
     bool process(const btBroadphaseProxy* proxy) override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -520,15 +526,15 @@ struct ExactRay : btBroadphaseRayCallback {
                 return;
             default: {
                 btCollisionWorld::ClosestRayResultCallback single(from, to);
-                btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
-                                                btTransform(btQuaternion::getIdentity(), to),
-                                                const_cast<btCollisionObject*>(&o), shape, pose, single);
+                btCollisionWorld::rayTestSingle(fromPose, toPose, const_cast<btCollisionObject*>(&o), shape,
+                                                pose, single);
                 if (single.hasHit()) Offer(o, child, single.m_closestHitFraction, single.m_hitNormalWorld);
                 return;
             }
         }
     }
     btVector3 from, to;
+    btTransform fromPose, toPose;  // the ends as poses, for Bullet's own ray test
     const btCollisionObject* ignore;
     bool triggers;
     RayHitInternal best;
@@ -543,7 +549,8 @@ bool PhysicsWorld::CastRay(const btVector3& from, const btVector3& to, const btC
     broadphase_->rayTest(from, to, ray);
     if (!ray.best.object) return false;
     hit = ray.best;
-    hit.normal = hit.normal.length2() > 0.0f ? hit.normal.normalized() : btVector3(0, 1, 0);
+    btScalar normal2 = hit.normal.length2();
+    hit.normal = normal2 > 0.0f ? hit.normal / btSqrt(normal2) : btVector3(0, 1, 0);
     return true;
 }
 

@@ -59,6 +59,7 @@ void CarController::OnBodyRemoved(Rigidbody& body) {
 
 void CarController::DropVehicle() {
     vehicle_.reset();
+    wheelsGrounded_ = 0, wheelSliding_ = wheelSpinning_ = false;
     hasLastCentre_ = false;
 }
 
@@ -174,17 +175,14 @@ void CarController::PrePhysicsStep(float dt) {
     float torque = StepDrivetrain(dt, throttle, vFwd) * preset.torqueMultiplier;
     if (torque * vFwd > 0.0f) torque *= Governor(speed, direction == -1);
     torque *= Nitro(boost, direction == 1 && throttle > 0.0f && !NGear);
-    bool spinning = false;
-    for (WheelCollider* w : wheels_)
-        spinning = spinning || (w->motorTorque != 0.0f && w->hit_.forwardSlip > 0.3f);
-    torque *= TractionControl(spinning, preset);
+    torque *= TractionControl(wheelSpinning_, preset);
     if (driveShares_.size() != wheels_.size() || !(sharesFor_ == static_cast<const Differential&>(*this))) {
         Split(wheelIsFront_, driveShares_);
         sharesFor_ = *this;
     }
 
-    float slipAngle =
-        applyCounterSteering && vFwd > 0.0f ? Degrees(std::atan2(glm::dot(v, right), vFwd)) : 0.0f;
+    bool counter = applyCounterSteering && speed > 10.0f && vFwd > 0.0f;
+    float slipAngle = counter ? Degrees(std::atan2(glm::dot(v, right), vFwd)) : 0.0f;
     Steering::Step(dt, steer, speed, CounterSteer(slipAngle, speed, vFwd, preset),
                    preset.steerAngleMultiplier);
 
@@ -217,13 +215,7 @@ float CarController::StepDrivetrain(float dt, float throttle, float forwardMs) {
 
 void CarController::ApplyHelpers(float dt) {
     const BehaviorPreset& preset = settings_->ActivePreset();
-    int grounded = 0;
-    bool sliding = false;
-    for (WheelCollider* w : wheels_) {
-        grounded += w->isGrounded;
-        sliding = sliding || std::abs(w->hit_.sidewaysSlip) > 0.25f;
-    }
-    if (grounded < 2) return;
+    if (wheelsGrounded_ < 2) return;
     btRigidBody& chassis = vehicle_->chassis();
     const btMatrix3x3& basis = chassis.getWorldTransform().getBasis();
     glm::vec3 up = ToGlm(basis.getColumn(1)), fwd = ToGlm(basis.getColumn(2));
@@ -237,7 +229,7 @@ void CarController::ApplyHelpers(float dt) {
     float expected =
         espWorks ? std::abs(forwardSpeed / 3.6f * std::tan(Radians(steerAngleNow)) / wheelbase_) + 0.3f
                  : -1.0f;
-    float newYaw = CorrectYaw(yaw, dt, sliding, speed, expected, preset);
+    float newYaw = CorrectYaw(yaw, dt, wheelSliding_, speed, expected, preset);
     chassis.setAngularVelocity(ToBt(w + up * (newYaw - yaw)));
 
     btVector3 centre = chassis.getCenterOfMassPosition(), btUp = ToBt(up);
@@ -269,7 +261,8 @@ void CarController::ApplyHelpers(float dt) {
 void CarController::PostPhysicsStep(float dt) {
     if (!vehicle_ || !isActiveAndEnabled()) return;
     bool particles = !settings_->dontUseAnyParticleEffects;
-    vehicle_->ReadWheels(wheels_, dt, particles, particles && settings_->useSkidmarks);
+    auto summary = vehicle_->ReadWheels(wheels_, dt, particles, particles && settings_->useSkidmarks);
+    wheelsGrounded_ = summary.grounded, wheelSliding_ = summary.sliding, wheelSpinning_ = summary.spinning;
     // Speed from the distance travelled: the raycast vehicle pushes the body up after the solver,
     // so its velocity keeps one step of gravity even at rest.
     btRigidBody& chassis = vehicle_->chassis();

@@ -162,6 +162,10 @@ private:
     WheelCollider* rearLeft_ = nullptr;
     WheelCollider* rearRight_ = nullptr;
     std::unique_ptr<RaycastCar> vehicle_;
+    // What the wheels did in the last step (grounded count, a tyre sliding, a driven tyre spinning).
+    int wheelsGrounded_ = 0;
+    bool wheelSliding_ = false;
+    bool wheelSpinning_ = false;
     bool listening_ = false;
     float lastThrottle_ = 0.0f;
     float wheelbase_ = 1.0f;

@@ -84,7 +84,7 @@ void RaycastCar::SetupWheel(size_t i, const WheelCollider& w, float mass, float 
     WheelSetup setup{w.suspensionDistance, w.radius, w.suspensionSpring, w.suspensionDamper, mass, grip};
     if (setups_[i] == setup) return;
     setups_[i] = setup;
-    btWheelInfo& info = vehicle_->getWheelInfo(static_cast<int>(i));
+    btWheelInfo& info = vehicle_->m_wheelInfo[static_cast<int>(i)];
     float travel = std::max(w.suspensionDistance, 0.01f);
     info.m_suspensionRestLength1 = travel;
     info.m_maxSuspensionTravelCm = travel * 100.0f;
@@ -98,19 +98,21 @@ void RaycastCar::SetupWheel(size_t i, const WheelCollider& w, float mass, float 
 }
 
 void RaycastCar::DriveWheel(size_t i, float engineForce, float brakeImpulse, float steerDegrees) {
-    int wi = static_cast<int>(i);
-    vehicle_->applyEngineForce(engineForce, wi);
-    vehicle_->setBrake(brakeImpulse, wi);
-    vehicle_->setSteeringValue(-Radians(steerDegrees), wi);
+    // What btRaycastVehicle's three setters write, in one go.
+    btWheelInfo& info = vehicle_->m_wheelInfo[static_cast<int>(i)];
+    info.m_engineForce = engineForce;
+    info.m_brake = brakeImpulse;
+    info.m_steering = -Radians(steerDegrees);
 }
 
-void RaycastCar::ReadWheels(const std::vector<WheelCollider*>& wheels, float dt, bool particles,
-                            bool skidmarks) {
+RaycastCar::WheelSummary RaycastCar::ReadWheels(const std::vector<WheelCollider*>& wheels, float dt,
+                                                bool particles, bool skidmarks) {
+    WheelSummary summary;
     const btVector3 centre = chassis_->getCenterOfMassPosition();
     const float rpmPerStep = 60.0f / (2.0f * kPi * std::max(dt, 1e-4f));
     for (size_t i = 0; i < wheels.size(); ++i) {
         WheelCollider& w = *wheels[i];
-        const btWheelInfo& info = vehicle_->getWheelInfo(static_cast<int>(i));
+        const btWheelInfo& info = vehicle_->m_wheelInfo[static_cast<int>(i)];
         // The step left the hang point, the direction and the suspension length of its ray, and
         // the wheel's steered and spun axes, for the chassis pose after the step: the wheel sits
         // at the end of its ray.
@@ -171,10 +173,14 @@ void RaycastCar::ReadWheels(const std::vector<WheelCollider*>& wheels, float dt,
                               : 0.0f;
         hit.force = info.m_wheelsSuspensionForce;
         hit.collider = i < raycaster_->hits.size() ? raycaster_->hits[i] : nullptr;
+        ++summary.grounded;
+        summary.sliding = summary.sliding || std::abs(hit.sidewaysSlip) > 0.25f;
+        summary.spinning = summary.spinning || (w.motorTorque != 0.0f && hit.forwardSlip > 0.3f);
         float slide = std::max(std::abs(hit.sidewaysSlip) - 0.25f, std::abs(hit.forwardSlip) - 0.3f);
         w.skidmarkActive = skidmarks && slide > 0.0f;
         w.smokeIntensity = particles ? std::clamp(slide * 2.0f, 0.0f, 1.0f) : 0.0f;
     }
+    return summary;
 }
 
 }  // namespace engine

@@ -35,9 +35,18 @@ public:
     /// Drive force (N), brake impulse (N·s) and steering (degrees to the right) of wheel i for
     /// the next step.
     void DriveWheel(size_t i, float engineForce, float brakeImpulse, float steerDegrees);
+    /// What the wheels did in a step, for the driving aids of the next.
+    struct WheelSummary {
+        int grounded = 0;
+        /// A tyre skids sideways (more than 0.25).
+        bool sliding = false;
+        /// A driven tyre spins (forward slip above 0.3).
+        bool spinning = false;
+    };
     /// After a step: each wheel's contact, suspension, spin, slip and pose into its WheelCollider
     /// (and its models). The pose comes from the step's own ray, so nothing is cast twice.
-    void ReadWheels(const std::vector<WheelCollider*>& wheels, float dt, bool particles, bool skidmarks);
+    WheelSummary ReadWheels(const std::vector<WheelCollider*>& wheels, float dt, bool particles,
+                            bool skidmarks);
 
 private:
     class Raycaster;
