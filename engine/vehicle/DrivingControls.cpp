@@ -76,26 +76,37 @@ void DrivingControls::Update() {
     for (auto& hook : settings_->controlsUpdateHooks)
         if (hook) engine().Guarded(this, "controls update hook", [&] { hook(*this); });
 
+    if (in.GetButtonDown("gear_up")) GearShiftUp();
+    if (in.GetButtonDown("gear_down")) GearShiftDown();
+    if (in.GetButtonDown("neutral")) GearShiftToN();
+
     CarController* target = TargetCar();
-    if (!target || target->externalController) return;
-    target->gasInput = inputs.gas;
-    target->brakeInput = inputs.brake;
-    target->steerInput = inputs.steer;
-    target->handbrakeInput = inputs.handbrake;
-    target->boostInput = inputs.boost;
+    if (!target || target->externalController) {
+        presses_ = {};  // a press without a car to take it is gone
+        return;
+    }
+    CarInput out = presses_;
+    out.gasInput = inputs.gas;
+    out.brakeInput = inputs.brake;
+    out.steerInput = inputs.steer;
+    out.handbrakeInput = inputs.handbrake;
+    out.boostInput = inputs.boost;
+    target->SetInput(out);
+    sent_ = out;
+    presses_ = {};
 }
 
 void DrivingControls::GearShiftUp() {
-    if (CarController* c = TargetCar()) c->GearShiftUp();
+    ++presses_.gearUpRequests;
 }
 void DrivingControls::GearShiftDown() {
-    if (CarController* c = TargetCar()) c->GearShiftDown();
+    ++presses_.gearDownRequests;
 }
 void DrivingControls::GearShiftToN() {
-    if (CarController* c = TargetCar()) c->GearShiftToN();
+    ++presses_.neutralRequests;
 }
 void DrivingControls::StartEngine() {
-    if (CarController* c = TargetCar()) c->KillOrStartEngine();
+    ++presses_.engineStartStopRequests;
 }
 
 void DrivingControls::Reflect(TypeBuilder<DrivingControls>& t) {

@@ -1,10 +1,41 @@
-#include "engine/physics/BulletBaseline.h"
+#include "bench/support/BulletBaseline.h"
 
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
 
-namespace engine {
+namespace bench {
+
+namespace {
+// Bullet's default vehicle ray caster, except that the car's own body is not tested: the wheel rays
+// start inside it.
+class SkipOwnBody : public btVehicleRaycaster {
+public:
+    SkipOwnBody(btDynamicsWorld& world, const btCollisionObject& body) : world_(&world), body_(&body) {}
+    void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override {
+        struct Closest : btCollisionWorld::ClosestRayResultCallback {
+            Closest(const btVector3& from, const btVector3& to, const btCollisionObject* skip)
+                : ClosestRayResultCallback(from, to), skip(skip) {}
+            bool needsCollision(btBroadphaseProxy* proxy) const override {
+                return proxy->m_clientObject != skip && ClosestRayResultCallback::needsCollision(proxy);
+            }
+            const btCollisionObject* skip;
+        } ray(from, to, body_);
+        world_->rayTest(from, to, ray);
+        const btRigidBody* hit = ray.hasHit() ? btRigidBody::upcast(ray.m_collisionObject) : nullptr;
+        if (!hit || !hit->hasContactResponse()) return nullptr;
+        result.m_hitPointInWorld = ray.m_hitPointWorld;
+        result.m_hitNormalInWorld = ray.m_hitNormalWorld;
+        result.m_hitNormalInWorld.normalize();
+        result.m_distFraction = ray.m_closestHitFraction;
+        return const_cast<btRigidBody*>(hit);
+    }
+
+private:
+    btDynamicsWorld* world_;
+    const btCollisionObject* body_;
+};
+}  // namespace
 
 struct BulletBaseline::Impl {
     btDefaultCollisionConfiguration config;
@@ -17,7 +48,8 @@ struct BulletBaseline::Impl {
     std::unique_ptr<btRigidBody> ground;  // the default vehicle ray caster only stands on rigid bodies
     btBoxShape chassisBox{btVector3(0.9f, 0.4f, 2.1f)};
     btCompoundShape chassisShape;
-    btDefaultVehicleRaycaster raycaster{&world};
+    btDefaultVehicleRaycaster defaultRaycaster{&world};
+    std::vector<std::unique_ptr<btVehicleRaycaster>> raycasters;
     btRaycastVehicle::btVehicleTuning tuning;
     std::vector<std::unique_ptr<btRigidBody>> bodies;
     std::vector<std::unique_ptr<btRaycastVehicle>> vehicles;
@@ -29,7 +61,7 @@ struct BulletBaseline::Impl {
     }
 };
 
-BulletBaseline::BulletBaseline(int cars) : impl_(std::make_unique<Impl>()) {
+BulletBaseline::BulletBaseline(int cars, bool ownBodyRays) : impl_(std::make_unique<Impl>()) {
     Impl& s = *impl_;
     s.world.setGravity(btVector3(0, -9.81f, 0));
     // The ground: two triangles 2 km across, as a MeshCollider grid of one cell makes them.
@@ -56,7 +88,12 @@ BulletBaseline::BulletBaseline(int cars) : impl_(std::make_unique<Impl>()) {
         auto body = std::make_unique<btRigidBody>(info);
         body->setActivationState(DISABLE_DEACTIVATION);
         s.world.addRigidBody(body.get());
-        auto vehicle = std::make_unique<btRaycastVehicle>(s.tuning, body.get(), &s.raycaster);
+        btVehicleRaycaster* raycaster = &s.defaultRaycaster;
+        if (!ownBodyRays) {
+            s.raycasters.push_back(std::make_unique<SkipOwnBody>(s.world, *body));
+            raycaster = s.raycasters.back().get();
+        }
+        auto vehicle = std::make_unique<btRaycastVehicle>(s.tuning, body.get(), raycaster);
         vehicle->setCoordinateSystem(0, 1, 2);
         const btVector3 wheels[] = {
             {0.8f, 0.05f, 1.35f}, {-0.8f, 0.05f, 1.35f}, {0.8f, 0.05f, -1.3f}, {-0.8f, 0.05f, -1.3f}};
@@ -93,4 +130,4 @@ float BulletBaseline::AverageSpeed() const {
     return impl_->vehicles.empty() ? 0.0f : sum / static_cast<float>(impl_->vehicles.size());
 }
 
-}  // namespace engine
+}  // namespace bench

@@ -2,14 +2,16 @@
 
 #include <memory>
 
-namespace engine {
+namespace bench {
 
 /// A plain Bullet scene with no engine objects: raycast vehicles driving circles on a ground of two
-/// triangles, built like the engine builds its cars. The physics benchmark measures the engine layer's step
-/// against this one's (the benchmark target cannot include Bullet itself).
+/// triangles, built like the engine builds its cars. The physics benchmark measures the engine layer's
+/// step against this one's. Like the engine's, each car's wheel rays skip its own body (Bullet's
+/// default vehicle ray caster tests them against it too, about 40 % of the step); `ownBodyRays`
+/// keeps that default for comparison.
 class BulletBaseline {
 public:
-    explicit BulletBaseline(int cars);
+    explicit BulletBaseline(int cars, bool ownBodyRays = false);
     ~BulletBaseline();
     BulletBaseline(const BulletBaseline&) = delete;
     BulletBaseline& operator=(const BulletBaseline&) = delete;
@@ -24,4 +26,4 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-}  // namespace engine
+}  // namespace bench
