@@ -8,6 +8,7 @@
 #include "content/boot/BootScenes.h"
 #include "content/drive/DriveScenes.h"
 #include "content/garage/GarageScene.h"
+#include "content/mountain/MountainMap.h"
 #include "content/online/OnlineScenes.h"
 #include "engine/core/Engine.h"
 #include "game/boot/BootCommands.h"
@@ -18,6 +19,7 @@ namespace content {
 void RegisterContent(engine::Engine& engine) {
     RegisterBootScenes(engine);  // first: the scenes below replace its placeholders
     RegisterDriveScenes(engine);
+    MountainMap::Register(engine);  // the downloadable map: built from its bundle's data
     RegisterOnlineScenes(engine);
     RegisterGarageScene(engine);  // after the drive content: the turntable uses its car templates
 }
