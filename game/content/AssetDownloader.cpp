@@ -47,6 +47,14 @@ void AssetDownloader::Start() {
             if (self) self->MarkRemoved();
         });
     ActiveLevel();
+    started_ = true;
+}
+
+void AssetDownloader::OnEnable() {
+    if (!started_) return;  // the first showing is Start's
+    ShowDownloadButton(true);
+    SetShown(LoadingNewUpdate, false);
+    ActiveLevel();
 }
 
 int32_t AssetDownloader::buildCode() const {

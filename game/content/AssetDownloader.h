@@ -49,6 +49,9 @@ public:
     std::string bundlee;
 
     void Start() override;
+    /// Closing the chooser stops a running chain (its routines end with the component); shown again,
+    /// the entry offers what fits its state instead of a download button that never returns.
+    void OnEnable() override;
 
     /// Bound to DownloadBtn: the version check, then the download.
     void StartDownload();
@@ -86,6 +89,7 @@ private:
     /// refused or could not be moved.
     std::string Install(const std::filesystem::path& temp);
     int32_t buildCode() const;
+    bool started_ = false;
 };
 
 }  // namespace game

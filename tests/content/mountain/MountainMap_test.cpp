@@ -2,10 +2,13 @@
 // button through the bundle into the map and back, with the real content.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include <glm/geometric.hpp>
 
@@ -120,6 +123,22 @@ struct MountainGame {
         EXPECT_TRUE(result.ok) << result.Describe();
         return out.str();
     }
+    /// Frames with a little wall time each (the bundle is read on another thread), until `done`, ~30 s at
+    /// most.
+    bool WaitFor(const std::function<bool()>& done) {
+        for (int i = 0; i < 6000; ++i) {
+            if (done()) return true;
+            Run("frames 1");
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return done();
+    }
+    bool Logged(const std::string& part) const {
+        for (const auto& line : log.History())
+            if (line.find(part) != std::string::npos) return true;
+        return false;
+    }
+    bool InMountains() { return engine.sceneManager().activeSceneName() == "chalosmap"; }
     game::DATA& data() { return game::GameData::Of(engine); }
     fs::path BundleFile() const { return dir.path() / "persistent" / "AssetData" / "chalosmap.vbundle"; }
     void InstallBundle() {
@@ -150,7 +169,9 @@ TEST(MountainMapTest, AMissingBundleLeavesThePlayerInTheGarageWithTheOfferShownA
     game.Run("click Canvas/GarageUI/DownPanel/StartGame\nframes 2");
     ASSERT_NE(game.offer(), nullptr);
     EXPECT_FALSE(game.offer()->DownloadPanel->activeSelf());
-    game.Run("click Canvas/GarageUI/Maps/LoadChalos\nframes 30");
+    game.Run("click Canvas/GarageUI/Maps/LoadChalos");
+    ASSERT_TRUE(game.WaitFor([&] { return game.Logged("offering the download again"); }));
+    game.Run("frames 2");
     EXPECT_EQ(game.engine.sceneManager().activeSceneName(), "Garage");
     EXPECT_TRUE(game.garageUiShown());
     EXPECT_TRUE(game.offer()->DownloadPanel->activeSelf());
@@ -169,15 +190,13 @@ TEST(MountainMapTest, ACorruptBundleIsRefusedTheSameWay) {
     }
     image[image.size() / 2] ^= 0x01;
     std::ofstream(game.BundleFile(), std::ios::binary) << image;
-    game.Run(
-        "click Canvas/GarageUI/DownPanel/StartGame\nframes 2\nclick Canvas/GarageUI/Maps/LoadChalos\nframes "
-        "30");
+    game.Run("click Canvas/GarageUI/DownPanel/StartGame\nframes 2\nclick Canvas/GarageUI/Maps/LoadChalos");
+    ASSERT_TRUE(game.WaitFor([&] { return game.Logged("offering the download again"); }));
+    game.Run("frames 2");
     EXPECT_EQ(game.engine.sceneManager().activeSceneName(), "Garage");
     EXPECT_TRUE(game.garageUiShown());
     EXPECT_TRUE(game.offer()->DownloadPanel->activeSelf());
-    bool logged = false;
-    for (const auto& line : game.log.History()) logged |= line.find("checksum") != std::string::npos;
-    EXPECT_TRUE(logged);
+    EXPECT_TRUE(game.Logged("checksum"));
 }
 
 TEST(MountainMapTest, FromTheGarageOntoTheMountainRoadAndBack) {
@@ -185,7 +204,9 @@ TEST(MountainMapTest, FromTheGarageOntoTheMountainRoadAndBack) {
     game.InstallBundle();
     game.Run("click Canvas/GarageUI/DownPanel/StartGame\nframes 2");
     EXPECT_TRUE(game.offer()->LevelSelect->interactable);
-    game.Run("click Canvas/GarageUI/Maps/LoadChalos\nwaitscene chalosmap 20\nwait 2.5");
+    game.Run("click Canvas/GarageUI/Maps/LoadChalos");
+    ASSERT_TRUE(game.WaitFor([&] { return game.InMountains(); }));
+    game.Run("wait 2.5");
     EXPECT_FALSE(fs::exists(game.BundleFile().string() + ".part"));
     ASSERT_NE(game.car(), nullptr);
     const glm::vec3 start = game.car()->transform()->position();
@@ -222,11 +243,15 @@ TEST(MountainMapTest, TheDriftChoiceAndTheMapSwitchThatFindsNoBundle) {
     MountainGame game;
     game.InstallBundle();
     game.data().SetInt("ChalosRaceMode", 1);
-    game.Run("call GoToCity.LoadChalos\nwaitscene chalosmap 20\nwait 2.5");
+    game.Run("call GoToCity.LoadChalos");
+    ASSERT_TRUE(game.WaitFor([&] { return game.InMountains(); }));
+    game.Run("wait 2.5");
     EXPECT_EQ(engine::GetVehicleSettings(game.engine).behaviorType, engine::BehaviorType::Drift);
     // The bundle is gone now: switching to the mountain map from its own pause menu keeps the car.
     fs::remove(game.BundleFile());
-    game.Run("call StopGame.LoadChalosMap\nframes 30");
+    game.Run("call StopGame.LoadChalosMap");
+    ASSERT_TRUE(game.WaitFor([&] { return game.Logged("could not be loaded"); }));
+    game.Run("frames 2");
     EXPECT_EQ(game.engine.sceneManager().activeSceneName(), "chalosmap");
     ASSERT_NE(game.car(), nullptr);
     EXPECT_TRUE(game.car()->gameObject()->activeInHierarchy());

@@ -2,7 +2,9 @@
 // the scene alone.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "engine/bundle/AssetBundles.h"
 #include "engine/bundle/BundleFile.h"
@@ -49,9 +51,11 @@ struct BundleWorld : testsupport::HeadlessWorld {
 
     std::shared_ptr<engine::AssetBundleCreateRequest> Open(const std::filesystem::path& file) {
         auto request = bundles.LoadFromFileAsync(file);
-        for (int i = 0; i < 600 && !request->IsDone(); ++i) {
+        // Frames with a little wall time each: the file is read on another thread (bounded to ~20 s).
+        for (int i = 0; i < 4000 && !request->IsDone(); ++i) {
             EXPECT_LE(request->progress(), 0.9f);
             e->Tick(1.0f / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         EXPECT_TRUE(request->IsDone());
         return request;

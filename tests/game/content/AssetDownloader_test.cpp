@@ -326,3 +326,27 @@ TEST(VersionFileTest, TwoDecimalFieldsAtLeast) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AssetDownloaderTest, ClosingTheChooserMidwayGivesTheDownloadButtonBack) {
+    contenttest::ContentServer server;
+    NEED_SERVER(server);
+    server.Put("chalosmap.version", "1,1");
+    // The bundle never arrives: a server that accepts and does not answer.
+    httptest::LoopbackResponder silent("");
+    contenttest::DownloadWorld w;
+    w.Open(server.Url("chalosmap.version"), silent.Url("/chalosmap.vbundle"), "1");
+    w.d->DownloadBtn->onClick.Invoke();
+    ASSERT_TRUE(w.RunUntil([&] { return !silent.requests().empty(); }));
+    EXPECT_FALSE(w.downloadButtonShown());
+    w.d->gameObject()->SetActive(false);  // the player closes the map chooser
+    w.Frames(2);
+    w.d->gameObject()->SetActive(true);
+    w.Frames(1);
+    EXPECT_TRUE(w.downloadButtonShown());
+    EXPECT_FALSE(w.installed());
+    EXPECT_TRUE(w.d->DownloadPanel->activeSelf());
+}
+
+}  // namespace
