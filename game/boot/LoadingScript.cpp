@@ -21,6 +21,7 @@
 #include "game/boot/SceneNames.h"
 #include "game/boot/StoreKeys.h"
 #include "game/boot/Wallet.h"
+#include "game/content/BundlePaths.h"
 
 namespace game {
 namespace {
@@ -106,7 +107,7 @@ void LoadingScript::ShowPanel(bool shown) {
     if (LoadingPanel) LoadingPanel->SetActive(shown);
 }
 
-void LoadingScript::LoadLevel(std::string levelName) {
+void LoadingScript::PrepareLoad(const std::string& levelName) {
     engine().time().SetTimeScale(1.0f);
     if (TextDisplay && !Texts.empty())
         TextDisplay->text = Texts[engine().random().Range(0, static_cast<int>(Texts.size()))];
@@ -117,10 +118,20 @@ void LoadingScript::LoadLevel(std::string levelName) {
     }
     vehicleSettings().dontUseAnyParticleEffects =
         levelName == SceneNames::Garage ? false : !GameData::Of(engine()).GetBool(StoreKeys::ParticleEffects);
-    if (levelName == SceneNames::MountainMapBundle)
-        StartCoroutine(LoadMapBundle(std::move(levelName)));
+}
+
+void LoadingScript::LoadLevel(std::string levelName) {
+    PrepareLoad(levelName);
+    if (levelName == MountainMapBundleName(engine()))
+        StartCoroutine(LoadMapBundle(std::move(levelName), nullptr, nullptr));
     else
         StartCoroutine(LoadSceneWithProgress(std::move(levelName)));
+}
+
+void LoadingScript::LoadBundleLevel(std::string bundleName, std::function<void()> opened,
+                                    std::function<void(const std::string&)> refused) {
+    PrepareLoad(bundleName);
+    StartCoroutine(LoadMapBundle(std::move(bundleName), std::move(opened), std::move(refused)));
 }
 
 engine::Routine LoadingScript::LoadSceneWithProgress(std::string levelName) {
@@ -136,26 +147,38 @@ engine::Routine LoadingScript::LoadSceneWithProgress(std::string levelName) {
     ShowPanel(false);
 }
 
-engine::Routine LoadingScript::LoadMapBundle(std::string bundleName) {
+engine::Routine LoadingScript::LoadMapBundle(std::string bundleName, std::function<void()> opened,
+                                             std::function<void(const std::string&)> refused) {
+    // Nothing of the current scene changes before the bundle has opened: a missing or bad file
+    // leaves the player where they were, with their interface.
+    auto refuse = [&](const std::string& why) {
+        engine().log().Write("LoadLevel: map bundle " + bundleName + " could not be loaded: " + why +
+                             "; staying in " + engine().sceneManager().activeSceneName());
+        ShowPanel(false);
+        if (refused) refused(why);
+    };
     auto* loader = engine().GetSystem<MapBundleLoader>();
     if (!loader) {
-        engine().log().Write("LoadLevel: no map bundle loader is installed, cannot open " + bundleName +
-                             "; staying in " + engine().sceneManager().activeSceneName());
+        refuse("no map bundle loader is installed");
         co_return;
     }
-    auto request = loader->LoadFromFileAsync(engine().persistentDataPath() / "AssetData" / bundleName);
+    auto request = loader->LoadFromFileAsync(AssetDataFolder(engine()) / bundleName);
     while (!request->IsDone()) {
         ShowPanel(true);
         if (loadingBar) loadingBar->SetValue(BarValue(request->progress()));
         co_await engine::NextFrame{};
     }
     if (request->failed()) {
-        engine().log().Write("LoadLevel: map bundle " + bundleName + " could not be loaded: " +
-                             request->error() + "; staying in " + engine().sceneManager().activeSceneName());
-        ShowPanel(false);
+        refuse(request->error());
         co_return;
     }
     auto load = engine().sceneManager().LoadSceneAsync(request->bundleName());
+    if (load->failed()) {
+        request->Unload(false);
+        refuse("it carries no scene named " + request->bundleName());
+        co_return;
+    }
+    if (opened) opened();
     sceneLoad = load;
     while (!load->isDone()) {
         if (sceneLoad != load) co_return;
