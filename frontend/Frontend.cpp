@@ -32,6 +32,7 @@
 #include "frontend/UiLayer.h"
 #include "frontend/UiRenderer.h"
 #include "frontend/Window.h"
+#include "frontend/WindowFrameCapture.h"
 
 namespace frontend {
 namespace {
@@ -171,6 +172,9 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
     collector.SetSkyForSkyboxCameras(true);
     DrawList drawList;
     SDL_StartTextInput();
+    // The game's pictures of the screen (the garage camera) come from the window's own pixels.
+    auto* frameCapture = engine.GetSystem<WindowFrameCapture>();
+    if (!engine.GetSystem<engine::FrameCapture>()) frameCapture = &engine.AddSystem<WindowFrameCapture>();
 
     bool running = true;
     bool screenshotPending = !options.screenshotPath.empty();
@@ -277,6 +281,9 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
             return true;
         };
         if (!requested.empty()) save(requested);
+        if (frameCapture)
+            frameCapture->SaveWaiting(
+                [&](const std::string& path) { return SaveScreenshot(path, pixW, pixH); });
         if (stopAfterThis && screenshotPending) {
             if (!save(options.screenshotPath)) exitCode = 1;
             screenshotPending = false;
