@@ -129,7 +129,7 @@ private:
 
 int Tool::Run() {
     engine::Settings settings;
-    RegisterBuildSettings(settings);
+    game::RegisterBuildSettings(settings);
     fs::path configFile = options_.config.value_or(engine::Settings::DefaultConfigFile());
     if (options_.config && !fs::exists(*options_.config))
         return Fail("no config file " + options_.config->string());
