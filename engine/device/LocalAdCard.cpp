@@ -36,7 +36,9 @@ GameObject& LocalAdCard::Open(Engine& engine, const std::string& appId, const st
     auto* canvas = root->AddComponent<Canvas>();
     canvas->sortOrder = 500;  // over the game's interface and its loading panel
     // The card covers the screen and takes every click while it is up, as a video would.
-    root->AddComponent<Image>()->color = Color(0.05f, 0.05f, 0.07f, 0.97f);
+    GameObject* backdrop = root->CreateChild("Backdrop");
+    RectTransform::Ensure(*backdrop).Stretch();
+    backdrop->AddComponent<Image>()->color = Color(0.05f, 0.05f, 0.07f, 0.97f);
     CardLine(*root, "Title", "ADVERTISEMENT", 120.0f, 56);
     CardLine(*root, "Ids", "app " + appId + "  /  placement " + placement, 20.0f, 24);
     auto* card = root->AddComponent<LocalAdCard>();
