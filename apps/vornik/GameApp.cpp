@@ -17,6 +17,7 @@
 #include "engine/automation/ScriptDriver.h"
 #include "engine/config/Settings.h"
 #include "engine/core/Engine.h"
+#include "engine/device/HeadlessDeviceServices.h"
 #include "engine/log/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -297,6 +298,12 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
         engineOptions.device = std::make_unique<frontend::DesktopDeviceServices>(std::move(device));
     }
 #endif
+    // Without a window the gallery is the data folder's persistent/gallery.
+    if (!engineOptions.device) {
+        auto device = std::make_unique<engine::HeadlessDeviceServices>();
+        device->SetGalleryFolder(run->folder.PersistentDataPath() / "gallery");
+        engineOptions.device = std::move(device);
+    }
     run->engine = std::make_unique<engine::Engine>(std::move(engineOptions));
     // The designer files (assets/*.json) are read and checked here; a bad entry stops the start
     // with the file and the entry named.

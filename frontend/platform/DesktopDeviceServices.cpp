@@ -13,27 +13,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/device/GalleryFolder.h"
+#include "engine/device/LinkAddress.h"
 #include "engine/log/Log.h"
 
 extern char** environ;
 
 namespace frontend {
 namespace {
-
-constexpr std::size_t kMaxUrlLength = 2048;
-constexpr std::size_t kMaxStemLength = 64;
-
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Whether `text` starts with `prefix`, ignoring ASCII case.
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (Lower(text[i]) != prefix[i]) return false;
-    return true;
-}
 
 double SteadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -58,7 +45,7 @@ DesktopDeviceServices::DesktopDeviceServices(Options options)
 
 DesktopDeviceServices::~DesktopDeviceServices() {
     // Children still running when the game ends are adopted by init; the finished ones are reaped.
-    for (pid_t pid : children_) waitpid(pid, nullptr, WNOHANG);
+    for (const auto& child : children_) waitpid(child.first, nullptr, WNOHANG);
 }
 
 void DesktopDeviceServices::Write(const std::string& line) const {
@@ -71,7 +58,21 @@ void DesktopDeviceServices::RequestStoragePermission(std::function<void(bool gra
 
 void DesktopDeviceServices::Update() {
     headless_.Update();
-    std::erase_if(children_, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+    std::vector<LinkDone> refused;
+    refused.swap(refusedLinks_);
+    for (LinkDone& done : refused)
+        if (done) done(false);
+    std::vector<std::pair<LinkDone, bool>> ended;
+    std::erase_if(children_, [&](std::pair<pid_t, LinkDone>& child) {
+        int status = 0;
+        if (waitpid(child.first, &status, WNOHANG) == 0) return false;
+        const bool opened = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (!opened) Write("device: the link handler failed (status " + std::to_string(status) + ")");
+        ended.emplace_back(std::move(child.second), opened);
+        return true;
+    });
+    for (auto& [done, opened] : ended)
+        if (done) done(opened);
 }
 
 void DesktopDeviceServices::ShowToast(std::string_view text) {
@@ -91,29 +92,31 @@ const Toast* DesktopDeviceServices::CurrentToast() {
 }
 
 bool DesktopDeviceServices::IsOpenableUrl(std::string_view url) {
-    if (url.empty() || url.size() > kMaxUrlLength) return false;
-    for (char c : url)
-        if (static_cast<unsigned char>(c) <= 0x20 || static_cast<unsigned char>(c) >= 0x7F) return false;
-    for (std::string_view web : {"http://", "https://"})
-        if (StartsWithNoCase(url, web)) return url.size() > web.size() && url[web.size()] != '/';
-    return StartsWithNoCase(url, "mailto:") && url.size() > 7;
+    return engine::LinkAddress::IsOpenable(url);
 }
 
-void DesktopDeviceServices::OpenURL(std::string_view url) {
+void DesktopDeviceServices::OpenURL(std::string_view url, LinkDone done) {
     if (!IsOpenableUrl(url)) {
         // The link is not echoed whole: it may be long or hold control characters.
-        std::string shown(url.substr(0, std::min<std::size_t>(url.size(), 64)));
-        std::replace_if(
-            shown.begin(), shown.end(),
-            [](char c) {
-                return static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) == 0x7F;
-            },
-            '?');
-        Write("device: refused to open a link that is not http, https or mailto: " + shown);
+        Write(
+            "device: refused to open a link that is not http, https, mailto or market, or holds characters "
+            "a shell reads: " +
+            engine::LinkAddress::Shown(url));
+        refusedLinks_.push_back(std::move(done));
         return;
     }
-    if (std::string error = spawner_({"xdg-open", std::string(url)}); !error.empty())
+    const std::size_t childrenBefore = children_.size();
+    if (std::string error = spawner_({"xdg-open", std::string(url)}); !error.empty()) {
         Write("device: could not start xdg-open: " + error);
+        refusedLinks_.push_back(std::move(done));
+        return;
+    }
+    // SpawnDetached keeps the started handler as the last child; a spawner that starts nothing the
+    // service can wait for (a test's) counts as opened.
+    if (children_.size() > childrenBefore)
+        children_.back().second = std::move(done);
+    else if (done)
+        refusedLinks_.push_back([done = std::move(done)](bool) { done(true); });
 }
 
 std::string DesktopDeviceServices::SpawnDetached(const std::vector<std::string>& argv) {
@@ -129,23 +132,12 @@ std::string DesktopDeviceServices::SpawnDetached(const std::vector<std::string>&
     int result = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (result != 0) return std::strerror(result);
-    children_.push_back(pid);
+    children_.emplace_back(pid, LinkDone{});
     return {};
 }
 
 std::string DesktopDeviceServices::GalleryFileName(std::string_view imagePath) {
-    const std::filesystem::path path{std::string(imagePath)};
-    std::string extension = path.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(), Lower);
-    if (extension != ".png" && extension != ".jpg" && extension != ".jpeg") return {};
-    std::string stem = path.stem().string().substr(0, kMaxStemLength);
-    for (char& c : stem) {
-        bool safe = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-                    c == '-';
-        if (!safe) c = '_';
-    }
-    if (stem.empty()) stem = "picture";
-    return stem + extension;
+    return engine::GalleryFolder::FileName(imagePath);
 }
 
 std::optional<std::filesystem::path> DesktopDeviceServices::ParseUserDirs(std::string_view text,
@@ -187,46 +179,20 @@ std::filesystem::path DesktopDeviceServices::PicturesFolder(const DeviceEnvironm
     return home.empty() ? std::filesystem::path() : home / "Pictures";
 }
 
-bool DesktopDeviceServices::SaveToGallery(std::string_view imagePath) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path source{std::string(imagePath)};
-    if (!fs::is_regular_file(source, ec)) {
-        Write("device: gallery: no picture file at " + source.string());
-        return false;
+engine::Result<std::filesystem::path> DesktopDeviceServices::SaveToGallery(std::string_view imagePath) {
+    std::filesystem::path folder = picturesFolder_;
+    if (folder.empty()) {
+        std::filesystem::path pictures = PicturesFolder(ProcessEnvironment);
+        if (!pictures.empty()) folder = pictures / "Vornik";
     }
-    const std::string name = GalleryFileName(imagePath);
-    if (name.empty()) {
-        Write("device: gallery: not a PNG or JPEG file name: " + source.filename().string());
-        return false;
-    }
-    const fs::path folder = picturesFolder_.empty() ? PicturesFolder(ProcessEnvironment) : picturesFolder_;
     if (folder.empty()) {
         Write("device: gallery: no Pictures folder (HOME is not set)");
-        return false;
+        return engine::Result<std::filesystem::path>::Fail("no Pictures folder (HOME is not set)");
     }
-    fs::create_directories(folder, ec);
-    if (ec) {
-        Write("device: gallery: cannot make " + folder.string() + ": " + ec.message());
-        return false;
-    }
-    // Never overwrite: a picture with the same name gets a number ("shot-1.png", "shot-2.png", ...).
-    const fs::path stem = fs::path(name).stem(), extension = fs::path(name).extension();
-    for (int n = 0; n < 1000; ++n) {
-        fs::path target =
-            folder / (n == 0 ? name : stem.string() + "-" + std::to_string(n) + extension.string());
-        ec.clear();
-        if (fs::copy_file(source, target, fs::copy_options::none, ec)) {
-            Write("device: picture saved to " + target.string());
-            return true;
-        }
-        if (ec != std::errc::file_exists) {
-            Write("device: gallery: cannot copy to " + target.string() + ": " + ec.message());
-            return false;
-        }
-    }
-    Write("device: gallery: too many pictures named " + name + " in " + folder.string());
-    return false;
+    engine::Result<std::filesystem::path> saved =
+        engine::GalleryFolder::Copy(std::filesystem::path(imagePath), folder);
+    Write(saved ? "device: picture saved to " + saved->string() : "device: gallery: " + saved.error());
+    return saved;
 }
 
 }  // namespace frontend

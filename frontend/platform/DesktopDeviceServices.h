@@ -47,10 +47,11 @@ struct DesktopDeviceOptions {
 };
 
 /// Device services of the windowed game on a Linux desktop: links open in the desktop's handler
-/// (xdg-open, started directly, never through a shell; only http, https and mailto links), toasts are
-/// kept for the frontend to draw one after the other, gallery saves copy the picture into the user's
-/// Pictures folder. The storage permission is granted (the desktop has none to ask for) and the device
-/// id is the one the headless game reports, so one data folder gives the same id either way.
+/// (xdg-open, started directly, never through a shell; only the links engine::LinkAddress lets
+/// through), toasts are kept for the frontend to draw one after the other, gallery saves copy the
+/// picture into the user's Pictures folder, sub-folder "Vornik". The storage permission is granted (the
+/// desktop has none to ask for) and the device id is the one the headless game reports, so one data folder
+/// gives the same id either way.
 class DesktopDeviceServices : public engine::DeviceServices {
 public:
     using Options = DesktopDeviceOptions;
@@ -68,20 +69,20 @@ public:
     bool HasStoragePermission() const override { return headless_.HasStoragePermission(); }
     void RequestStoragePermission(std::function<void(bool granted)> done) override;
     void ShowToast(std::string_view text) override;
-    void OpenURL(std::string_view url) override;
+    using DeviceServices::OpenURL;
+    /// `done` hears false at once for a refused link or a handler that did not start, else when
+    /// the handler has ended (false when it failed: no handler for a store address, say).
+    void OpenURL(std::string_view url, LinkDone done) override;
     std::string DeviceUniqueIdentifier() const override { return headless_.DeviceUniqueIdentifier(); }
-    bool SaveToGallery(std::string_view imagePath) override;
+    engine::Result<std::filesystem::path> SaveToGallery(std::string_view imagePath) override;
     void Update() override;
 
     /// The toast to show now, or null; expired toasts give way to the next one, which starts its time.
     const Toast* CurrentToast();
 
-    /// Whether OpenURL passes this link on: http://host..., https://host... or mailto:..., printable
-    /// ASCII without spaces, at most 2048 characters.
+    /// Whether OpenURL passes this link on (engine::LinkAddress::IsOpenable).
     static bool IsOpenableUrl(std::string_view url);
-    /// The file name a picture is saved under: its stem with every character outside [A-Za-z0-9_-]
-    /// made '_' (at most 64 of them, "picture" when none), and its extension in lower case; empty when
-    /// the extension is not .png, .jpg or .jpeg.
+    /// The file name a picture is saved under (engine::GalleryFolder::FileName).
     static std::string GalleryFileName(std::string_view imagePath);
     /// The user's Pictures folder: $XDG_PICTURES_DIR, else XDG_PICTURES_DIR of user-dirs.dirs in
     /// $XDG_CONFIG_HOME (or ~/.config), else ~/Pictures; empty without a home folder.
@@ -100,7 +101,9 @@ private:
     DeviceClock clock_;
     std::filesystem::path picturesFolder_;
     std::deque<Toast> toasts_;
-    std::vector<pid_t> children_;
+    // Started handlers, each with who waits for its end.
+    std::vector<std::pair<pid_t, LinkDone>> children_;
+    std::vector<LinkDone> refusedLinks_;
 };
 
 }  // namespace frontend

@@ -84,6 +84,8 @@ std::string WindowedLoop::Open() {
     if (options_.profilePasses) renderer_.SetProfile(&passes_);
     collector_.SetSkyForSkyboxCameras(true);
     SDL_StartTextInput();
+    frameCapture_ = engine_.GetSystem<WindowFrameCapture>();
+    if (!engine_.GetSystem<engine::FrameCapture>()) frameCapture_ = &engine_.AddSystem<WindowFrameCapture>();
     lastFrameEnd_ = NowMs();
     return {};
 }
@@ -258,6 +260,9 @@ void WindowedLoop::Draw(FrameTiming& timing) {
 // Screenshots read the back buffer, so they are taken before the swap.
 void WindowedLoop::Present(bool last, const std::string& screenshotRequest) {
     if (!screenshotRequest.empty()) SaveShot(screenshotRequest);
+    if (frameCapture_)
+        frameCapture_->SaveWaiting(
+            [this](const std::string& path) { return SaveScreenshot(path, pixW_, pixH_); });
     if (last && screenshotPending_) {
         if (!SaveShot(options_.screenshotPath)) exitCode_ = 1;
         screenshotPending_ = false;

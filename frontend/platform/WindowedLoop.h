@@ -16,6 +16,7 @@
 #include "frontend/render/SceneCollector.h"
 #include "frontend/render/SceneRenderer.h"
 #include "frontend/render/TextureLibrary.h"
+#include "frontend/render/WindowFrameCapture.h"
 #include "frontend/ui/UiFonts.h"
 #include "frontend/ui/UiLayer.h"
 #include "frontend/ui/UiRenderer.h"
@@ -80,6 +81,8 @@ private:
     PassProfile passes_;
     SceneCollector collector_;
     DrawList drawList_;
+    // The game's pictures of the screen (the garage camera) come from the window's own pixels.
+    WindowFrameCapture* frameCapture_ = nullptr;
 
     bool running_ = true;
     bool screenshotPending_ = false;
