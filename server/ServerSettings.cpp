@@ -76,18 +76,40 @@ const std::vector<Option>& Options() {
          [](ServerSettings& s, const std::string& v) {
              return ParseNumber(v, s.credentialCacheSeconds, std::int64_t{0});
          }},
-        {"--login-failures-per-account", "N",
-         "failed logins per account and window before refusing (default 5)",
-         [](ServerSettings& s, const std::string& v) {
-             return ParseNumber(v, s.loginFailuresPerAccount, std::int64_t{1});
-         }},
-        {"--login-failures-per-address", "N", "failed logins per client address and window (default 20)",
+        {"--hash-queue", "N",
+         "new password hashes queued at most; more registrations get \"busy\" (default 16)",
+         [](ServerSettings& s, const std::string& v) { return ParseNumber(v, s.hashQueue, 1); }},
+        {"--login-failures-per-address", "N",
+         "failed logins per client address before growing delays (default 5)",
          [](ServerSettings& s, const std::string& v) {
              return ParseNumber(v, s.loginFailuresPerAddress, std::int64_t{1});
          }},
-        {"--login-window-seconds", "N", "length of the failed-login window (default 900)",
+        {"--login-failures-per-account", "N",
+         "failed logins of one account before addresses that failed are slowed further (default 20)",
+         [](ServerSettings& s, const std::string& v) {
+             return ParseNumber(v, s.loginFailuresPerAccount, std::int64_t{1});
+         }},
+        {"--login-window-seconds", "N", "failures are forgotten after this long without one (default 3600)",
          [](ServerSettings& s, const std::string& v) {
              return ParseNumber(v, s.loginWindowSeconds, std::int64_t{1});
+         }},
+        {"--max-delay-seconds", "N",
+         "longest delay between two guesses of one address or device (default 600)",
+         [](ServerSettings& s, const std::string& v) {
+             return ParseNumber(v, s.maxDelaySeconds, std::int64_t{1});
+         }},
+        {"--registers-per-address", "N",
+         "registrations per client address and day before delays (default 10)",
+         [](ServerSettings& s, const std::string& v) {
+             return ParseNumber(v, s.registersPerAddress, std::int64_t{1});
+         }},
+        {"--gift-failures-per-address", "N", "wrong gift codes per client address before delays (default 60)",
+         [](ServerSettings& s, const std::string& v) {
+             return ParseNumber(v, s.giftFailuresPerAddress, std::int64_t{1});
+         }},
+        {"--gift-failures-per-device", "N", "wrong gift codes per device id before delays (default 10)",
+         [](ServerSettings& s, const std::string& v) {
+             return ParseNumber(v, s.giftFailuresPerDevice, std::int64_t{1});
          }},
         {"--trust-forwarded-for", nullptr,
          "take the client address from X-Forwarded-For (only behind a proxy)",

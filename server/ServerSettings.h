@@ -26,9 +26,14 @@ struct ServerSettings {
     std::int64_t argonMemKiB = 65536;
     int hashConcurrency = 4;
     std::int64_t credentialCacheSeconds = 120;
-    std::int64_t loginFailuresPerAccount = 5;
-    std::int64_t loginFailuresPerAddress = 20;
-    std::int64_t loginWindowSeconds = 900;
+    std::int64_t loginFailuresPerAccount = 20;
+    std::int64_t loginFailuresPerAddress = 5;
+    std::int64_t loginWindowSeconds = 3600;
+    std::int64_t maxDelaySeconds = 600;
+    std::int64_t registersPerAddress = 10;
+    std::int64_t giftFailuresPerAddress = 60;
+    std::int64_t giftFailuresPerDevice = 10;
+    int hashQueue = 16;
     bool trustForwardedFor = false;
     std::string accessLog = "-";  // "-" stderr, "off", or a file path
     bool sqliteSyncFull = true;

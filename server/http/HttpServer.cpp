@@ -149,12 +149,12 @@ void HttpServer::Routes() {
     GameService& s = service;
     auto operations = std::make_shared<const std::unordered_map<std::string, Operation>>(
         std::unordered_map<std::string, Operation>{
-            {"Register", [&s](const FormData& f, const std::string&) { return s.Register(f); }},
+            {"Register", [&s](const FormData& f, const std::string& a) { return s.Register(f, a); }},
             {"Login", [&s](const FormData& f, const std::string& a) { return s.Login(f, a); }},
             {"LastSave", [&s](const FormData& f, const std::string& a) { return s.LastSave(f, a); }},
             {"SaveGame", [&s](const FormData& f, const std::string& a) { return s.SaveGame(f, a); }},
             {"LoadGame", [&s](const FormData& f, const std::string& a) { return s.LoadGame(f, a); }},
-            {"Gift", [&s](const FormData& f, const std::string&) { return s.Gift(f); }},
+            {"Gift", [&s](const FormData& f, const std::string& a) { return s.Gift(f, a); }},
             {"UserOnline", [&s](const FormData& f, const std::string&) { return s.UserOnline(f); }},
         });
     const char* apiPattern = R"(/api_v1/([A-Za-z]+)\.php)";

@@ -57,13 +57,15 @@ TEST_P(StorageTest, AFailedTransactionLeavesNothingBehind) {
         FAIL() << "the second statement should have failed";
     } catch (const DbError&) {
     }
-    EXPECT_FALSE(store.LastSave(account->id));
+    EXPECT_TRUE(store.LastSave(account->id).accountExists);
+    EXPECT_FALSE(store.LastSave(account->id).value);
     // The connection is still usable afterwards.
     EXPECT_EQ(store.StoreSave(account->id, "whole", 5, 2), GameStore::SaveResult::First);
     EXPECT_EQ(store.StoreSave(999999, "orphan", 5, 2), GameStore::SaveResult::NoAccount);
     EXPECT_FALSE(store.CreateAccount("ROSTAM", "rostam", "x@example.com", "hash", 0));
     EXPECT_TRUE(store.DeleteAccount("rostam"));
-    EXPECT_FALSE(store.LastSave(account->id));
+    EXPECT_FALSE(store.LastSave(account->id).accountExists);
+    EXPECT_FALSE(store.LoadItems(account->id).accountExists);
 }
 
 VORNIK_ON_BOTH_DATABASES(StorageTest);

@@ -194,6 +194,8 @@ TEST(OnlineReplies, GiftAnswers) {
         {"12abc", 0, OnlineTexts::GiftRefused},
         {"99999999999", 0, OnlineTexts::GiftRefused},
         {"", 0, OnlineTexts::GiftRefused},
+        // The server's own Persian explanation (too many wrong codes) is shown as it came.
+        {"\xef\xbb\xb7 \xef\xba\x8d", 0, "\xef\xbb\xb7 \xef\xba\x8d"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.msg);
