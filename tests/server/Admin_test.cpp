@@ -51,6 +51,11 @@ TEST(ServerBinary, RefusesBadCommandLines) {
         {{"gift", "add", "CODE", "5", "--uses", "0", db}, "--uses"},
         {{"gift", "add", "CODE", "5", "--expires", "soon", db}, "--expires"},
         {{"announce", "set", "--line1", "x", db}, "--key"},
+        // Keys of the game's own store: plain ones, and the cipher text of "Bank".
+        {{"announce", "set", "--key", "ISsetName", db}, "the game itself stores"},
+        {{"announce", "set", "--key", "PlayerName", db}, "the game itself stores"},
+        {{"announce", "set", "--key", "Wt3tvLnL1aM=", db}, "encrypted key"},
+        {{"announce", "set", "--key", "AnnouncementSeen:x", db}, "AnnouncementSeen"},
         {{"user", "rename", db}, "usage"},
     };
     for (const auto& c : cases) {

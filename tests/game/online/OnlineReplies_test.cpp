@@ -153,7 +153,8 @@ TEST(OnlineReplies, AnAnnouncementIsShownOncePerKey) {
         EXPECT_EQ(g.world.Active("Canvas/AdminPanel"), c.shown);
         if (c.shown) {
             EXPECT_EQ(g.world.TextOf("Canvas/AdminPanel/Line5"), "e");
-            EXPECT_EQ(g.world.prefs->GetInt("news-1"), 1);
+            EXPECT_EQ(g.world.prefs->GetInt(game::UserOnlineHandler::SeenKey("news-1")), 1);
+            EXPECT_FALSE(g.world.prefs->HasKey("news-1"));
             g.world.Run("click Canvas/AdminPanel/Agree\n");
             g.Open();  // the screen again: the same key is not shown twice
             EXPECT_FALSE(g.world.Active("Canvas/AdminPanel"));
@@ -163,6 +164,38 @@ TEST(OnlineReplies, AnAnnouncementIsShownOncePerKey) {
         EXPECT_NE(requests[0].find("QMNGDYFSBDFF="), std::string::npos);
         EXPECT_NE(requests[0].find("&MJDDGOCBWPPS=0"), std::string::npos);  // fresh store: no money
     }
+}
+
+TEST(OnlineReplies, AnAnnouncementKeyNamingAGameKeyChangesNothing) {
+    // The cipher text of "Bank" (the encrypted balance's stored key) and plain keys of the game.
+    onlinetest::OnlineWorld probe("http://127.0.0.1:9");
+    const std::string bankKey = probe.data().en("Bank");
+    for (const std::string& key : {bankKey, std::string("ISsetName"), std::string("OriginalX"),
+                                   game::UserOnlineHandler::SeenKey("news-1")}) {
+        SCOPED_TRACE(key);
+        GarageCorner g(Announcement("1", key));
+        g.world.data().SetInt("Bank", 4'727'400);
+        g.world.prefs->SetInt("OriginalX", 1920);
+        const auto keysBefore = g.world.prefs->Keys();
+        g.Open();
+        EXPECT_FALSE(g.world.Active("Canvas/AdminPanel"));
+        EXPECT_EQ(g.world.data().GetInt("Bank"), 4'727'400);
+        EXPECT_EQ(g.world.prefs->GetInt("OriginalX"), 1920);
+        EXPECT_EQ(g.world.prefs->Keys(), keysBefore);
+        bool logged = false;
+        for (const auto& line : g.world.log.History())
+            logged |= line.find("KEY names a key") != std::string::npos;
+        EXPECT_TRUE(logged);
+    }
+}
+
+TEST(OnlineReplies, AnAnnouncementSeenBeforeTheSeenPrefixStaysSeen) {
+    GarageCorner g(Announcement("1", "old-news"));
+    g.world.prefs->SetInt("old-news", 1);  // how an earlier version recorded it
+    g.Open();
+    EXPECT_FALSE(g.world.Active("Canvas/AdminPanel"));
+    EXPECT_EQ(g.world.prefs->GetInt(game::UserOnlineHandler::SeenKey("old-news")), 1);
+    EXPECT_FALSE(g.world.prefs->HasKey("old-news"));
 }
 
 TEST(OnlineReplies, ANameNeedsMoreThanThreeCharacters) {
