@@ -19,6 +19,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/StoreLock.h"
+#include "game/online/GameServer.h"
 
 #if defined(VORNIK_HAS_FRONTEND) && __has_include("frontend/Frontend.h")
 #include "frontend/DesktopDeviceServices.h"
@@ -226,6 +227,11 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
     long long fps = run->settings.GetInt("headless_fps");
     if (fps < 1 || fps > kMaxFps) {
         err << "vornik: headless_fps must be 1 to " << kMaxFps << ", not " << fps << '\n';
+        return kExitUsage;
+    }
+    if (auto refused = game::GameServer::CheckAddress(run->settings.GetString("server"),
+                                                      run->settings.GetBool("allow_plain_http_server"))) {
+        err << "vornik: " << *refused << '\n';
         return kExitUsage;
     }
     if (options.screenshot && options.headless) {

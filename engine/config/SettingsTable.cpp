@@ -11,6 +11,8 @@ const std::vector<SettingDef>& SettingsTable() {
         {"server", SettingType::String, "https://api.vornik.example",
          "game server base address (scheme and host), used by every account, save, gift and presence "
          "request"},
+        {"allow_plain_http_server", SettingType::Bool, "false",
+         "accept an http:// server address that is not loopback (a test server on your own network)"},
         {"bundle_version_url", SettingType::String, "https://api.vornik.example/content/mountain.version",
          "address of the mountain map's version file"},
         {"bundle_url", SettingType::String, "https://api.vornik.example/content/mountain.bundle",

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "game/online/G_T.h"
+#include "game/online/GameServer.h"
 #include "game/online/OnlineTexts.h"
 #include "game/online/UserOnlineHandler.h"
 #include "game/online/VornikCloudManager.h"
@@ -213,6 +214,36 @@ TEST(OnlineReplies, ANameNeedsMoreThanThreeCharacters) {
     EXPECT_EQ(g.world.prefs->GetInt("ISsetName"), 1);
     g.Open();
     EXPECT_FALSE(g.world.Active("Canvas/PlayerNamePanel"));
+}
+
+TEST(OnlineReplies, APlainHttpServerIsTakenOnlyOnLoopback) {
+    struct Case {
+        const char* address;
+        bool allowPlain;
+        bool taken;
+    } cases[] = {
+        {"https://api.vornik.example", false, true},
+        {"HTTPS://api.vornik.example", false, true},
+        {"http://127.0.0.1:8080", false, true},
+        {"http://127.3.2.1/", false, true},
+        {"http://localhost", false, true},
+        {"http://LocalHost:80", false, true},
+        {"http://[::1]:8080", false, true},
+        {"http://api.vornik.example", false, false},
+        {"http://127.example.com", false, false},
+        {"http://127.0.0.1.example.com", false, false},
+        {"http://localhost.example.com", false, false},
+        {"http://127.0.0.1@evil.example", false, false},
+        {"http://192.168.1.20:8080", false, false},
+        {"http://[::2]:8080", false, false},
+        {"http://192.168.1.20:8080", true, true},
+        {"ftp://api.vornik.example", true, false},
+        {"api.vornik.example", false, false},
+    };
+    for (const auto& c : cases) {
+        auto refused = game::GameServer::CheckAddress(c.address, c.allowPlain);
+        EXPECT_EQ(!refused, c.taken) << c.address;
+    }
 }
 
 TEST(OnlineReplies, GiftAnswers) {
