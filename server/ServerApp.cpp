@@ -86,6 +86,11 @@ int ServerApp::Serve(const std::vector<std::string>& args) {
         options.formLimits = FormData::Limits{static_cast<size_t>(settings.maxFields), 64,
                                               static_cast<size_t>(settings.maxSaveBytes) + 1};
         options.readTimeoutSeconds = settings.readTimeoutSeconds;
+        options.eventThreads = settings.eventThreads;
+        options.maxConnections = settings.maxConnections;
+        options.connectionsPerAddress = settings.connectionsPerAddress;
+        options.connectionMemoryBytes = static_cast<size_t>(settings.connectionMemoryKiB) * 1024;
+        options.bodyMemoryBytes = static_cast<size_t>(settings.bodyMemoryMiB) << 20;
         options.keepAliveMax = settings.keepAliveMax;
         options.trustForwardedFor = settings.trustForwardedFor;
         HttpServer http(service, content, log, options);

@@ -49,8 +49,23 @@ const std::vector<Option>& Options() {
          [](ServerSettings& s, const std::string& v) { return !(s.tlsKey = v).empty(); }},
         {"--allow-plain-http", nullptr, "allow plain HTTP on a non-loopback address (behind a TLS proxy)",
          [](ServerSettings& s, const std::string&) { return s.allowPlainHttp = true; }},
-        {"--threads", "N", "request threads = concurrent connections served (default 64)",
+        {"--threads", "N", "worker threads: requests answered at once (default 32)",
          [](ServerSettings& s, const std::string& v) { return ParseNumber(v, s.threads, 1); }},
+        {"--event-threads", "N", "threads serving the sockets (default 4)",
+         [](ServerSettings& s, const std::string& v) { return ParseNumber(v, s.eventThreads, 1); }},
+        {"--max-connections", "N", "open connections at most, all clients together (default 1000)",
+         [](ServerSettings& s, const std::string& v) { return ParseNumber(v, s.maxConnections, 1); }},
+        {"--connections-per-address", "N",
+         "open connections per client address (default 64; not applied with --trust-forwarded-for)",
+         [](ServerSettings& s, const std::string& v) { return ParseNumber(v, s.connectionsPerAddress, 1); }},
+        {"--connection-memory-kib", "N", "memory of one connection, request headers included (default 32)",
+         [](ServerSettings& s, const std::string& v) {
+             return ParseNumber(v, s.connectionMemoryKiB, std::int64_t{8});
+         }},
+        {"--body-memory-mib", "N", "request bodies held at once, all connections together (default 256)",
+         [](ServerSettings& s, const std::string& v) {
+             return ParseNumber(v, s.bodyMemoryMiB, std::int64_t{8});
+         }},
         {"--db-pool", "N", "database connections per instance (default 16)",
          [](ServerSettings& s, const std::string& v) { return ParseNumber(v, s.databasePool, 1); }},
         {"--max-save-bytes", "N", "largest \"Items\" accepted by SaveGame (default 1048576)",
@@ -122,7 +137,7 @@ const std::vector<Option>& Options() {
              s.sqliteSyncFull = v == "full";
              return true;
          }},
-        {"--read-timeout", "SECONDS", "time allowed to send a request (default 10)",
+        {"--read-timeout", "SECONDS", "a connection idle this long is closed (default 10)",
          [](ServerSettings& s, const std::string& v) { return ParseNumber(v, s.readTimeoutSeconds, 1); }},
         {"--keep-alive-max", "N", "requests per kept-alive connection (default 1000)",
          [](ServerSettings& s, const std::string& v) { return ParseNumber(v, s.keepAliveMax, 1); }},

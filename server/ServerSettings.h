@@ -17,7 +17,12 @@ struct ServerSettings {
     std::string tlsCert;
     std::string tlsKey;
     bool allowPlainHttp = false;
-    int threads = 64;
+    int threads = 32;
+    int eventThreads = 4;
+    int maxConnections = 1000;
+    int connectionsPerAddress = 64;
+    std::int64_t connectionMemoryKiB = 32;
+    std::int64_t bodyMemoryMiB = 256;
     int databasePool = 16;
     std::int64_t maxSaveBytes = 1 << 20;
     std::int64_t maxFieldBytes = 1024;

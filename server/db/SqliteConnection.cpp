@@ -65,6 +65,8 @@ void SqliteConnection::Fail(int code, const std::string& context) {
         kind = DbError::Kind::ForeignKeyViolation;
     else if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED)
         kind = DbError::Kind::Busy;
+    else if ((code & 0xff) == SQLITE_FULL)
+        kind = DbError::Kind::Full;
     else if ((code & 0xff) == SQLITE_CANTOPEN || (code & 0xff) == SQLITE_CORRUPT ||
              (code & 0xff) == SQLITE_NOTADB)
         healthy = false;

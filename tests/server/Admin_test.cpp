@@ -42,6 +42,8 @@ TEST(ServerBinary, RefusesBadCommandLines) {
     const Case cases[] = {
         {{"frobnicate"}, "unknown command"},
         {{"serve", "--listen", "0.0.0.0:0", db}, "refusing plain HTTP"},
+        // Loopback is checked on the resolved address, not on how the name begins.
+        {{"serve", "--listen", "127.example.com:0", db}, "refusing plain HTTP"},
         {{"serve", "--tls-cert", "c.pem", db}, "go together"},
         {{"serve", "--threads", "zero", db}, "bad value"},
         {{"serve", "--bogus"}, "unknown option"},

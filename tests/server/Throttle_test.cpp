@@ -91,7 +91,9 @@ TEST_P(ThrottleTest, GuessesGetThroughAtAGrowingDelay) {
 }
 
 TEST_P(ThrottleTest, ParallelGuessesAreCheckedNoMoreThanTheLimit) {
-    Start();
+    TestServer::Options options;
+    options.connectionsPerAddress = 256;
+    Start(options);
     Register("Rostam", "secret12");
     const auto verifiedBefore = server->Hasher().Verifications();
     std::vector<std::thread> guessers;

@@ -51,7 +51,9 @@ TestServer::TestServer(const Options& options) : tls(!options.tlsCert.empty()) {
     httpOptions.threads = options.threads;
     httpOptions.maxBodyBytes = static_cast<size_t>(options.maxSaveBytes * 3 + 16 * 1024);
     httpOptions.formLimits = FormData::Limits{16, 64, static_cast<size_t>(options.maxSaveBytes) + 1};
-    httpOptions.readTimeoutSeconds = 5;
+    httpOptions.readTimeoutSeconds = options.readTimeoutSeconds;
+    httpOptions.connectionsPerAddress = options.connectionsPerAddress;
+    httpOptions.connectionMemoryBytes = options.connectionMemoryBytes;
     httpOptions.trustForwardedFor = options.trustForwardedFor;
     http = std::make_unique<HttpServer>(*service, *content, *log, httpOptions);
     std::string error;

@@ -39,7 +39,11 @@ public:
         LoginThrottle::Limits throttle{5, 20, 3600, 600};
         GameService::Limits limits;  // the save size is taken from maxSaveBytes
         size_t hashConcurrency = 8;
-        bool trustForwardedFor = false;  // lets a test speak for other addresses with X-Forwarded-For
+        bool trustForwardedFor = false;
+        int connectionsPerAddress = 64;
+        int readTimeoutSeconds = 5;
+        size_t connectionMemoryBytes =
+            32 * 1024;  // lets a test speak for other addresses with X-Forwarded-For
         std::int64_t credentialSeconds = 120;
         size_t poolSize = 8;
         int threads = 64;
