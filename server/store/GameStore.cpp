@@ -132,11 +132,14 @@ bool GameStore::DeleteAccount(std::string_view nameKey) {
 }
 
 bool GameStore::AddGift(const Gift& gift, std::int64_t now) {
-    DbParam expires = gift.expiresAt ? DbParam(*gift.expiresAt) : DbParam(nullptr);
-    auto result = db.Run(
+    static constexpr std::string_view kInsert =
         "INSERT INTO gifts (code, amount, max_uses, used, expires_at, created_at) VALUES (?, ?, ?, 0, ?, ?) "
-        "ON CONFLICT (code) DO NOTHING",
-        {gift.code, gift.amount, gift.maxUses, expires, now});
+        "ON CONFLICT (code) DO NOTHING";
+    // Two calls rather than one parameter chosen by a conditional: copying a variant made on either side of
+    // one misleads GCC's uninitialised-use analysis.
+    auto result = gift.expiresAt
+                      ? db.Run(kInsert, {gift.code, gift.amount, gift.maxUses, *gift.expiresAt, now})
+                      : db.Run(kInsert, {gift.code, gift.amount, gift.maxUses, nullptr, now});
     return result.affected == 1;
 }
 
