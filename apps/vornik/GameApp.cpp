@@ -300,6 +300,8 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
     }
 #endif
     run->engine = std::make_unique<engine::Engine>(std::move(engineOptions));
+    // A store that had to be salvaged (or was found empty) is told to the player once, on screen.
+    if (!run->prefs->playerNotice().empty()) run->engine->device().ShowToast(run->prefs->playerNotice());
     content::RegisterContent(*run->engine);
     if (!run->engine->sceneManager().LoadScene(content::StartScene())) {
         err << "vornik: the start scene '" << content::StartScene() << "' is not registered\n";
