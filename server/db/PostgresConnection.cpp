@@ -75,7 +75,9 @@ const std::string& PostgresConnection::Prepare(std::string_view sql, int paramCo
     if (found != statementNames.end()) return found->second;
     int count = 0;
     std::string numbered = ToNumbered(sql, count);
-    std::string name = "s" + std::to_string(statementNames.size() + 1);
+    // Appended rather than concatenated: GCC 12 warns (-Wrestrict) about its own inlined "s" + string.
+    std::string name = "s";
+    name += std::to_string(statementNames.size() + 1);
     ResultHolder prepared{PQprepare(connection.get(), name.c_str(), numbered.c_str(), 0, nullptr)};
     if (PQresultStatus(prepared.result) != PGRES_COMMAND_OK)
         ThrowFor(prepared.result, connection.get(), "prepare failed");
