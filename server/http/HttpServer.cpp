@@ -197,9 +197,12 @@ struct HttpCallbacks {
                 auto* state = static_cast<ConnectionState*>(info->socket_context);
                 exchange->closeAfter = ++state->requests >= self.options.keepAliveMax;
             }
+            // Answers are queued once the whole request has arrived (an answer queued earlier makes MHD
+            // close the connection); only a POST's headers are checked now, before its body is read.
+            if (exchange->method != "POST") return MHD_YES;
             return self.Begin(connection, *exchange) ? MHD_YES : MHD_NO;
         }
-        if (exchange->stage == Stage::Answered) {
+        if (exchange->stage == Stage::Answered || (*uploadSize > 0 && exchange->stage == Stage::Ready)) {
             *uploadSize = 0;  // the rest of a refused upload is read and dropped
             return MHD_YES;
         }
@@ -223,6 +226,10 @@ struct HttpCallbacks {
             exchange->reserved += length;
             exchange->body.append(upload, length);
             return MHD_YES;
+        }
+        if (exchange->method != "POST" && exchange->stage == Stage::Receiving) {
+            if (!self.Begin(connection, *exchange)) return MHD_NO;
+            if (exchange->stage == Stage::Answered) return MHD_YES;
         }
         if (exchange->stage == Stage::Receiving) {
             exchange->stage = Stage::Working;
@@ -391,9 +398,11 @@ void HttpServer::Stop() {
 
 bool HttpServer::Begin(MHD_Connection* connection, Exchange& exchange) {
     const auto& messages = Messages::Get();
+    // Answered once the request is complete (a refused body is read and dropped on the way).
     auto refuse = [&](int status, const std::string& text) {
         exchange.reply = Reply{status, text};
-        return Answer(connection, exchange);
+        exchange.stage = Exchange::Stage::Ready;
+        return true;
     };
     const bool get = exchange.method == "GET" || exchange.method == "HEAD";
     if (exchange.path == "/health") {
@@ -424,8 +433,11 @@ bool HttpServer::Begin(MHD_Connection* connection, Exchange& exchange) {
         char* end = nullptr;
         const unsigned long long size = std::strtoull(declared.c_str(), &end, 10);
         if (declared.size() > 19 || (end && *end) || size > options.maxBodyBytes) {
+            // Refused at once, without reading the body; the connection closes after the answer.
             exchange.closeAfter = true;
-            return refuse(413, exchange.operation == "SaveGame" ? messages.itemsTooLarge : messages.tooLarge);
+            exchange.reply =
+                Reply{413, exchange.operation == "SaveGame" ? messages.itemsTooLarge : messages.tooLarge};
+            return Answer(connection, exchange);
         }
     }
     // The media type must be exactly a form (parameters such as charset aside); an upload of files is

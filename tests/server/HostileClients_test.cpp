@@ -316,6 +316,24 @@ TEST_F(HostileClientsTest, RangesAreOneOrNoneNeverOverlapping) {
     EXPECT_TRUE(reply.starts_with("HTTP/1.1 200")) << reply.substr(0, 80);
 }
 
+TEST_F(HostileClientsTest, AConnectionIsKeptForTheNextRequest) {
+    Start();
+    const std::string health = "GET /health HTTP/1.1\r\nHost: x\r\n\r\n";
+    const std::string form = "Username=a&Password=b";
+    const std::string login =
+        "POST /api_v1/Login.php HTTP/1.1\r\nHost: x\r\nContent-Type: "
+        "application/x-www-form-urlencoded\r\nContent-Length: 21\r\n\r\n" +
+        form;
+    std::string reply =
+        Exchange(server->Port(), health + login + health + login +
+                                     "GET /health HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+    size_t answers = 0;
+    for (size_t at = reply.find("HTTP/1.1 "); at != std::string::npos; at = reply.find("HTTP/1.1 ", at + 1))
+        ++answers;
+    EXPECT_EQ(answers, 5u) << reply;
+    EXPECT_EQ(reply.find("Connection: close"), reply.rfind("Connection: close")) << reply;
+}
+
 TEST_F(HostileClientsTest, AmbiguousBodiesAreRefused) {
     Start();
     const std::string form = "Username=a&Password=b";
