@@ -1,8 +1,11 @@
-// vornik-trivial-server: the fastest answer the HTTP library gives on these cores, as the yardstick of the
-// server benchmark. Answers every request with "OK" at once, in the socket threads.
-//   vornik-trivial-server PORT THREADS      serve until killed (prints "listening on 127.0.0.1:PORT")
+// vornik-trivial-server: the fastest answer an HTTP library gives on these cores, as the yardstick of the
+// server benchmark. Answers every request with "OK" at once.
+//   vornik-trivial-server PORT THREADS      libmicrohttpd (the server's own library), in its socket threads
+//   vornik-trivial-server --httplib PORT THREADS   cpp-httplib (the library the server used before)
+//                                           both serve until killed (printing "listening on 127.0.0.1:PORT")
 //   vornik-trivial-server --argon2-verify   milliseconds of one Argon2id verification at the server's
 //                                           default cost (2 passes, 64 MiB), the median of 7
+#include <httplib.h>
 #include <microhttpd.h>
 #include <netinet/in.h>
 #include <sodium.h>
@@ -56,12 +59,41 @@ int ArgonFloor() {
     return 0;
 }
 
+int ServeWithHttplib(int port, int threads) {
+    httplib::Server server;
+    server.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
+    server.set_tcp_nodelay(true);
+    server.set_keep_alive_max_count(1000);
+    auto ok = [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("OK", "text/plain; charset=utf-8");
+    };
+    server.Get(R"(/.*)", ok);
+    // Read through a content reader: httplib's own form reading refuses bodies over 8 KiB.
+    server.Post(R"(/.*)", [](const httplib::Request&, httplib::Response& response,
+                             const httplib::ContentReader& reader) {
+        reader([](const char*, size_t) { return true; });
+        response.set_content("OK", "text/plain; charset=utf-8");
+    });
+    int bound = port == 0 ? server.bind_to_any_port("127.0.0.1")
+                          : (server.bind_to_port("127.0.0.1", port) ? port : -1);
+    if (bound < 0) {
+        std::fprintf(stderr, "vornik-trivial-server: cannot listen\n");
+        return 1;
+    }
+    std::printf("listening on 127.0.0.1:%d\n", bound);
+    std::fflush(stdout);
+    server.listen_after_bind();
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 2 && std::string(argv[1]) == "--argon2-verify") return ArgonFloor();
+    if (argc == 4 && std::string(argv[1]) == "--httplib")
+        return ServeWithHttplib(std::atoi(argv[2]), std::atoi(argv[3]));
     if (argc != 3) {
-        std::fprintf(stderr, "usage: vornik-trivial-server PORT THREADS | --argon2-verify\n");
+        std::fprintf(stderr, "usage: vornik-trivial-server [--httplib] PORT THREADS | --argon2-verify\n");
         return 2;
     }
     // Signals are taken by this thread alone (blocked before the server's threads start).

@@ -28,7 +28,9 @@ void ConfigureSqliteOnce() {
 
 }  // namespace
 
-SqliteConnection::SqliteConnection(const std::string& path, bool synchronousFull) {
+SqliteConnection::SqliteConnection(const std::string& path, bool synchronousFull,
+                                   std::shared_ptr<std::mutex> writerTurns)
+    : writers(std::move(writerTurns)), writing(*writers, std::defer_lock) {
     ConfigureSqliteOnce();
     sqlite3* handle = nullptr;
     int code = sqlite3_open_v2(path.c_str(), &handle,
@@ -113,6 +115,11 @@ DbResult SqliteConnection::Run(std::string_view sql, std::initializer_list<DbPar
         ++index;
     }
 
+    // A write outside a transaction takes its turn too.
+    std::unique_lock<std::mutex> turn(*writers, std::defer_lock);
+    if (!writing.owns_lock() && sqlite3_get_autocommit(db.get()) && !sqlite3_stmt_readonly(statement))
+        turn.lock();
+
     DbResult result;
     for (;;) {
         int code = sqlite3_step(statement);
@@ -137,12 +144,29 @@ DbResult SqliteConnection::Run(std::string_view sql, std::initializer_list<DbPar
 }
 
 void SqliteConnection::Begin(bool write) {
-    Run(write ? "BEGIN IMMEDIATE" : "BEGIN");
+    if (!write) {
+        Run("BEGIN");
+        return;
+    }
+    writing.lock();
+    try {
+        Run("BEGIN IMMEDIATE");
+    } catch (...) {
+        writing.unlock();
+        throw;
+    }
 }
 void SqliteConnection::Commit() {
     Run("COMMIT");
+    if (writing.owns_lock() && sqlite3_get_autocommit(db.get())) writing.unlock();
 }
 void SqliteConnection::Rollback() {
+    struct Release {
+        std::unique_lock<std::mutex>& turn;
+        ~Release() {
+            if (turn.owns_lock()) turn.unlock();
+        }
+    } release{writing};
     if (!sqlite3_get_autocommit(db.get())) Run("ROLLBACK");
 }
 
