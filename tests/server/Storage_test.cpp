@@ -6,6 +6,7 @@
 #include "server/db/Database.h"
 #include "server/db/DbTransaction.h"
 #include "server/db/Migrations.h"
+#include "server/db/SqliteConnection.h"
 #include "server/store/GameStore.h"
 #include "tests/server/support/ServerFixture.h"
 
@@ -69,6 +70,21 @@ TEST_P(StorageTest, AFailedTransactionLeavesNothingBehind) {
 }
 
 VORNIK_ON_BOTH_DATABASES(StorageTest);
+
+TEST(SqliteStorage, AFullDiskIsItsOwnKindOfFailure) {
+    TempFolder folder;
+    SqliteConnection connection((folder.Path() / "full.db").string(), false);
+    connection.Run("CREATE TABLE blobs (data TEXT)");
+    // A database that may not grow past a few pages stands for a full disk.
+    connection.Run("PRAGMA max_page_count = " + connection.Run("PRAGMA page_count").rows.at(0).Text(0));
+    try {
+        connection.Run("INSERT INTO blobs VALUES (?)", {std::string(100000, 'x')});
+        FAIL() << "the insert should not fit";
+    } catch (const DbError& error) {
+        EXPECT_EQ(error.kind, DbError::Kind::Full) << error.what();
+        EXPECT_FALSE(error.code.empty());
+    }
+}
 
 using ReconnectTest = ServerTest;
 
