@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "server/db/DbTransaction.h"
-
 namespace vornik::server {
 
 std::int64_t AttemptThrottle::DelayAfter(std::int64_t attempts) const {
@@ -20,9 +18,9 @@ AttemptThrottle::Admission AttemptThrottle::Reserve(DbConnection& db, std::strin
     const std::string subjectText(subject);
     Admission admission;
     {
-        // The upsert locks the row (PostgreSQL) or the database (SQLite) until the commit, so a parallel
-        // attempt of the same subject sees the delay set below before it decides.
-        DbTransaction transaction(db, true);
+        // Inside the caller's write transaction: the upsert locks the row (PostgreSQL) or the database
+        // (SQLite) until the commit, so a parallel attempt of the same subject sees the delay set below
+        // before it decides.
         auto counted = db.Run(
             "INSERT INTO throttle_counts (scope, subject, attempts, last_at, next_allowed) VALUES (?, ?, 1, "
             "?, 0) "
@@ -36,7 +34,6 @@ AttemptThrottle::Admission AttemptThrottle::Reserve(DbConnection& db, std::strin
         admission.attempts = counted.rows[0].Int(0);
         db.Run("UPDATE throttle_counts SET next_allowed = ? WHERE scope = ? AND subject = ?",
                {now + DelayAfter(admission.attempts), rule.scope, subjectText});
-        transaction.Commit();
     }
     if (++countsSincePurge % 256 == 0)
         db.Run("DELETE FROM throttle_counts WHERE scope = ? AND last_at <= ?",

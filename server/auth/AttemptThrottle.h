@@ -17,6 +17,7 @@ namespace vornik::server {
 //
 // An attempt is counted when it is admitted, before the work it guards (a password check) is done, so
 // parallel requests cannot slip past the count; a successful attempt is given back with Release().
+// Every call runs inside a write transaction of the caller's (a relaxed one will do: these are counters).
 class AttemptThrottle {
 public:
     struct Rule {

@@ -1,5 +1,7 @@
 #include "server/auth/LoginThrottle.h"
 
+#include "server/db/DbTransaction.h"
+
 namespace vornik::server {
 
 LoginThrottle::LoginThrottle(Limits limits)
@@ -12,26 +14,33 @@ LoginThrottle::Attempt LoginThrottle::Admit(DbConnection& db, std::string_view a
                                             std::string_view address, std::int64_t now) {
     Attempt attempt;
     attempt.source = AddressSubject(address);
+    // One transaction for every count, committed without waiting for the disk.
+    DbTransaction transaction(db, DbTransaction::Relaxed{});
     auto fromSource = sources.Admit(db, attempt.source, now);
-    if (!fromSource.admitted) return attempt;
-    attempt.sourceAttempts = fromSource.attempts;
-    if (!account.empty()) {
-        auto onAccount = accounts.Count(db, account, now);
-        const bool sourceFailedBefore = fromSource.attempts > 1;
-        if (sourceFailedBefore && onAccount.attempts > limits.perAccount &&
-            !accountGate.Admit(db, account, now).admitted)
-            return attempt;
+    if (fromSource.admitted) {
+        attempt.sourceAttempts = fromSource.attempts;
+        attempt.admitted = true;
+        if (!account.empty()) {
+            auto onAccount = accounts.Count(db, account, now);
+            attempt.accountUnderAttack = onAccount.attempts > limits.perAccount;
+            const bool sourceFailedBefore = fromSource.attempts > 1;
+            if (sourceFailedBefore && attempt.accountUnderAttack &&
+                !accountGate.Admit(db, account, now).admitted)
+                attempt.admitted = false;
+        }
     }
-    attempt.admitted = true;
+    transaction.Commit();
     return attempt;
 }
 
 void LoginThrottle::Succeeded(DbConnection& db, const Attempt& attempt, std::string_view account) {
+    DbTransaction transaction(db, DbTransaction::Relaxed{});
     sources.Release(db, attempt.source);
     if (!account.empty()) {
         accounts.Clear(db, account);
-        accountGate.Clear(db, account);
+        if (attempt.accountUnderAttack) accountGate.Clear(db, account);
     }
+    transaction.Commit();
 }
 
 }  // namespace vornik::server

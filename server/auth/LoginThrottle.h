@@ -34,6 +34,7 @@ public:
         bool admitted = false;
         std::string source;
         std::int64_t sourceAttempts = 0;  // the source's unanswered attempts, this one included
+        bool accountUnderAttack = false;
     };
     Attempt Admit(DbConnection& db, std::string_view account, std::string_view address, std::int64_t now);
     void Succeeded(DbConnection& db, const Attempt& attempt, std::string_view account);

@@ -145,6 +145,10 @@ DbResult PostgresConnection::Run(std::string_view sql, std::initializer_list<DbP
 void PostgresConnection::Begin(bool write) {
     Run("BEGIN");
 }
+void PostgresConnection::BeginRelaxed() {
+    Run("BEGIN");
+    Run("SET LOCAL synchronous_commit TO OFF");
+}
 void PostgresConnection::Commit() {
     Run("COMMIT");
 }

@@ -30,7 +30,7 @@ void ConfigureSqliteOnce() {
 
 SqliteConnection::SqliteConnection(const std::string& path, bool synchronousFull,
                                    std::shared_ptr<std::mutex> writerTurns)
-    : writers(std::move(writerTurns)), writing(*writers, std::defer_lock) {
+    : writers(std::move(writerTurns)), writing(*writers, std::defer_lock), synchronousFull(synchronousFull) {
     ConfigureSqliteOnce();
     sqlite3* handle = nullptr;
     int code = sqlite3_open_v2(path.c_str(), &handle,
@@ -156,9 +156,28 @@ void SqliteConnection::Begin(bool write) {
         throw;
     }
 }
+void SqliteConnection::BeginRelaxed() {
+    // In WAL mode, NORMAL commits without a sync (the log is synced at checkpoints).
+    if (synchronousFull) {
+        Run("PRAGMA synchronous=NORMAL");
+        relaxed = true;
+    }
+    try {
+        Begin(true);
+    } catch (...) {
+        EndRelaxed();
+        throw;
+    }
+}
+void SqliteConnection::EndRelaxed() {
+    if (!relaxed) return;
+    relaxed = false;
+    Run("PRAGMA synchronous=FULL");
+}
 void SqliteConnection::Commit() {
     Run("COMMIT");
     if (writing.owns_lock() && sqlite3_get_autocommit(db.get())) writing.unlock();
+    EndRelaxed();
 }
 void SqliteConnection::Rollback() {
     struct Release {
@@ -168,6 +187,7 @@ void SqliteConnection::Rollback() {
         }
     } release{writing};
     if (!sqlite3_get_autocommit(db.get())) Run("ROLLBACK");
+    EndRelaxed();
 }
 
 }  // namespace vornik::server

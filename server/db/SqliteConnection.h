@@ -30,6 +30,7 @@ public:
     DbDialect Dialect() const override { return DbDialect::Sqlite; }
     DbResult Run(std::string_view sql, std::initializer_list<DbParam> params = {}) override;
     void Begin(bool write) override;
+    void BeginRelaxed() override;
     void Commit() override;
     void Rollback() override;
     bool IsHealthy() const override { return healthy; }
@@ -44,6 +45,7 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
     sqlite3_stmt* Prepare(std::string_view sql);
+    void EndRelaxed();
     [[noreturn]] void Fail(int code, const std::string& context);
 
     std::shared_ptr<std::mutex> writers;
@@ -51,6 +53,8 @@ private:
     std::unique_ptr<sqlite3, DatabaseDeleter> db;
     std::unordered_map<std::string, Statement> statements;
     bool healthy = true;
+    bool synchronousFull = true;
+    bool relaxed = false;  // in a relaxed transaction: synchronous=NORMAL until it ends
 };
 
 }  // namespace vornik::server

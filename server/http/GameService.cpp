@@ -4,6 +4,7 @@
 
 #include <ctime>
 
+#include "server/db/DbTransaction.h"
 #include "server/store/GameStore.h"
 #include "server/text/Messages.h"
 #include "server/text/TextRules.h"
@@ -114,7 +115,12 @@ Reply GameService::Register(const FormData& form, std::string_view address) {
     auto db = database.Acquire();
     const std::int64_t now = clock();
     const std::string source = AddressSubject(address);
-    auto admission = registrations.Admit(*db, source, now);
+    AttemptThrottle::Admission admission;
+    {
+        DbTransaction transaction(*db, DbTransaction::Relaxed{});
+        admission = registrations.Admit(*db, source, now);
+        transaction.Commit();
+    }
     if (!admission.admitted) return Text(messages.tooManyRegistrations, 429);
     if (admission.attempts == limits.registersPerAddress)
         notice("register: " + std::to_string(admission.attempts) + " registrations from " + source +
@@ -196,17 +202,23 @@ Reply GameService::Gift(const FormData& form, std::string_view address) {
     // Wrong codes are limited per address (generously: many players can share one carrier address) and
     // per device id (strictly, though a guesser can send a new id each time: see the README).
     const std::string source = AddressSubject(address);
-    auto byAddress = giftAddresses.Admit(*db, source, now);
-    if (!byAddress.admitted) return GiftReply(Messages::Get().tooManyGiftCodes, 429);
-    auto byDevice = giftDevices.Admit(*db, device, now);
-    if (!byDevice.admitted) {
-        giftAddresses.Release(*db, source);
-        return GiftReply(Messages::Get().tooManyGiftCodes, 429);
+    AttemptThrottle::Admission byAddress, byDevice;
+    {
+        DbTransaction transaction(*db, DbTransaction::Relaxed{});
+        byAddress = giftAddresses.Admit(*db, source, now);
+        if (byAddress.admitted) {
+            byDevice = giftDevices.Admit(*db, device, now);
+            if (!byDevice.admitted) giftAddresses.Release(*db, source);
+        }
+        transaction.Commit();
     }
+    if (!byAddress.admitted || !byDevice.admitted) return GiftReply(Messages::Get().tooManyGiftCodes, 429);
     auto amount = GameStore(*db).RedeemGift(code, device, now);
     if (amount) {
+        DbTransaction transaction(*db, DbTransaction::Relaxed{});
         giftAddresses.Release(*db, source);
         giftDevices.Release(*db, device);
+        transaction.Commit();
         return GiftReply(std::to_string(*amount));
     }
     if (byAddress.attempts == limits.giftFailuresPerAddress)

@@ -276,9 +276,10 @@ HttpServer::HttpServer(GameService& service, const ContentFiles& content, Access
 HttpServer::~HttpServer() {
     if (!daemon) return;
     // No new connections; the workers finish (and resume) what they hold; then the sockets close.
-    MHD_quiesce_daemon(daemon);
+    const MHD_socket listening = MHD_quiesce_daemon(daemon);  // handed back to be closed here
     workers.reset();
     MHD_stop_daemon(daemon);
+    if (listening != MHD_INVALID_SOCKET) ::close(listening);
 }
 
 bool HttpServer::IsLoopbackHost(const std::string& host) {

@@ -257,6 +257,22 @@ TEST_F(HostileClientsTest, StalledTlsHandshakesDoNotDelayOthers) {
     options.tlsKey = key.string();
     options.connectionsPerAddress = 512;
     Start(options);
+    // New clients over TLS pay a handshake each: the time with nothing going on is the yardstick.
+    auto medianProbe = [&] {
+        std::vector<double> times;
+        for (int i = 0; i < 10; ++i) {
+            auto start = Clock::now();
+            auto client = server->Client();
+            client->set_tcp_nodelay(true);
+            auto reply = client->Get("/health");
+            if (!reply || reply->body != "OK") return -1.0;
+            times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        }
+        std::sort(times.begin(), times.end());
+        return times[times.size() / 2];
+    };
+    const double quiet = medianProbe();
+    ASSERT_GT(quiet, 0.0);
     // 100 connections that start a handshake (a few bytes of a ClientHello) and stop.
     std::vector<int> stalled;
     for (int i = 0; i < 100; ++i) {
@@ -265,19 +281,11 @@ TEST_F(HostileClientsTest, StalledTlsHandshakesDoNotDelayOthers) {
         send(fd, "\x16\x03\x01\x02\x00\x01", 6, MSG_NOSIGNAL);
         stalled.push_back(fd);
     }
-    std::vector<double> times;
-    for (int i = 0; i < 10; ++i) {
-        auto start = Clock::now();
-        auto client = server->Client();
-        client->set_tcp_nodelay(true);
-        auto reply = client->Get("/health");
-        ASSERT_TRUE(reply) << httplib::to_string(reply.error());
-        EXPECT_EQ(reply->body, "OK");
-        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    std::printf("100 stalled TLS handshakes: others answered in %.2f ms (median)\n", times[times.size() / 2]);
-    EXPECT_LT(times[times.size() / 2], 100.0);
+    const double attacked = medianProbe();
+    std::printf("100 stalled TLS handshakes: others answered in %.2f ms (median; %.2f ms without them)\n",
+                attacked, quiet);
+    ASSERT_GT(attacked, 0.0);
+    EXPECT_LT(attacked, quiet + 100.0);
     for (int fd : stalled) close(fd);
 }
 
