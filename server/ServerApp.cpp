@@ -73,6 +73,7 @@ int ServerApp::Serve(const std::vector<std::string>& args) {
         limits.registersPerAddress = settings.registersPerAddress;
         limits.giftFailuresPerAddress = settings.giftFailuresPerAddress;
         limits.giftFailuresPerDevice = settings.giftFailuresPerDevice;
+        limits.registrationsAtOnce = settings.registrationsAtOnce;
         GameService service(*database, hasher, credentials, throttle, limits, {},
                             [&log](const std::string& text) { log.Notice(text); });
 

@@ -94,6 +94,8 @@ const std::vector<Option>& Options() {
         {"--hash-queue", "N",
          "new password hashes queued at most; more registrations get \"busy\" (default 16)",
          [](ServerSettings& s, const std::string& v) { return ParseNumber(v, s.hashQueue, 1); }},
+        {"--registrations-at-once", "N", "registrations worked on at once; more get \"busy\" (default 4)",
+         [](ServerSettings& s, const std::string& v) { return ParseNumber(v, s.registrationsAtOnce, 1); }},
         {"--login-failures-per-address", "N",
          "failed logins per client address before growing delays (default 5)",
          [](ServerSettings& s, const std::string& v) {

@@ -39,6 +39,7 @@ struct ServerSettings {
     std::int64_t giftFailuresPerAddress = 60;
     std::int64_t giftFailuresPerDevice = 10;
     int hashQueue = 16;
+    int registrationsAtOnce = 4;
     bool trustForwardedFor = false;
     std::string accessLog = "-";  // "-" stderr, "off", or a file path
     bool sqliteSyncFull = true;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <ctime>
 
 #include "server/db/DbTransaction.h"
@@ -49,7 +50,9 @@ GameService::GameService(Database& database, PasswordHasher& hasher, CredentialC
       notice(notice ? std::move(notice) : Notice([](const std::string&) {})),
       registrations({"register-address", limits.registersPerAddress, 600, limits.registerForgetSeconds}),
       giftAddresses({"gift-address", limits.giftFailuresPerAddress, 600, limits.giftForgetSeconds}),
-      giftDevices({"gift-device", limits.giftFailuresPerDevice, 600, limits.giftForgetSeconds}) {}
+      giftDevices({"gift-device", limits.giftFailuresPerDevice, 600, limits.giftForgetSeconds}),
+      registering(std::make_unique<std::counting_semaphore<>>(
+          std::max<std::int64_t>(1, limits.registrationsAtOnce))) {}
 
 bool GameService::FieldsFit(const FormData& form) const {
     for (std::string_view name : {"Username", "Email", "Password", "Dollars"}) {
@@ -112,6 +115,11 @@ Reply GameService::Register(const FormData& form, std::string_view address) {
     if (length < 6 || length > 64) return Text(messages.passwordInvalid);
 
     const std::string key = TextRules::UsernameKey(name);
+    if (!registering->try_acquire()) return Text(messages.serverBusy, 503);
+    struct Leave {
+        std::counting_semaphore<>& slots;
+        ~Leave() { slots.release(); }
+    } leave{*registering};
     auto db = database.Acquire();
     const std::int64_t now = clock();
     const std::string source = AddressSubject(address);

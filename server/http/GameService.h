@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <semaphore>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -30,6 +32,10 @@ public:
         std::int64_t giftFailuresPerAddress = 60;
         std::int64_t giftFailuresPerDevice = 10;
         std::int64_t giftForgetSeconds = 3600;
+        // Registrations worked on at once (each a 64 MiB hash and a durable write); more are told the
+        // server is busy at once, so that a flood leaves the hashing, the workers and the database's write
+        // turn to the logins.
+        std::int64_t registrationsAtOnce = 4;
     };
     using Clock = std::function<std::int64_t()>;  // seconds since the epoch
     using Notice = std::function<void(const std::string&)>;
@@ -70,6 +76,7 @@ private:
     AttemptThrottle registrations;
     AttemptThrottle giftAddresses;
     AttemptThrottle giftDevices;
+    std::unique_ptr<std::counting_semaphore<>> registering;
 };
 
 }  // namespace vornik::server
