@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "server/text/TextRules.h"
 
@@ -17,6 +20,20 @@ constexpr auto kHex = [] {
     return table;
 }();
 
+// The first '%' or '+' at or after `at`, or `end`.
+const char* NextEscape(const char* at, const char* end) {
+#if defined(__SSE2__)
+    const __m128i percent = _mm_set1_epi8('%'), plus = _mm_set1_epi8('+');
+    for (; at + 16 <= end; at += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const int hits = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, percent), _mm_cmpeq_epi8(v, plus)));
+        if (hits != 0) return at + __builtin_ctz(static_cast<unsigned>(hits));
+    }
+#endif
+    while (at < end && *at != '%' && *at != '+') ++at;
+    return at;
+}
+
 // Percent-decodes one name or value; nullopt on a broken escape or when the result passes `limit`.
 // Runs of plain characters (all of a Base64 save but its few escapes) are copied whole.
 std::optional<std::string> Decode(std::string_view text, size_t limit, bool& tooLong) {
@@ -25,8 +42,7 @@ std::optional<std::string> Decode(std::string_view text, size_t limit, bool& too
     const char* at = text.data();
     const char* const end = at + text.size();
     while (at < end) {
-        const char* run = at;
-        while (run < end && *run != '%' && *run != '+') ++run;
+        const char* run = NextEscape(at, end);
         if (run > at) {
             if (out.size() + static_cast<size_t>(run - at) > limit) {
                 tooLong = true;

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <charconv>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cstdint>
 #include <cstring>
 #include <ctime>
@@ -147,9 +150,24 @@ bool TextRules::IsBase64(std::string_view text) {
     if (text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     const size_t end = text.size() - padding;
+    size_t i = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: each must fall in A-Z, a-z, 0-9 or be + or /. Bytes from 0x80 up compare as
+    // negative and fall in none of the ranges.
+    auto in = [](__m128i v, char low, char high) {
+        return _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(static_cast<char>(low - 1))),
+                             _mm_cmplt_epi8(v, _mm_set1_epi8(static_cast<char>(high + 1))));
+    };
+    for (; i + 16 <= end; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+        __m128i good = _mm_or_si128(_mm_or_si128(in(v, 'A', 'Z'), in(v, 'a', 'z')), in(v, '0', '9'));
+        good = _mm_or_si128(
+            good, _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('+')), _mm_cmpeq_epi8(v, _mm_set1_epi8('/'))));
+        if (_mm_movemask_epi8(good) != 0xFFFF) return false;
+    }
+#endif
     // Four lookups per step, combined without branches.
     unsigned ok = 1;
-    size_t i = 0;
     for (; i + 4 <= end; i += 4)
         ok &=
             kAlphabet[bytes[i]] & kAlphabet[bytes[i + 1]] & kAlphabet[bytes[i + 2]] & kAlphabet[bytes[i + 3]];
