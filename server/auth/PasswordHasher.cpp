@@ -27,7 +27,7 @@ PasswordHasher::Cost PasswordHasher::Cost::Minimum() {
 PasswordHasher::PasswordHasher(Cost cost, size_t concurrency, size_t queueCap)
     : cost(cost),
       queueCap(queueCap),
-      hashSlots(std::make_unique<std::counting_semaphore<>>(std::max<size_t>(1, concurrency / 2))),
+      hashSlots(std::make_unique<std::counting_semaphore<>>(std::max<size_t>(1, concurrency / 4))),
       verifySlots(std::make_unique<std::counting_semaphore<>>(std::max<size_t>(1, concurrency))) {
     if (sodium_init() < 0) throw std::runtime_error("libsodium failed to initialise");
     dummyHash = Hash("not a password of anyone");

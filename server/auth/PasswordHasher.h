@@ -15,9 +15,9 @@ namespace vornik::server {
 //
 // New hashes (registrations, upgrades of old hashes) and verifications (logins) take slots from two
 // separate pools, so that a flood of registrations cannot make a login wait behind it: at most
-// `concurrency` verifications and max(1, concurrency / 2) new hashes are computed at once, which bounds
-// the memory at 1.5 x concurrency x the hash's memory. TryHash refuses at once when `queueCap` new hashes
-// are already waiting.
+// `concurrency` verifications and max(1, concurrency / 4) new hashes are computed at once, which bounds
+// the memory at (concurrency + max(1, concurrency / 4)) x the hash's memory. TryHash refuses at once when
+// `queueCap` new hashes are already waiting.
 class PasswordHasher {
 public:
     struct Cost {
