@@ -16,6 +16,8 @@ const std::vector<engine::SettingDef>& BuildSettingRows() {
         {"server", SettingType::String, "https://api.vornik.example",
          "game server base address (scheme and host), used by every account, save, gift and presence "
          "request"},
+        {"allow_plain_http_server", SettingType::Bool, "false",
+         "accept an http:// server address that is not loopback (a test server on your own network)"},
         {"bundle_version_url", SettingType::String, "http://127.0.0.1:8080/content/chalosmap.version",
          "address of the mountain map's version file (default: a local vornik-server's content folder)"},
         {"bundle_url", SettingType::String, "http://127.0.0.1:8080/content/chalosmap.vbundle",
