@@ -8,8 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/boot/BuildSettings.h"
 #include "game/boot/Dollar.h"
-#include "game/boot/GameData.h"
-#include "game/boot/Wallet.h"
+#include "game/boot/Purchase.h"
 
 namespace game {
 
@@ -67,8 +66,7 @@ void RewardedAdHandler::ShowReward() {
 }
 
 void RewardedAdHandler::PayReward() {
-    Wallet(GameData::Of(engine()), &engine().log()).PayIn(kReward);
-    if (Dollars) Dollars->GetDollar();
+    Purchase::PayOut(kReward).By("RewardedAdHandler").Label(Dollars).Run(engine());
 }
 
 }  // namespace game
