@@ -517,8 +517,15 @@ bool HttpServer::ServeContent(MHD_Connection* connection, Exchange& exchange) {
     }
     std::uint64_t offset = 0, length = file->size;
     int status = 200;
+    const std::string etag = file->ETag(), lastModified = file->LastModified();
     exchange.headers.emplace_back("Accept-Ranges", "bytes");
+    exchange.headers.emplace_back("ETag", etag);
+    exchange.headers.emplace_back("Last-Modified", lastModified);
     const char* rangeHeader = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Range");
+    // A resumed download names the version it has the start of; another version is sent whole.
+    if (const char* ifRange = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "If-Range");
+        ifRange && etag != ifRange && lastModified != ifRange)
+        rangeHeader = nullptr;
     if (rangeHeader) {
         if (auto range = ParseRange(rangeHeader, file->size)) {
             if (!range->satisfiable) {

@@ -322,6 +322,27 @@ TEST_F(HostileClientsTest, RangesAreOneOrNoneNeverOverlapping) {
     EXPECT_TRUE(reply.starts_with("HTTP/1.1 416")) << reply.substr(0, 80);
     reply = get("Range: lines=1-2\r\n");
     EXPECT_TRUE(reply.starts_with("HTTP/1.1 200")) << reply.substr(0, 80);
+
+    // A resumed download: the file's validators come with every answer, and a range asked "if it is
+    // still this version" is served only for that version; for another the whole file comes.
+    auto header = [](const std::string& reply, const std::string& name) {
+        const size_t at = reply.find("\r\n" + name + ": ");
+        if (at == std::string::npos) return std::string();
+        const size_t start = at + name.size() + 4;
+        return reply.substr(start, reply.find("\r\n", start) - start);
+    };
+    reply = get("");
+    const std::string etag = header(reply, "ETag"), modified = header(reply, "Last-Modified");
+    ASSERT_FALSE(etag.empty());
+    EXPECT_TRUE(modified.ends_with(" GMT")) << modified;
+    reply = get("Range: bytes=100-\r\nIf-Range: " + etag + "\r\n");
+    EXPECT_TRUE(reply.starts_with("HTTP/1.1 206")) << reply.substr(0, 80);
+    EXPECT_EQ(body(reply), data.substr(100));
+    reply = get("Range: bytes=100-\r\nIf-Range: " + modified + "\r\n");
+    EXPECT_TRUE(reply.starts_with("HTTP/1.1 206")) << reply.substr(0, 80);
+    reply = get("Range: bytes=100-\r\nIf-Range: \"an-older-version\"\r\n");
+    EXPECT_TRUE(reply.starts_with("HTTP/1.1 200")) << reply.substr(0, 80);
+    EXPECT_EQ(body(reply).size(), data.size());
 }
 
 TEST_F(HostileClientsTest, AConnectionIsKeptForTheNextRequest) {
