@@ -5,6 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/input/KeyCode.h"
 #include "engine/log/Log.h"
+#include "engine/net/Network.h"
+#include "engine/net/NetworkIdentity.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
@@ -394,6 +396,32 @@ CommandResult CmdHelp(ScriptCommand& cmd) {
     return CommandResult::Ok();
 }
 
+// "ROLE CONNECTIONS CARS NETID": the local multiplayer state of this process.
+CommandResult CmdNet(ScriptCommand& cmd) {
+    const Network* network = cmd.engine().GetSystem<Network>();
+    if (!network) {
+        cmd.Print("offline 0 0 0");
+        return CommandResult::Ok();
+    }
+    const NetworkIdentity* own = network->localPlayer();
+    cmd.Print(std::string(network->roleName()) + " " + std::to_string(network->connectionCount()) + " " +
+              std::to_string(network->objects().size()) + " " + std::to_string(own ? own->netId() : 0));
+    return CommandResult::Ok();
+}
+
+// The path of the network object with that netId (for position and get).
+CommandResult CmdNetCar(ScriptCommand& cmd) {
+    auto id = cmd.WholeNumber(1);
+    if (!id) return CommandResult::Fail(id.error());
+    const Network* network = cmd.engine().GetSystem<Network>();
+    const NetworkIdentity* object =
+        network && *id > 0 && *id <= UINT32_MAX ? network->FindObject(static_cast<uint32_t>(*id)) : nullptr;
+    if (!object || !object->gameObject())
+        return CommandResult::Fail("no network object with netId " + cmd.arg(1));
+    cmd.Print(object->gameObject()->path());
+    return CommandResult::Ok();
+}
+
 }  // namespace
 
 void AddBuiltinCommands(ScriptDriver& driver) {
@@ -422,6 +450,8 @@ void AddBuiltinCommands(ScriptDriver& driver) {
     driver.AddCommand("log", "", 0, 0, CmdLogLines);
     driver.AddCommand("screenshot", "PATH", 1, 1, CmdScreenshot);
     driver.AddCommand("help", "", 0, 0, CmdHelp);
+    driver.AddCommand("net", "", 0, 0, CmdNet);
+    driver.AddCommand("netcar", "N", 1, 1, CmdNetCar);
 }
 
 }  // namespace engine

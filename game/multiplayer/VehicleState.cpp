@@ -1,0 +1,96 @@
+#include "game/multiplayer/VehicleState.h"
+
+#include "engine/vehicle/CarController.h"
+
+namespace game {
+
+VehicleInput CaptureVehicleInput(const engine::CarController& car) {
+    VehicleInput i;
+    i.gasInput = car.gasInput;
+    i.brakeInput = car.brakeInput;
+    i.steerInput = car.steerInput;
+    i.handbrakeInput = car.handbrakeInput;
+    i.boostInput = car.boostInput;
+    i.clutchInput = car.clutchInput;
+    i.idleInput = car.idleInput;
+    i.gear = car.currentGear;
+    i.direction = car.direction;
+    i.changingGear = car.changingGear;
+    i.fuelInput = car.fuelInput;
+    i.engineRunning = car.engineRunning;
+    i.canGoReverseNow = car.canGoReverseNow;
+    return i;
+}
+
+void ApplyVehicleInput(engine::CarController& car, const VehicleInput& i) {
+    car.gasInput = i.gasInput;
+    car.brakeInput = i.brakeInput;
+    car.steerInput = i.steerInput;
+    car.handbrakeInput = i.handbrakeInput;
+    car.boostInput = i.boostInput;
+    car.clutchInput = i.clutchInput;
+    car.idleInput = i.idleInput;
+    car.currentGear = i.gear;
+    car.direction = i.direction;
+    car.changingGear = i.changingGear;
+    car.fuelInput = i.fuelInput;
+    car.engineRunning = i.engineRunning;
+    car.canGoReverseNow = i.canGoReverseNow;
+}
+
+VehicleLights CaptureVehicleLights(const engine::CarController& car) {
+    return {car.lowBeamHeadLightsOn, car.highBeamHeadLightsOn, car.indicatorsOn};
+}
+
+void ApplyVehicleLights(engine::CarController& car, const VehicleLights& l) {
+    car.lowBeamHeadLightsOn = l.lowBeamHeadLightsOn;
+    car.highBeamHeadLightsOn = l.highBeamHeadLightsOn;
+    car.indicatorsOn = l.indicatorsOn;
+}
+
+VehicleConfigurations CaptureVehicleConfigurations(const engine::CarController& car) {
+    VehicleConfigurations c;
+    c.gear = car.currentGear;
+    c.direction = car.direction;
+    c.changingGear = car.changingGear;
+    c.semiAutomaticGear = car.semiAutomaticGear;
+    c.fuelInput = car.fuelInput;
+    c.engineRunning = car.engineRunning;
+    c.applyEngineTorqueToExtraRearWheelColliders = car.applyEngineTorqueToExtraRearWheelColliders;
+    c.wheelTypeChoise = car.wheelTypeChoise;
+    c.biasedWheelTorque = car.biasedWheelTorque;
+    c.canGoReverseNow = car.canGoReverseNow;
+    c.engineTorque = car.engineTorque;
+    c.brakeTorque = car.brakeTorque;
+    c.minEngineRPM = car.minEngineRPM;
+    c.maxEngineRPM = car.maxEngineRPM;
+    c.engineInertia = car.engineInertia;
+    c.useRevLimiter = car.useRevLimiter;
+    c.useExhaustFlame = car.useExhaustFlame;
+    c.useClutchMarginAtFirstGear = car.useClutchMarginAtFirstGear;
+    c.highspeedsteerAngle = car.highspeedsteerAngle;
+    c.highspeedsteerAngleAtspeed = car.highspeedsteerAngleAtspeed;
+    c.antiRollFrontHorizontal = car.antiRollFrontHorizontal;
+    c.antiRollRearHorizontal = car.antiRollRearHorizontal;
+    c.antiRollVertical = car.antiRollVertical;
+    c.maxspeed = car.maxspeed;
+    c.engineHeat = car.engineHeat;
+    c.engineHeatMultiplier = car.engineHeatMultiplier;
+    c.totalGears = car.totalGears;
+    c.gearShiftingDelay = car.gearShiftingDelay;
+    c.gearShiftingThreshold = car.gearShiftingThreshold;
+    c.clutchInertia = car.clutchInertia;
+    c.NGear = car.NGear;
+    c.launched = car.launched;
+    c.ABS = car.ABS;
+    c.TCS = car.TCS;
+    c.ESP = car.ESP;
+    c.steeringHelper = car.steeringHelper;
+    c.tractionHelper = car.tractionHelper;
+    c.applyCounterSteering = car.applyCounterSteering;
+    c.useNOS = car.useNOS;
+    c.useTurbo = car.useTurbo;
+    return c;
+}
+
+}  // namespace game
