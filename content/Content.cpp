@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "game/boot/BootCommands.h"
 #include "game/drive/DriveCommands.h"
+#include "game/multiplayer/MultiplayerCommands.h"
 
 namespace content {
 
@@ -29,6 +30,7 @@ std::string StartScene() {
 void AddScriptCommands(engine::ScriptDriver& driver) {
     game::RegisterBootCommands(driver);
     game::RegisterDriveCommands(driver);
+    game::RegisterMultiplayerCommands(driver);
 }
 
 }  // namespace content

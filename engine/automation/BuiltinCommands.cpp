@@ -422,6 +422,27 @@ CommandResult CmdNetCar(ScriptCommand& cmd) {
     return CommandResult::Ok();
 }
 
+// Steps frames until this process holds CARS network objects (at most SECONDS of unscaled time).
+CommandResult CmdNetWait(ScriptCommand& cmd) {
+    auto cars = cmd.WholeNumber(1);
+    if (!cars) return CommandResult::Fail(cars.error());
+    double timeout = cmd.driver().untilTimeout;
+    if (cmd.argCount() > 2) {
+        auto seconds = cmd.Number(2);
+        if (!seconds) return CommandResult::Fail(seconds.error());
+        if (*seconds <= 0 || *seconds > kMaxWait) return CommandResult::Fail("netwait: SECONDS out of range");
+        timeout = *seconds;
+    }
+    Engine& engine = cmd.engine();
+    const long long want = *cars;
+    return CommandResult::Until(
+        [&engine, want] {
+            const Network* network = engine.GetSystem<Network>();
+            return static_cast<long long>(network ? network->objects().size() : 0) == want;
+        },
+        timeout, std::to_string(want) + " networked cars");
+}
+
 }  // namespace
 
 void AddBuiltinCommands(ScriptDriver& driver) {
@@ -452,6 +473,7 @@ void AddBuiltinCommands(ScriptDriver& driver) {
     driver.AddCommand("help", "", 0, 0, CmdHelp);
     driver.AddCommand("net", "", 0, 0, CmdNet);
     driver.AddCommand("netcar", "N", 1, 1, CmdNetCar);
+    driver.AddCommand("netwait", "CARS [SECONDS]", 1, 2, CmdNetWait);
 }
 
 }  // namespace engine

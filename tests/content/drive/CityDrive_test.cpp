@@ -24,6 +24,7 @@
 #include "game/boot/LoadingScript.h"
 #include "game/drive/DriveCommands.h"
 #include "game/drive/GoToCity.h"
+#include "game/multiplayer/VornikNetworkManager.h"
 
 namespace {
 
@@ -143,6 +144,14 @@ TEST(CityDrive, EveryMapHasItsPauseMenuCarAndCamera) {
         game.Run("waitscene Garage\nframes 2");
         game.engine.FindObjectOfType<game::GoToCity>()->LoadingScript->LoadLevel(map);
         game.Run(std::string("waitscene ") + map + "\nframes 2");
+        if (std::string(map) == "CityLocalMulti") {
+            // The shared city's cars come from the network: host a game (on any free port).
+            auto* manager = game.engine.FindObjectOfType<game::VornikNetworkManager>();
+            ASSERT_NE(manager, nullptr);
+            manager->networkPort = 0;
+            ASSERT_TRUE(manager->StartHost()) << manager->lastError;
+            game.Run("frames 3");
+        }
         ASSERT_NE(game.car(), nullptr);
         EXPECT_NE(game.engine.Find("StopGameCanvas/StopGameButton"), nullptr);
         EXPECT_NE(game.engine.FindIncludingInactive("StopGameCanvas/StopGamePanel/RestartGameButton"),
