@@ -422,6 +422,19 @@ CommandResult CmdNetCar(ScriptCommand& cmd) {
     return CommandResult::Ok();
 }
 
+// "SENT RECEIVED DROPPED FOREIGN": transport bytes so far, messages dropped as malformed, commands
+// dropped for objects the sender does not own.
+CommandResult CmdNetStats(ScriptCommand& cmd) {
+    const Network* network = cmd.engine().GetSystem<Network>();
+    if (!network) {
+        cmd.Print("0 0 0 0");
+        return CommandResult::Ok();
+    }
+    cmd.Print(std::to_string(network->bytesSent()) + " " + std::to_string(network->bytesReceived()) + " " +
+              std::to_string(network->droppedMessages()) + " " + std::to_string(network->foreignCommands()));
+    return CommandResult::Ok();
+}
+
 // Steps frames until this process holds CARS network objects (at most SECONDS of unscaled time).
 CommandResult CmdNetWait(ScriptCommand& cmd) {
     auto cars = cmd.WholeNumber(1);
@@ -474,6 +487,7 @@ void AddBuiltinCommands(ScriptDriver& driver) {
     driver.AddCommand("net", "", 0, 0, CmdNet);
     driver.AddCommand("netcar", "N", 1, 1, CmdNetCar);
     driver.AddCommand("netwait", "CARS [SECONDS]", 1, 2, CmdNetWait);
+    driver.AddCommand("netstats", "", 0, 0, CmdNetStats);
 }
 
 }  // namespace engine
