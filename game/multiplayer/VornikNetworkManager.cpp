@@ -51,8 +51,18 @@ void VornikNetworkManager::OnDestroy() {
     NetworkManager::OnDestroy();
 }
 
+void VornikNetworkManager::Awake() {
+    NetworkManager::Awake();
+    if (network().serverActive()) RegisterServerHandler();
+    if (network().clientConnected()) RegisterClientHandler();
+}
+
 void VornikNetworkManager::OnStartServer() {
     asked_.clear();
+    RegisterServerHandler();
+}
+
+void VornikNetworkManager::RegisterServerHandler() {
     network().RegisterServerHandler(
         PlayerPrefabMsg::kId,
         [this](engine::NetConnection& conn, engine::NetReader& r) {
@@ -63,11 +73,15 @@ void VornikNetworkManager::OnStartServer() {
 }
 
 void VornikNetworkManager::OnClientConnect() {
+    RegisterClientHandler();
+    ACC();
+}
+
+void VornikNetworkManager::RegisterClientHandler() {
     network().RegisterClientHandler(PlayerPrefabMsg::kId, [this](engine::NetReader& r) {
         const PlayerPrefabMsg msg = PlayerPrefabMsg::Read(r);
         if (r.ok()) OnRequestPrefab(msg);
     });
-    ACC();
 }
 
 void VornikNetworkManager::OnServerAddPlayer(engine::NetConnection& conn) {

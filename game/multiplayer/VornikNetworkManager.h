@@ -34,6 +34,8 @@ public:
 
     VornikNetworkManager();
     ~VornikNetworkManager() override;
+    /// A manager of a scene the server moved everyone to takes over the running session's handlers.
+    void Awake() override;
     void OnDestroy() override;
     /// While serving: announces the game on the local network every second.
     void Update() override;
@@ -57,6 +59,8 @@ public:
     static void Reflect(engine::TypeBuilder<VornikNetworkManager>& t);
 
 private:
+    void RegisterServerHandler();
+    void RegisterClientHandler();
     // Connections asked for their car and not yet answered: only they may answer, once.
     std::set<int> asked_;
     std::unique_ptr<engine::LanDiscovery> announcer_;

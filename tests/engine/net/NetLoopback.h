@@ -86,6 +86,10 @@ struct Peer {
             manager = s.CreateGameObject("Net")->AddComponent<BeaconManager>();
             manager->playerPrefab = "Beacon";
         });
+        world.e->sceneManager().Register("Lobby", [this](engine::Scene& s) {
+            manager = s.CreateGameObject("Net")->AddComponent<BeaconManager>();
+            manager->playerPrefab = "Beacon";
+        });
         world.e->sceneManager().LoadScene("Arena");
         world.e->Tick(1.0f / 60.0f);
     }

@@ -141,6 +141,18 @@ TEST_F(HostAndClient, StoppingTheHostsClientKeepsTheServerRunning) {
     EXPECT_TRUE(TickUntil({&host, &client}, [&] { return host.Find(clientCar)->level.get() == 5; }));
 }
 
+TEST_F(HostAndClient, TheServerMovesEveryClientToAnotherSceneWithFreshPlayers) {
+    host.net().ServerChangeScene("Lobby");
+    ASSERT_TRUE(TickUntil({&host, &client}, [&] {
+        return client.e().sceneManager().activeSceneName() == "Lobby" && client.net().objects().size() == 2 &&
+               client.net().localPlayer() != nullptr;
+    }));
+    EXPECT_EQ(host.e().sceneManager().activeSceneName(), "Lobby");
+    EXPECT_EQ(host.net().objects().size(), 2u);
+    EXPECT_NE(host.net().localPlayer(), nullptr);
+    EXPECT_EQ(client.net().roleName(), "client");
+}
+
 // A raw transport peer that speaks garbage at the host.
 struct RawPeer {
     ENetHost* host = nullptr;
