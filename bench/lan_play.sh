@@ -35,10 +35,14 @@ sleep 2
 c=$(cpu "$hostpid"); sleep "$window"; d=$(cpu "$hostpid")
 wait "$hostpid" || true
 mapfile -t stats <"$work/host.out"
-sent() { echo "$1" | awk '{print $1 + $2}'; }
-bytes=$(( $(sent "${stats[2]}") - $(sent "${stats[1]}") ))
+field() { echo "$1" | awk -v f="$2" '{print $f}'; }
+sentBytes=$(( $(field "${stats[2]}" 1) - $(field "${stats[1]}" 1) ))
+receivedBytes=$(( $(field "${stats[2]}" 2) - $(field "${stats[1]}" 2) ))
+bytes=$((sentBytes + receivedBytes))
 cars=$((clients + 1))
 echo "host alone:        $(awk -v x=$((b - a)) -v t="$tick" -v w="$window" 'BEGIN{printf "%.1f", 100*x/t/w}') % of a core"
 echo "host + $clients clients: $(awk -v x=$((d - c)) -v t="$tick" -v w="$window" 'BEGIN{printf "%.1f", 100*x/t/w}') % of a core"
 echo "host CPU per client: $(awk -v x=$((d - c - b + a)) -v t="$tick" -v w="$window" -v n="$clients" 'BEGIN{printf "%.2f", 100*x/t/w/n}') % of a core"
-echo "wire bytes (sent + received by the host) per second per car: $(awk -v x="$bytes" -v w="$window" -v n="$cars" 'BEGIN{printf "%.0f", x/w/n}')"
+echo "host wire bytes (sent + received) per second per car: $(awk -v x="$bytes" -v w="$window" -v n="$cars" 'BEGIN{printf "%.0f", x/w/n}')"
+echo "per car per receiving client (host sent / cars / clients): $(awk -v x="$sentBytes" -v w="$window" -v n="$cars" -v c="$clients" 'BEGIN{printf "%.0f", x/w/n/c}') bytes/s"
+echo "per driving client to the host (host received / clients): $(awk -v x="$receivedBytes" -v w="$window" -v c="$clients" 'BEGIN{printf "%.0f", x/w/c}') bytes/s"
