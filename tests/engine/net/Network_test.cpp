@@ -224,6 +224,62 @@ TEST_F(HostAndClient, AStormOfRandomAndTruncatedMessagesLeavesTheHostServingTheO
     EXPECT_EQ(host.net().connectionCount(), 2);
 }
 
+// A stand-in server that welcomes a client, spawns a Beacon on it and then sends it a command.
+TEST(NetworkClient, ACommandThatReachesAClientIsIgnoredWithTheCalledOnClientError) {
+    ENetAddress at{};
+    at.host = ENET_HOST_ANY;
+    at.port = 0;
+    ENetHost* server = enet_host_create(&at, 2, 2, 0, 0);
+    ASSERT_NE(server, nullptr);
+    Peer client;
+    client.manager->networkAddress = "127.0.0.1";
+    client.manager->networkPort = server->address.port;
+    ASSERT_TRUE(client.manager->StartClient());
+    auto send = [&](ENetPeer* to, std::vector<uint8_t> m) {
+        enet_peer_send(to, 0, enet_packet_create(m.data(), m.size(), ENET_PACKET_FLAG_RELIABLE));
+        enet_host_flush(server);
+    };
+    engine::NetWriter spawn;
+    spawn.WriteVarUInt(4);  // spawn
+    spawn.WriteVarUInt(1);
+    spawn.WriteString("Beacon");
+    spawn.WriteBool(false);
+    spawn.WriteVector3({0, 0, 0});
+    spawn.WriteQuaternion(glm::quat(1, 0, 0, 0));
+    spawn.WriteVarUInt(1);
+    engine::NetWriter state;
+    state.WriteString("");
+    state.WriteVarInt(0);
+    state.WriteColor(engine::Color(0, 0, 0, 0));
+    state.WriteVarUInt(0);
+    spawn.WriteVarUInt(state.size());
+    spawn.WriteBytes(state.bytes().data(), state.size());
+    bool commanded = false;
+    const bool logged = TickUntil({&client}, [&] {
+        ENetEvent e;
+        while (enet_host_service(server, &e, 0) > 0) {
+            if (e.type == ENET_EVENT_TYPE_RECEIVE) {
+                if (e.packet->data[0] == 1) {  // the greeting: welcome, then the object, then a command
+                    send(e.peer, {2, 1, 5, 'A', 'r', 'e', 'n', 'a'});
+                    send(e.peer, spawn.bytes());
+                    send(e.peer, {7, 1, 0, 0, 2, 0});
+                    commanded = true;
+                }
+                enet_packet_destroy(e.packet);
+            }
+        }
+        if (!commanded) return false;
+        for (const std::string& line : client.world.log.TakeRecent())
+            if (line.find("Command CmdSet called on client.") != std::string::npos) return true;
+        return false;
+    });
+    EXPECT_TRUE(logged);
+    ASSERT_NE(client.Find(1), nullptr);
+    EXPECT_EQ(client.Find(1)->level.get(), 0) << "the command changed nothing";
+    client.net().StopClient();
+    enet_host_destroy(server);
+}
+
 TEST(NetworkDecoder, TruncatedAndRandomMessagesAreDroppedWithoutSideEffects) {
     Peer host;
     host.manager->networkPort = 0;
