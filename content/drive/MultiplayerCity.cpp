@@ -18,6 +18,7 @@
 #include "game/drive/PlayerCarSpawn.h"
 #include "game/drive/StopGame.h"
 #include "game/multiplayer/LanHostList.h"
+#include "game/multiplayer/NameTag.h"
 #include "game/multiplayer/NetSync.h"
 #include "game/multiplayer/ShotdownNetwork.h"
 #include "game/multiplayer/TestUnetColor.h"
@@ -56,6 +57,7 @@ void RegisterNetCarTemplates(engine::Engine& engine) {
                                      root.AddComponent<game::Vornik_NetworkV3>();
                                      root.AddComponent<game::NetSync>();
                                      root.AddComponent<game::TestUnetColor>();
+                                     root.AddComponent<game::NameTag>();
                                  }});
     }
 }

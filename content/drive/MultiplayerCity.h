@@ -10,7 +10,7 @@ class Scene;
 namespace content {
 
 /// The multiplayer twin of each catalogue car: "NetCar" + index, the same car with the network
-/// object, its state and look replication (Vornik_NetworkV3, NetSync, TestUnetColor).
+/// object, its state and look replication (Vornik_NetworkV3, NetSync, TestUnetColor) and its name tag.
 std::string NetCarTemplate(int index);
 /// Registers NetCar0 ... for every registered catalogue car template ("0", "1", ...).
 void RegisterNetCarTemplates(engine::Engine& engine);
