@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/boot/SceneNames.h"
+#include "game/drive/GoToGarage.h"
 #include "game/drive/PlayerCarSpawn.h"
 #include "game/drive/StopGame.h"
 #include "game/multiplayer/LanHostList.h"
@@ -39,6 +40,7 @@ constexpr const char* kHost = "ﻮﺷ ﻥﺎﺑﺰﯿﻣ";         // be the hos
 constexpr const char* kJoin = "ﻦﺘﺳﻮﯿﭘ";            // join
 constexpr const char* kAddress = "ﻥﺎﺑﺰﯿﻣ ﯽﻧﺎﺸﻧ";   // host's address
 constexpr const char* kLanGames = "ﻪﮑﺒﺷ ﺭﺩ ﯼﺯﺎﺑ";  // games on the network
+constexpr const char* kBack = "ﺖﺸﮔﺯﺎﺑ";            // back
 
 }  // namespace
 
@@ -150,6 +152,12 @@ void AddMultiplayer(engine::Scene& scene) {
          "StartHost");
     Bind(*MakeButton(*panel, "JoinButton", kJoin, kTop, {150.0f, -190.0f}, {260.0f, 64.0f}), *lobby,
          "StartClient");
+
+    // Back to the garage before any game is joined (a join still under way is given up first).
+    engine::Button* back =
+        MakeButton(*panel, "BackButton", kBack, kTopLeft, {90.0f, -40.0f}, {140.0f, 50.0f});
+    Bind(*back, *panel->AddComponent<game::ShotdownNetwork>(), "ShotdownVornikNetwork");
+    Bind(*back, *panel->AddComponent<game::GoToGarage>(), "LoadGarage");
 
     Label(*panel, "LanGamesCaption", kLanGames, kTop, {0.0f, -260.0f}, {560.0f, 44.0f}, 24);
     GameObject* list = panel->CreateChild("HostList");

@@ -18,8 +18,8 @@ void RegisterNetCarTemplates(engine::Engine& engine);
 /// Turns a built "CityLocalMulti" city into the shared one: no car of its own until the network
 /// spawns it, ten start positions on the start road, the network manager (VornikNetworkManager:
 /// templates in catalogue order), the host/join panel ("MultiplayerCanvas/MultyPlayerPanel":
-/// address label, address field, host and join buttons, the list of hosts heard on the LAN), the
-/// shutdown on the pause menu, and the driving parts held back until connected.
+/// address label, address field, host and join buttons, the list of hosts heard on the LAN, a back button),
+/// the shutdown on the pause menu, and the driving parts held back until connected.
 void AddMultiplayer(engine::Scene& scene);
 
 }  // namespace content

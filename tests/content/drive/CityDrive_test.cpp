@@ -69,6 +69,22 @@ struct ScriptedGame {
     engine::ScriptDriver driver;
 };
 
+TEST(CityDrive, TheSharedCityPanelLeadsBackToTheGarageGivingUpAJoin) {
+    ScriptedGame game;
+    game.Run("waitscene Garage\nframes 2");
+    game.engine.FindObjectOfType<game::GoToCity>()->LoadingScript->LoadLevel("CityLocalMulti");
+    game.Run("waitscene CityLocalMulti\nframes 2");
+    EXPECT_EQ(game.car(), nullptr) << "no car before a game is hosted or joined";
+    // A join to an address where nobody answers is still under way when the player goes back.
+    game.Run(
+        "type MultiplayerCanvas/MultyPlayerPanel/IPInput 127.0.0.1\n"
+        "click MultiplayerCanvas/MultyPlayerPanel/JoinButton\n"
+        "frames 2\n"
+        "click MultiplayerCanvas/MultyPlayerPanel/BackButton\n"
+        "waitscene Garage");
+    EXPECT_EQ(game.Run("net"), "offline 0 0 0\n");
+}
+
 TEST(CityDrive, FromTheGarageIntoTheCityDrivingBrakingPausingAndBack) {
     ScriptedGame game;
     game.Run("waitscene Garage\nframes 2");
