@@ -25,8 +25,9 @@ void VornikNetworkManager::Update() {
     nextAnnounce_ = now + 1.0f;
     if (!announcer_) {
         announcer_ = std::make_unique<engine::LanDiscovery>();
-        const std::string to = engine().hasSettings() ? engine().settings().GetString("lan_discovery_address")
-                                                      : "255.255.255.255";
+        // Without the build settings (tests, tools) the announcements stay on this machine.
+        const std::string to =
+            engine().hasSettings() ? engine().settings().GetString("lan_discovery_address") : "127.0.0.1";
         const long long port =
             engine().hasSettings() ? engine().settings().GetInt("lan_discovery_port") : 7778;
         if (auto opened =
