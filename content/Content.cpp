@@ -15,6 +15,7 @@
 #include "game/boot/BootCommands.h"
 #include "game/boot/GameRules.h"
 #include "game/drive/DriveCommands.h"
+#include "game/multiplayer/MultiplayerCommands.h"
 
 namespace content {
 
@@ -34,6 +35,7 @@ std::string StartScene() {
 void AddScriptCommands(engine::ScriptDriver& driver) {
     game::RegisterBootCommands(driver);
     game::RegisterDriveCommands(driver);
+    game::RegisterMultiplayerCommands(driver);
 }
 
 }  // namespace content

@@ -240,6 +240,10 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
         err << "vornik: " << *refused << '\n';
         return kExitUsage;
     }
+    if (options.host && !options.headless) {
+        err << "vornik: --host serves without a player; use it with --headless\n";
+        return kExitUsage;
+    }
     if (options.screenshot && options.headless) {
         err << "vornik: --screenshot needs a window; it does nothing with --headless\n";
     }
@@ -323,7 +327,12 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
         err << "vornik: " << e.what() << '\n';
         return kExitCannotStart;
     }
-    if (!run->engine->sceneManager().LoadScene(content::StartScene())) {
+    if (options.host) {
+        if (!content::StartDedicatedHost(*run->engine)) {
+            err << "vornik: the multiplayer city is not registered\n";
+            return kExitCannotStart;
+        }
+    } else if (!run->engine->sceneManager().LoadScene(content::StartScene())) {
         err << "vornik: the start scene '" << content::StartScene() << "' is not registered\n";
         return kExitCannotStart;
     }

@@ -6,6 +6,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "engine/log/Log.h"
+#include "engine/net/Network.h"
+#include "engine/net/NetworkIdentity.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
@@ -515,6 +517,66 @@ CommandResult CmdHelp(ScriptCommand& cmd) {
     return CommandResult::Ok();
 }
 
+// "ROLE CONNECTIONS CARS NETID": the local multiplayer state of this process.
+CommandResult CmdNet(ScriptCommand& cmd) {
+    const Network* network = cmd.engine().GetSystem<Network>();
+    if (!network) {
+        cmd.Print("offline 0 0 0");
+        return CommandResult::Ok();
+    }
+    const NetworkIdentity* own = network->localPlayer();
+    cmd.Print(std::string(network->roleName()) + " " + std::to_string(network->connectionCount()) + " " +
+              std::to_string(network->objects().size()) + " " + std::to_string(own ? own->netId() : 0));
+    return CommandResult::Ok();
+}
+
+// The path of the network object with that netId (for position and get).
+CommandResult CmdNetCar(ScriptCommand& cmd) {
+    auto id = cmd.WholeNumber(1);
+    if (!id) return CommandResult::Fail(id.error());
+    const Network* network = cmd.engine().GetSystem<Network>();
+    const NetworkIdentity* object =
+        network && *id > 0 && *id <= UINT32_MAX ? network->FindObject(static_cast<uint32_t>(*id)) : nullptr;
+    if (!object || !object->gameObject())
+        return CommandResult::Fail("no network object with netId " + cmd.arg(1));
+    cmd.Print(object->gameObject()->path());
+    return CommandResult::Ok();
+}
+
+// "SENT RECEIVED DROPPED FOREIGN": transport bytes so far, messages dropped as malformed, commands
+// dropped for objects the sender does not own.
+CommandResult CmdNetStats(ScriptCommand& cmd) {
+    const Network* network = cmd.engine().GetSystem<Network>();
+    if (!network) {
+        cmd.Print("0 0 0 0");
+        return CommandResult::Ok();
+    }
+    cmd.Print(std::to_string(network->bytesSent()) + " " + std::to_string(network->bytesReceived()) + " " +
+              std::to_string(network->droppedMessages()) + " " + std::to_string(network->foreignCommands()));
+    return CommandResult::Ok();
+}
+
+// Steps frames until this process holds CARS network objects (at most SECONDS of unscaled time).
+CommandResult CmdNetWait(ScriptCommand& cmd) {
+    auto cars = cmd.WholeNumber(1);
+    if (!cars) return CommandResult::Fail(cars.error());
+    double timeout = cmd.driver().untilTimeout;
+    if (cmd.argCount() > 2) {
+        auto seconds = cmd.Number(2);
+        if (!seconds) return CommandResult::Fail(seconds.error());
+        if (*seconds <= 0 || *seconds > kMaxWait) return CommandResult::Fail("netwait: SECONDS out of range");
+        timeout = *seconds;
+    }
+    Engine& engine = cmd.engine();
+    const long long want = *cars;
+    return CommandResult::Until(
+        [&engine, want] {
+            const Network* network = engine.GetSystem<Network>();
+            return static_cast<long long>(network ? network->objects().size() : 0) == want;
+        },
+        timeout, std::to_string(want) + " networked cars");
+}
+
 }  // namespace
 
 void AddBuiltinCommands(ScriptDriver& driver) {
@@ -545,6 +607,10 @@ void AddBuiltinCommands(ScriptDriver& driver) {
     driver.AddCommand("screenshot", "PATH", 1, 1, CmdScreenshot);
     driver.AddCommand("help", "", 0, 0, CmdHelp);
     driver.AddCommand("teleport", "TARGET | X Y Z [HEADING]", 1, 4, CmdTeleport);
+    driver.AddCommand("net", "", 0, 0, CmdNet);
+    driver.AddCommand("netcar", "N", 1, 1, CmdNetCar);
+    driver.AddCommand("netwait", "CARS [SECONDS]", 1, 2, CmdNetWait);
+    driver.AddCommand("netstats", "", 0, 0, CmdNetStats);
 }
 
 }  // namespace engine

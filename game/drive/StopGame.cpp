@@ -62,11 +62,7 @@ void StopGame::LoadGarage() {
         NetworkShutdown* network = nullptr;
         for (const auto& component : gameObject()->components())
             if ((network = dynamic_cast<NetworkShutdown*>(component.get()))) break;
-        if (network)
-            network->ShotdownVornikNetwork();
-        else
-            engine().log().Write("StopGame: no network component on " + gameObject()->path() +
-                                 " to shut down; leaving for the garage anyway");
+        if (network) network->ShotdownVornikNetwork();
     }
     LeaveFor(SceneNames::Garage);
 }
