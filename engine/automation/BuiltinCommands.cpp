@@ -311,10 +311,10 @@ CommandResult CmdCall(ScriptCommand& cmd) {
     // Like a bound button: an exception inside the operation ends it and is logged; the script
     // goes on (read the log with `log`).
     Component* target = *component;
-    std::optional<std::string> error;
+    Result<void> invoked;
     cmd.engine().Guarded(target, "call " + name->field,
-                         [&] { error = InvokeOperation(*target, name->field, arg); });
-    if (error) return CommandResult::Fail(*error);
+                         [&] { invoked = InvokeOperation(*target, name->field, arg); });
+    if (!invoked) return CommandResult::Fail(invoked.error());
     return CommandResult::Ok();
 }
 
