@@ -449,7 +449,7 @@ CommandResult CmdLogLines(ScriptCommand& cmd) {
 CommandResult CmdScreenshot(ScriptCommand& cmd) {
     const auto& handler = cmd.driver().screenshotHandler();
     if (!handler) return CommandResult::Fail("no window");
-    if (auto error = handler(cmd.arg(1))) return CommandResult::Fail(*error);
+    if (auto taken = handler(cmd.arg(1)); !taken) return CommandResult::Fail(taken.error());
     // A window saves what it shows after the next frame is drawn: let that frame happen.
     return CommandResult::Frames(1);
 }
