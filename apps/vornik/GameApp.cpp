@@ -17,6 +17,7 @@
 #include "engine/automation/ScriptDriver.h"
 #include "engine/config/Settings.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Result.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/device/HeadlessDeviceServices.h"
 #include "engine/log/Log.h"
@@ -70,14 +71,13 @@ private:
 
 constexpr long long kMaxFps = 10000;
 
-std::optional<std::string> ReadFile(const std::filesystem::path& file, std::string& text) {
+engine::Result<std::string> ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) return "cannot read " + file.string();
+    if (!in) return engine::Result<std::string>::Fail("cannot read " + file.string());
     std::ostringstream buffer;
     buffer << in.rdbuf();
-    if (in.bad()) return "cannot read " + file.string();
-    text = buffer.str();
-    return std::nullopt;
+    if (in.bad()) return engine::Result<std::string>::Fail("cannot read " + file.string());
+    return buffer.str();
 }
 
 uint32_t SeedFrom(long long setting) {
@@ -235,9 +235,10 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
         err << "vornik: headless_fps must be 1 to " << kMaxFps << ", not " << fps << '\n';
         return kExitUsage;
     }
-    if (auto refused = game::GameServer::CheckAddress(run->settings.GetString("server"),
-                                                      run->settings.GetBool("allow_plain_http_server"))) {
-        err << "vornik: " << *refused << '\n';
+    if (auto taken = game::GameServer::CheckAddress(run->settings.GetString("server"),
+                                                    run->settings.GetBool("allow_plain_http_server"));
+        !taken) {
+        err << "vornik: " << taken.error() << '\n';
         return kExitUsage;
     }
     if (options.host && !options.headless) {
@@ -251,10 +252,12 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
     // The script is read and checked before anything is touched.
     std::string scriptText;
     if (options.script) {
-        if (auto error = ReadFile(*options.script, scriptText)) {
-            err << "vornik: " << *error << '\n';
+        auto read = ReadFile(*options.script);
+        if (!read) {
+            err << "vornik: " << read.error() << '\n';
             return kExitUsage;
         }
+        scriptText = std::move(*read);
         engine::ParsedScript parsed = engine::ScriptParser::Parse(scriptText);
         if (parsed.error) {
             err << "vornik: " << options.script->string() << ": line " << parsed.error->line << ": "

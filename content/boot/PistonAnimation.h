@@ -15,9 +15,7 @@ public:
 
     void Update() override;
 
-    static void Reflect(engine::TypeBuilder<PistonAnimation>& t) {
-        t.Field("speed", &PistonAnimation::speed).Field("stroke", &PistonAnimation::stroke);
-    }
+    static void Reflect(engine::TypeBuilder<PistonAnimation>& t) { VORNIK_FIELDS(t, speed, stroke); }
 };
 
 }  // namespace content

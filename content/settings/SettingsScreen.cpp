@@ -39,8 +39,8 @@ constexpr const char* kOff = "ﺵﻮﻣﺎﺧ";
 
 // Puts an object into one of the screen's fields by the field's name (the object is named alike).
 void Hold(engine::Component& holder, GameObject& object) {
-    [[maybe_unused]] auto error = engine::SetField(holder, object.name(), engine::Value(&object));
-    assert(!error && "every named object of the screen fills the field of that name");
+    [[maybe_unused]] auto set = engine::SetField(holder, object.name(), engine::Value(&object));
+    assert(set && "every named object of the screen fills the field of that name");
 }
 
 // A listener that calls an operation by name; checked here, so that a misspelt name fails at once.
@@ -160,9 +160,9 @@ SettingsScreen BuildSettingsScreen(GameObject& canvas) {
     made.effects = effectsObject->AddComponent<game::EffectSounds>();
     made.effects->audioSource = effectSource;
     for (const EffectClip& clip : EffectClips) {
-        [[maybe_unused]] auto error =
+        [[maybe_unused]] auto set =
             engine::SetField(*made.effects, clip.field, engine::Value(std::string(clip.id)));
-        assert(!error && "every effect clip names a field of EffectSounds");
+        assert(set && "every effect clip names a field of EffectSounds");
     }
 
     GameObject* musicObject = canvas.CreateChild("MusicPlayer");

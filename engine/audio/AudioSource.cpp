@@ -65,13 +65,8 @@ void AudioSource::OnDisable() {
 }
 
 void AudioSource::Reflect(TypeBuilder<AudioSource>& t) {
-    t.Field("volume", &AudioSource::volume)
-        .Field("pitch", &AudioSource::pitch)
-        .Field("loop", &AudioSource::loop)
-        .Field("mute", &AudioSource::mute)
-        .Field("playOnAwake", &AudioSource::playOnAwake)
-        .Field("spatialBlend", &AudioSource::spatialBlend)
-        .Op("Play", &AudioSource::Play)
+    VORNIK_FIELDS(t, volume, pitch, loop, mute, playOnAwake, spatialBlend);
+    t.Op("Play", &AudioSource::Play)
         .Op("Stop", &AudioSource::Stop)
         .Op("Pause", &AudioSource::Pause)
         .Op("UnPause", &AudioSource::UnPause);

@@ -313,10 +313,10 @@ CommandResult CmdCall(ScriptCommand& cmd) {
     // Like a bound button: an exception inside the operation ends it and is logged; the script
     // goes on (read the log with `log`).
     Component* target = *component;
-    std::optional<std::string> error;
+    Result<void> invoked;
     cmd.engine().Guarded(target, "call " + name->field,
-                         [&] { error = InvokeOperation(*target, name->field, arg); });
-    if (error) return CommandResult::Fail(*error);
+                         [&] { invoked = InvokeOperation(*target, name->field, arg); });
+    if (!invoked) return CommandResult::Fail(invoked.error());
     return CommandResult::Ok();
 }
 
@@ -451,7 +451,7 @@ CommandResult CmdLogLines(ScriptCommand& cmd) {
 CommandResult CmdScreenshot(ScriptCommand& cmd) {
     const auto& handler = cmd.driver().screenshotHandler();
     if (!handler) return CommandResult::Fail("no window");
-    if (auto error = handler(cmd.arg(1))) return CommandResult::Fail(*error);
+    if (auto taken = handler(cmd.arg(1)); !taken) return CommandResult::Fail(taken.error());
     // A window saves what it shows after the next frame is drawn: let that frame happen.
     return CommandResult::Frames(1);
 }

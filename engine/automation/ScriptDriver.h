@@ -56,8 +56,8 @@ public:
     /// Seconds per frame when the driver ticks the engine itself (default 1/60).
     void SetFrameDelta(float seconds) { frameDelta_ = seconds; }
     float frameDelta() const { return frameDelta_; }
-    /// Saves a screenshot (window mode); returns an error message. Unset: "no window".
-    using ScreenshotHandler = std::function<std::optional<std::string>(const std::filesystem::path&)>;
+    /// Saves a screenshot (window mode); fails with why not. Unset: "no window".
+    using ScreenshotHandler = std::function<Result<void>(const std::filesystem::path&)>;
     void SetScreenshotHandler(ScreenshotHandler handler) { screenshot_ = std::move(handler); }
     const ScreenshotHandler& screenshotHandler() const { return screenshot_; }
     /// Unscaled seconds a condition wait may take before it fails (default 60).

@@ -103,28 +103,29 @@ std::string BundleFile::Serialize() const {
     return out;
 }
 
-std::optional<std::string> BundleFile::WriteFile(const std::filesystem::path& file) const {
+Result<void> BundleFile::WriteFile(const std::filesystem::path& file) const {
     const std::string image = Serialize();
     std::filesystem::path temp = file;
     temp += ".part";
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return "cannot create " + temp.string();
+        if (!out) return Result<void>::Fail("cannot create " + temp.string());
         out.write(image.data(), static_cast<std::streamsize>(image.size()));
         out.flush();
         if (!out) {
             std::error_code ec;
             std::filesystem::remove(temp, ec);
-            return "cannot write " + temp.string();
+            return Result<void>::Fail("cannot write " + temp.string());
         }
     }
     std::error_code ec;
     std::filesystem::rename(temp, file, ec);
     if (ec) {
         std::filesystem::remove(temp, ec);
-        return "cannot rename " + temp.string() + " to " + file.string() + ": " + ec.message();
+        return Result<void>::Fail("cannot rename " + temp.string() + " to " + file.string() + ": " +
+                                  ec.message());
     }
-    return std::nullopt;
+    return Result<void>::Ok();
 }
 
 std::string BundleFile::StoredChecksum(std::string_view bytes) {

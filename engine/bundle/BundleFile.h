@@ -46,7 +46,7 @@ public:
     /// The whole file, checksum included.
     std::string Serialize() const;
     /// Writes Serialize() to a temporary file beside `file` and renames it into place.
-    std::optional<std::string> WriteFile(const std::filesystem::path& file) const;
+    Result<void> WriteFile(const std::filesystem::path& file) const;
 
     /// Reads a whole file image; the error says what is wrong with it.
     static Result<BundleFile> Parse(std::string_view bytes);

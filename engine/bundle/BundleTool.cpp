@@ -29,8 +29,8 @@ int Pack(const std::vector<std::string>& a, std::ostream& out, std::ostream& err
         err << "vornik-bundle: " << bundle.error() << '\n';
         return kFailed;
     }
-    if (auto error = bundle->WriteFile(a[1])) {
-        err << "vornik-bundle: " << *error << '\n';
+    if (auto written = bundle->WriteFile(a[1]); !written) {
+        err << "vornik-bundle: " << written.error() << '\n';
         return kFailed;
     }
     out << "packed " << bundle->name << " (" << bundle->entries.size() << " entries) into " << a[1] << '\n';

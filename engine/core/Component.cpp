@@ -15,7 +15,8 @@ constexpr uint8_t kFixedHook = 1, kUpdateHook = 2, kLateHook = 4;
 Routine InvokeLoop(Component* self, std::string operation, float delay, float repeat) {
     co_await WaitForSeconds(delay);
     while (true) {
-        if (auto error = Component::CallOperation(*self, operation)) throw std::runtime_error(*error);
+        if (auto called = Component::CallOperation(*self, operation); !called)
+            throw std::runtime_error(called.error());
         if (repeat <= 0.0f) co_return;
         co_await WaitForSeconds(repeat);
     }

@@ -10,6 +10,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Result.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
@@ -95,9 +96,9 @@ public:
     void Invoke(std::string_view operation, float delaySeconds);
     void InvokeRepeating(std::string_view operation, float delaySeconds, float repeatSeconds);
     void CancelInvoke();
-    /// Calls the reflected operation `operation` (no argument); the error text when it has none or
-    /// the call refused.
-    static std::optional<std::string> CallOperation(Component& component, std::string_view operation);
+    /// Calls the reflected operation `operation` (no argument); fails when it has none or the call
+    /// refused.
+    static Result<void> CallOperation(Component& component, std::string_view operation);
 
     // Component lookups on the own object, forwarded to GameObject.
     template <class T>

@@ -25,7 +25,7 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    static void Reflect(TypeBuilder<LocalAdCard>& t) { t.Field("remaining", &LocalAdCard::remaining); }
+    static void Reflect(TypeBuilder<LocalAdCard>& t) { VORNIK_FIELDS(t, remaining); }
 
 private:
     std::function<void()> closed_;

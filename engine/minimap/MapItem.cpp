@@ -9,15 +9,8 @@ void MapItem::DestroyItem() {
 }
 
 void MapItem::Reflect(TypeBuilder<MapItem>& t) {
-    t.Field("icon", &MapItem::icon)
-        .Field("iconColor", &MapItem::iconColor)
-        .Field("iconSize", &MapItem::iconSize)
-        .Field("rotateWithObject", &MapItem::rotateWithObject)
-        .Field("clampToEdge", &MapItem::clampToEdge)
-        .Field("shown", &MapItem::shown)
-        .Op("Show", &MapItem::Show)
-        .Op("Hide", &MapItem::Hide)
-        .Op("DestroyItem", &MapItem::DestroyItem);
+    VORNIK_FIELDS(t, icon, iconColor, iconSize, rotateWithObject, clampToEdge, shown);
+    t.Op("Show", &MapItem::Show).Op("Hide", &MapItem::Hide).Op("DestroyItem", &MapItem::DestroyItem);
 }
 
 }  // namespace engine

@@ -62,10 +62,7 @@ std::vector<MinimapIcon> MinimapView::Icons() const {
 }
 
 void MinimapView::Reflect(TypeBuilder<MinimapView>& t) {
-    t.Field("target", &MinimapView::target)
-        .Field("worldRadius", &MinimapView::worldRadius)
-        .Field("rotateWithTarget", &MinimapView::rotateWithTarget)
-        .Field("visible", &MinimapView::visible);
+    VORNIK_FIELDS(t, target, worldRadius, rotateWithTarget, visible);
 }
 
 }  // namespace engine

@@ -28,11 +28,8 @@ void Collider::OnDisable() {
 }
 
 void Collider::Reflect(TypeBuilder<Collider>& type) {
-    type.Field("center", &Collider::center)
-        .Field("isTrigger", &Collider::isTrigger)
-        .Field("friction", &Collider::friction)
-        .Field("bounciness", &Collider::bounciness)
-        .Op("MarkChanged", &Collider::MarkChanged);
+    VORNIK_FIELDS(type, center, isTrigger, friction, bounciness);
+    type.Op("MarkChanged", &Collider::MarkChanged);
 }
 
 }  // namespace engine

@@ -163,15 +163,8 @@ bool Rigidbody::isSleeping() const {
 }
 
 void Rigidbody::Reflect(TypeBuilder<Rigidbody>& type) {
-    type.Field("mass", &Rigidbody::mass)
-        .Field("drag", &Rigidbody::drag)
-        .Field("angularDrag", &Rigidbody::angularDrag)
-        .Field("useGravity", &Rigidbody::useGravity)
-        .Field("isKinematic", &Rigidbody::isKinematic)
-        .Field("constraints", &Rigidbody::constraints)
-        .Field("centerOfMass", &Rigidbody::centerOfMass)
-        .Op("ResetInertiaTensor", &Rigidbody::ResetInertiaTensor)
-        .Op("WakeUp", &Rigidbody::WakeUp);
+    VORNIK_FIELDS(type, mass, drag, angularDrag, useGravity, isKinematic, constraints, centerOfMass);
+    type.Op("ResetInertiaTensor", &Rigidbody::ResetInertiaTensor).Op("WakeUp", &Rigidbody::WakeUp);
 }
 
 }  // namespace engine

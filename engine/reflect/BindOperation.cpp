@@ -14,7 +14,8 @@ std::function<void(const Value&)> BindOperationWithValue(Component& component, s
     return [target, name](const Value& arg) {
         Component* c = target.get();
         if (!c) return;  // the component is gone: the listener does nothing
-        if (auto error = InvokeOperation(*c, name, arg)) throw std::runtime_error(*error);
+        if (auto invoked = InvokeOperation(*c, name, arg); !invoked)
+            throw std::runtime_error(invoked.error());
     };
 }
 

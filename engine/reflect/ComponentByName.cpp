@@ -34,7 +34,7 @@ std::string Component::TypeName() const {
     return name;
 }
 
-std::optional<std::string> Component::CallOperation(Component& component, std::string_view operation) {
+Result<void> Component::CallOperation(Component& component, std::string_view operation) {
     return InvokeOperation(component, operation);
 }
 
@@ -53,7 +53,8 @@ int GameObject::SendMessage(std::string_view operation) {
         if (c->destroyed_ || !c->Type().FindOperation(operation)) continue;
         ++called;
         engine_->Guarded(c, operation, [&] {
-            if (auto error = InvokeOperation(*c, operation)) throw std::runtime_error(*error);
+            if (auto invoked = InvokeOperation(*c, operation); !invoked)
+                throw std::runtime_error(invoked.error());
         });
     }
     return called;

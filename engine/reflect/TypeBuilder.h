@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cassert>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -174,6 +176,9 @@ Value ToValue(const M& member) {
 template <class T>
 class TypeBuilder {
 public:
+    /// The component type being described (what VORNIK_FIELDS takes its members from).
+    using Target = T;
+
     explicit TypeBuilder(TypeInfo& info) : info_(&info) {}
 
     /// Inherits the fields and operations of a reflected base class.
@@ -207,13 +212,24 @@ public:
         M T::*ptr = member;
         f.get = [ptr](const Component& c) { return detail::ToValue<M>(static_cast<const T&>(c).*ptr); };
         std::string fieldName = f.name;
-        f.set = [ptr, fieldName](Component& c, const Value& v) -> std::optional<std::string> {
+        f.set = [ptr, fieldName](Component& c, const Value& v) -> Result<void> {
             auto converted = detail::FromValue<M>(v);
-            if (!converted) return "field " + fieldName + ": " + converted.error();
+            if (!converted) return Result<void>::Fail("field " + fieldName + ": " + converted.error());
             static_cast<T&>(c).*ptr = std::move(*converted);
-            return std::nullopt;
+            return Result<void>::Ok();
         };
         Replace(info_->fields_, std::move(f));
+        return *this;
+    }
+
+    /// Several fields named as their members, in order: `names` is the comma-separated list of
+    /// member names that VORNIK_FIELDS spells out, one per member pointer.
+    template <class... M, class... C>
+    TypeBuilder& Fields(std::string_view names, M C::*... members) {
+        std::vector<std::string> split = SplitNames(names);
+        assert(split.size() == sizeof...(members));
+        std::size_t i = 0;
+        (Field(std::move(split[i++]), members), ...);
         return *this;
     }
 
@@ -222,22 +238,22 @@ public:
     TypeBuilder& Op(std::string name, R (C::*fn)()) {
         static_assert(std::is_base_of_v<C, T>);
         return AddOp(std::move(name), ValueKind::None, std::is_same_v<R, Routine>,
-                     [fn](Component& c, const Value&) -> std::optional<std::string> {
+                     [fn](Component& c, const Value&) -> Result<void> {
                          T& self = static_cast<T&>(c);
                          if constexpr (std::is_same_v<R, Routine>)
                              c.StartCoroutine((self.*fn)());
                          else
                              (void)(self.*fn)();
-                         return std::nullopt;
+                         return Result<void>::Ok();
                      });
     }
     template <class R, class C>
     TypeBuilder& Op(std::string name, R (C::*fn)() const) {
         static_assert(std::is_base_of_v<C, T>);
         return AddOp(std::move(name), ValueKind::None, false,
-                     [fn](Component& c, const Value&) -> std::optional<std::string> {
+                     [fn](Component& c, const Value&) -> Result<void> {
                          (void)(static_cast<const T&>(c).*fn)();
-                         return std::nullopt;
+                         return Result<void>::Ok();
                      });
     }
     /// An operation with one int, float, bool, std::string or GameObject* argument.
@@ -251,19 +267,34 @@ public:
                       "operations take no argument or one int, float, bool, std::string or GameObject*");
         std::string opName = name;
         return AddOp(std::move(name), kind, std::is_same_v<R, Routine>,
-                     [fn, opName](Component& c, const Value& v) -> std::optional<std::string> {
+                     [fn, opName](Component& c, const Value& v) -> Result<void> {
                          auto arg = detail::FromValue<Arg>(v);
-                         if (!arg) return "operation " + opName + ": " + arg.error();
+                         if (!arg) return Result<void>::Fail("operation " + opName + ": " + arg.error());
                          T& self = static_cast<T&>(c);
                          if constexpr (std::is_same_v<R, Routine>)
                              c.StartCoroutine((self.*fn)(std::move(*arg)));
                          else
                              (void)(self.*fn)(std::move(*arg));
-                         return std::nullopt;
+                         return Result<void>::Ok();
                      });
     }
 
 private:
+    static std::vector<std::string> SplitNames(std::string_view names) {
+        std::vector<std::string> out;
+        std::string current;
+        for (char c : names) {
+            if (c == ',') {
+                out.push_back(std::move(current));
+                current.clear();
+            } else if (c != ' ' && c != '\t' && c != '\n') {
+                current += c;
+            }
+        }
+        out.push_back(std::move(current));
+        return out;
+    }
+
     template <class Call>
     TypeBuilder& AddOp(std::string name, ValueKind kind, bool isRoutine, Call call) {
         OperationInfo op;
@@ -315,3 +346,26 @@ const TypeInfo& BuildType(const char* name) {
 }  // namespace detail
 
 }  // namespace engine
+
+// VORNIK_FIELDS(t, a, b, c) is t.Field("a", &T::a).Field("b", &T::b).Field("c", &T::c) for the
+// builder t of T: each field reflected under its member's own name, written once, in order. It
+// yields t. A field whose reflected name differs from its member, or whose member is named through
+// a base class, keeps the explicit Field("name", &T::member).
+#define VORNIK_FIELDS(builder, first, ...)                 \
+    (builder).Fields(#first __VA_OPT__(", " #__VA_ARGS__), \
+                     VORNIK_DETAIL_EXPAND(VORNIK_DETAIL_MEMBERS(builder, first __VA_OPT__(, __VA_ARGS__))))
+
+#define VORNIK_DETAIL_MEMBER(builder, member) &std::remove_reference_t<decltype(builder)>::Target::member
+#define VORNIK_DETAIL_MEMBERS(builder, first, ...) \
+    VORNIK_DETAIL_MEMBER(builder, first)           \
+    __VA_OPT__(, VORNIK_DETAIL_MEMBERS_AGAIN VORNIK_DETAIL_PARENS(builder, __VA_ARGS__))
+#define VORNIK_DETAIL_MEMBERS_AGAIN() VORNIK_DETAIL_MEMBERS
+#define VORNIK_DETAIL_PARENS ()
+// Rescans enough for 256 members.
+#define VORNIK_DETAIL_EXPAND(...) \
+    VORNIK_DETAIL_EXPAND3(VORNIK_DETAIL_EXPAND3(VORNIK_DETAIL_EXPAND3(VORNIK_DETAIL_EXPAND3(__VA_ARGS__))))
+#define VORNIK_DETAIL_EXPAND3(...) \
+    VORNIK_DETAIL_EXPAND2(VORNIK_DETAIL_EXPAND2(VORNIK_DETAIL_EXPAND2(VORNIK_DETAIL_EXPAND2(__VA_ARGS__))))
+#define VORNIK_DETAIL_EXPAND2(...) \
+    VORNIK_DETAIL_EXPAND1(VORNIK_DETAIL_EXPAND1(VORNIK_DETAIL_EXPAND1(VORNIK_DETAIL_EXPAND1(__VA_ARGS__))))
+#define VORNIK_DETAIL_EXPAND1(...) __VA_ARGS__

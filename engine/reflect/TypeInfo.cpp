@@ -75,25 +75,29 @@ Result<Value> GetField(const Component& component, std::string_view field) {
     return f->get(component);
 }
 
-std::optional<std::string> SetField(Component& component, std::string_view field, const Value& value) {
+Result<void> SetField(Component& component, std::string_view field, const Value& value) {
     const FieldInfo* f = component.Type().FindField(field);
-    if (!f) return component.TypeName() + " has no field \"" + std::string(field) + "\"";
-    if (auto error = f->set(component, value)) return component.TypeName() + "." + *error;
-    return std::nullopt;
+    if (!f) return Result<void>::Fail(component.TypeName() + " has no field \"" + std::string(field) + "\"");
+    if (auto set = f->set(component, value); !set)
+        return Result<void>::Fail(component.TypeName() + "." + set.error());
+    return Result<void>::Ok();
 }
 
-std::optional<std::string> InvokeOperation(Component& component, std::string_view operation,
-                                           const Value& arg) {
+Result<void> InvokeOperation(Component& component, std::string_view operation, const Value& arg) {
     const OperationInfo* op = component.Type().FindOperation(operation);
-    if (!op) return component.TypeName() + " has no operation \"" + std::string(operation) + "\"";
+    if (!op)
+        return Result<void>::Fail(component.TypeName() + " has no operation \"" + std::string(operation) +
+                                  "\"");
     bool hasArg = !std::holds_alternative<std::monostate>(arg);
     if (op->argKind == ValueKind::None && hasArg)
-        return component.TypeName() + "." + op->name + " takes no argument (got " +
-               std::string(KindName(KindOf(arg))) + ")";
+        return Result<void>::Fail(component.TypeName() + "." + op->name + " takes no argument (got " +
+                                  std::string(KindName(KindOf(arg))) + ")");
     if (op->argKind != ValueKind::None && op->argKind != ValueKind::Object && !hasArg)
-        return component.TypeName() + "." + op->name + " needs " + KindWithArticle(op->argKind) + " argument";
-    if (auto error = op->invoke(component, arg)) return component.TypeName() + "." + *error;
-    return std::nullopt;
+        return Result<void>::Fail(component.TypeName() + "." + op->name + " needs " +
+                                  KindWithArticle(op->argKind) + " argument");
+    if (auto invoked = op->invoke(component, arg); !invoked)
+        return Result<void>::Fail(component.TypeName() + "." + invoked.error());
+    return Result<void>::Ok();
 }
 
 }  // namespace engine

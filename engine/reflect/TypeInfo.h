@@ -20,8 +20,8 @@ struct FieldInfo {
     /// For ComponentRef / ComponentList: the registered name of the pointee type ("" when unregistered).
     std::string componentType;
     std::function<Value(const Component&)> get;
-    /// Error message when the value does not fit.
-    std::function<std::optional<std::string>(Component&, const Value&)> set;
+    /// Fails with a message when the value does not fit.
+    std::function<Result<void>(Component&, const Value&)> set;
 };
 
 /// One bindable operation: no argument (argKind None) or one argument.
@@ -30,8 +30,8 @@ struct OperationInfo {
     ValueKind argKind = ValueKind::None;
     /// The operation is a routine: invoking it starts it on the component.
     bool isRoutine = false;
-    /// Error message when the argument does not fit.
-    std::function<std::optional<std::string>(Component&, const Value&)> invoke;
+    /// Fails with a message when the argument does not fit.
+    std::function<Result<void>(Component&, const Value&)> invoke;
 };
 
 /// The reflected description of a component type: its registered name, base, fields and operations
@@ -78,9 +78,8 @@ public:
 /// Reads a field by name; the error says which type lacks it.
 Result<Value> GetField(const Component& component, std::string_view field);
 /// Writes a field by name (the value is converted when close: int to float...).
-std::optional<std::string> SetField(Component& component, std::string_view field, const Value& value);
+Result<void> SetField(Component& component, std::string_view field, const Value& value);
 /// Invokes an operation by name; arg must fit its argument (monostate for none).
-std::optional<std::string> InvokeOperation(Component& component, std::string_view operation,
-                                           const Value& arg = {});
+Result<void> InvokeOperation(Component& component, std::string_view operation, const Value& arg = {});
 
 }  // namespace engine

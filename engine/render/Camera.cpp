@@ -35,13 +35,8 @@ glm::mat4 Camera::ProjectionMatrix(float aspect) const {
 }
 
 void Camera::Reflect(TypeBuilder<Camera>& t) {
-    t.Field("fieldOfView", &Camera::fieldOfView)
-        .Field("nearClipPlane", &Camera::nearClipPlane)
-        .Field("farClipPlane", &Camera::farClipPlane)
-        .Field("backgroundColor", &Camera::backgroundColor)
-        .Field("depth", &Camera::depth)
-        .Field("orthographic", &Camera::orthographic)
-        .Field("orthographicSize", &Camera::orthographicSize);
+    VORNIK_FIELDS(t, fieldOfView, nearClipPlane, farClipPlane, backgroundColor, depth, orthographic,
+                  orthographicSize);
 }
 
 }  // namespace engine

@@ -18,10 +18,7 @@ public:
     /// Full cone angle in degrees (spot).
     float spotAngle = 30.0f;
 
-    static void Reflect(TypeBuilder<Light>& t) {
-        t.Field("color", &Light::color).Field("intensity", &Light::intensity).Field("range", &Light::range);
-        t.Field("spotAngle", &Light::spotAngle);
-    }
+    static void Reflect(TypeBuilder<Light>& t) { VORNIK_FIELDS(t, color, intensity, range, spotAngle); }
 };
 
 }  // namespace engine

@@ -20,14 +20,8 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::Reflect(TypeBuilder<ParticleSystem>& t) {
-    t.Field("emissionRate", &ParticleSystem::emissionRate)
-        .Field("startColor", &ParticleSystem::startColor)
-        .Field("startSize", &ParticleSystem::startSize)
-        .Field("startSpeed", &ParticleSystem::startSpeed)
-        .Field("loop", &ParticleSystem::loop)
-        .Op("Play", &ParticleSystem::Play)
-        .Op("Stop", &ParticleSystem::Stop)
-        .Op("Pause", &ParticleSystem::Pause);
+    VORNIK_FIELDS(t, emissionRate, startColor, startSize, startSpeed, loop);
+    t.Op("Play", &ParticleSystem::Play).Op("Stop", &ParticleSystem::Stop).Op("Pause", &ParticleSystem::Pause);
 }
 
 }  // namespace engine

@@ -16,10 +16,7 @@ public:
     float nearClipPlane = 0.1f;
     float farClipPlane = 100.0f;
 
-    static void Reflect(TypeBuilder<Projector>& t) {
-        t.Field("fieldOfView", &Projector::fieldOfView)
-            .Field("orthographicSize", &Projector::orthographicSize);
-    }
+    static void Reflect(TypeBuilder<Projector>& t) { VORNIK_FIELDS(t, fieldOfView, orthographicSize); }
 };
 
 }  // namespace engine

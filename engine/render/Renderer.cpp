@@ -63,7 +63,7 @@ void Renderer::SetMaterial(const Material& material) {
 }
 
 void Renderer::Reflect(TypeBuilder<Renderer>& t) {
-    t.Field("castShadows", &Renderer::castShadows).Field("receiveShadows", &Renderer::receiveShadows);
+    VORNIK_FIELDS(t, castShadows, receiveShadows);
 }
 
 }  // namespace engine

@@ -17,11 +17,8 @@ public:
     bool flipY = false;
 
     static void Reflect(TypeBuilder<SpriteRenderer>& t) {
-        t.Base<Renderer>()
-            .Field("sprite", &SpriteRenderer::sprite)
-            .Field("color", &SpriteRenderer::color)
-            .Field("flipX", &SpriteRenderer::flipX)
-            .Field("flipY", &SpriteRenderer::flipY);
+        t.Base<Renderer>();
+        VORNIK_FIELDS(t, sprite, color, flipX, flipY);
     }
 };
 

@@ -30,9 +30,7 @@ public:
     static Canvas* RootCanvasOf(const GameObject& object);
 
     static void Reflect(TypeBuilder<Canvas>& t) {
-        t.Field("sortOrder", &Canvas::sortOrder)
-            .Field("referenceResolution", &Canvas::referenceResolution)
-            .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+        VORNIK_FIELDS(t, sortOrder, referenceResolution, matchWidthOrHeight);
     }
 };
 

@@ -49,11 +49,8 @@ public:
     void Awake() override;
 
     static void Reflect(TypeBuilder<ColorPicker>& t) {
-        t.Field("color", &ColorPicker::color_)
-            .Field("resultImage", &ColorPicker::resultImage)
-            .Field("saturationValueImage", &ColorPicker::saturationValueImage)
-            .Field("hueStrip", &ColorPicker::hueStrip)
-            .Field("saturationValueBox", &ColorPicker::saturationValueBox);
+        t.Field("color", &ColorPicker::color_);
+        VORNIK_FIELDS(t, resultImage, saturationValueImage, hueStrip, saturationValueBox);
     }
 
 private:

@@ -30,10 +30,8 @@ public:
     void RefreshShownValue();
 
     static void Reflect(TypeBuilder<Dropdown>& t) {
-        t.Base<Selectable>()
-            .Field("value", &Dropdown::value_)
-            .Field("options", &Dropdown::options)
-            .Field("captionText", &Dropdown::captionText);
+        t.Base<Selectable>().Field("value", &Dropdown::value_);
+        VORNIK_FIELDS(t, options, captionText);
     }
 
 private:

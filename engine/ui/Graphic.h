@@ -14,9 +14,7 @@ public:
     /// Whether WidgetAt / IsPointerOverUI see this graphic (even when fully transparent).
     bool raycastTarget = true;
 
-    static void Reflect(TypeBuilder<Graphic>& t) {
-        t.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
-    }
+    static void Reflect(TypeBuilder<Graphic>& t) { VORNIK_FIELDS(t, color, raycastTarget); }
 };
 
 }  // namespace engine

@@ -23,7 +23,9 @@ public:
     void SetFillAmount(float amount);
 
     static void Reflect(TypeBuilder<Image>& t) {
-        t.Base<Graphic>().Field("sprite", &Image::sprite).Field("fillAmount", &Image::fillAmount_);
+        t.Base<Graphic>();
+        VORNIK_FIELDS(t, sprite);
+        t.Field("fillAmount", &Image::fillAmount_);
     }
 
 private:

@@ -42,10 +42,8 @@ public:
     std::string Validate(std::string_view text) const;
 
     static void Reflect(TypeBuilder<InputField>& t) {
-        t.Base<Selectable>()
-            .Field("text", &InputField::text_)
-            .Field("characterLimit", &InputField::characterLimit)
-            .Field("textComponent", &InputField::textComponent);
+        t.Base<Selectable>().Field("text", &InputField::text_);
+        VORNIK_FIELDS(t, characterLimit, textComponent);
     }
 
 private:

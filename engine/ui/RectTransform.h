@@ -38,11 +38,7 @@ public:
     static RectTransform& Ensure(GameObject& object);
 
     static void Reflect(TypeBuilder<RectTransform>& t) {
-        t.Field("anchorMin", &RectTransform::anchorMin)
-            .Field("anchorMax", &RectTransform::anchorMax)
-            .Field("pivot", &RectTransform::pivot)
-            .Field("anchoredPosition", &RectTransform::anchoredPosition)
-            .Field("sizeDelta", &RectTransform::sizeDelta);
+        VORNIK_FIELDS(t, anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta);
     }
 };
 

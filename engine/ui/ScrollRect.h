@@ -36,10 +36,7 @@ public:
     bool ScrollTo(const RectTransform& item);
 
     static void Reflect(TypeBuilder<ScrollRect>& t) {
-        t.Field("content", &ScrollRect::content)
-            .Field("viewport", &ScrollRect::viewport)
-            .Field("horizontal", &ScrollRect::horizontal)
-            .Field("vertical", &ScrollRect::vertical);
+        VORNIK_FIELDS(t, content, viewport, horizontal, vertical);
     }
 
 private:

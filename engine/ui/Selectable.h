@@ -13,7 +13,7 @@ public:
     /// interactable, enabled and active in the hierarchy: what a click needs.
     bool IsInteractable() const;
 
-    static void Reflect(TypeBuilder<Selectable>& t) { t.Field("interactable", &Selectable::interactable); }
+    static void Reflect(TypeBuilder<Selectable>& t) { VORNIK_FIELDS(t, interactable); }
 };
 
 }  // namespace engine

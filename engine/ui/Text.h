@@ -31,7 +31,8 @@ public:
     TextAnchor alignment = TextAnchor::UpperLeft;
 
     static void Reflect(TypeBuilder<Text>& t) {
-        t.Base<Graphic>().Field("text", &Text::text).Field("fontSize", &Text::fontSize);
+        t.Base<Graphic>();
+        VORNIK_FIELDS(t, text, fontSize);
     }
 };
 

@@ -25,9 +25,7 @@ public:
     /// Turns every toggle off (with notification), even without allowSwitchOff.
     void SetAllTogglesOff();
 
-    static void Reflect(TypeBuilder<ToggleGroup>& t) {
-        t.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
-    }
+    static void Reflect(TypeBuilder<ToggleGroup>& t) { VORNIK_FIELDS(t, allowSwitchOff); }
 
 private:
     friend class Toggle;

@@ -287,8 +287,8 @@ void WindowedLoop::Pace(double frameStart) {
 }
 
 bool WindowedLoop::SaveShot(const std::string& path) {
-    if (std::string error = SaveScreenshot(path, pixW_, pixH_); !error.empty()) {
-        log_.Write("frontend: screenshot: " + error);
+    if (auto saved = SaveScreenshot(path, pixW_, pixH_); !saved) {
+        log_.Write("frontend: screenshot: " + saved.error());
         return false;
     }
     log_.Write("frontend: screenshot saved to " + path);

@@ -9,8 +9,8 @@
 
 namespace frontend {
 
-std::string SaveScreenshot(const std::string& path, int width, int height) {
-    if (width <= 0 || height <= 0) return "the window has no pixels";
+engine::Result<void> SaveScreenshot(const std::string& path, int width, int height) {
+    if (width <= 0 || height <= 0) return engine::Result<void>::Fail("the window has no pixels");
     std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
@@ -28,8 +28,8 @@ std::string SaveScreenshot(const std::string& path, int width, int height) {
     std::filesystem::path parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
     if (!stbi_write_png(path.c_str(), width, height, 3, pixels.data(), static_cast<int>(stride)))
-        return "cannot write " + path;
-    return {};
+        return engine::Result<void>::Fail("cannot write " + path);
+    return engine::Result<void>::Ok();
 }
 
 }  // namespace frontend

@@ -5,16 +5,18 @@
 
 namespace frontend {
 
-std::optional<std::string> ScreenshotQueue::Request(const std::filesystem::path& path) {
-    if (path.empty()) return "screenshot: the path is empty";
+engine::Result<void> ScreenshotQueue::Request(const std::filesystem::path& path) {
+    if (path.empty()) return engine::Result<void>::Fail("screenshot: the path is empty");
     std::string extension = path.extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (extension != ".png") return "screenshot: " + path.string() + " must end in .png";
+    if (extension != ".png")
+        return engine::Result<void>::Fail("screenshot: " + path.string() + " must end in .png");
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return "screenshot: " + path.string() + " is a folder";
+    if (std::filesystem::is_directory(path, ec))
+        return engine::Result<void>::Fail("screenshot: " + path.string() + " is a folder");
     pending_.push_back(path.string());
-    return std::nullopt;
+    return engine::Result<void>::Ok();
 }
 
 std::string ScreenshotQueue::Take() {

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Result.h"
+
 namespace frontend {
 
 /// Screenshots asked for in the middle of a run (a script's `screenshot PATH`): Request checks the path and
@@ -13,8 +15,8 @@ namespace frontend {
 /// draws, one path per frame, in the order asked.
 class ScreenshotQueue {
 public:
-    /// Keeps `path`; an error message instead when it is empty, is a folder or does not end in ".png".
-    std::optional<std::string> Request(const std::filesystem::path& path);
+    /// Keeps `path`; fails instead when it is empty, is a folder or does not end in ".png".
+    engine::Result<void> Request(const std::filesystem::path& path);
     /// The oldest kept path, removed; empty when none is waiting.
     std::string Take();
     bool empty() const { return pending_.empty(); }

@@ -106,40 +106,16 @@ void ConfirmPurchaseItem::DeclinePurchase() {
 }
 
 void ConfirmPurchaseItem::Reflect(engine::TypeBuilder<ConfirmPurchaseItem>& t) {
-    t.Field("Dialog", &ConfirmPurchaseItem::Dialog)
-        .Field("SN", &ConfirmPurchaseItem::SN)
-        .Field("YouWant", &ConfirmPurchaseItem::YouWant)
-        .Field("output", &ConfirmPurchaseItem::output);
-    t.Field("CarSelection", &ConfirmPurchaseItem::CarSelection);
-    t.Field("RingPurchaseScript", &ConfirmPurchaseItem::RingPurchaseScript);
-    t.Field("SpoilerPurchaseScript", &ConfirmPurchaseItem::SpoilerPurchaseScript);
-    t.Field("FarmoonCoverPurchaseScript", &ConfirmPurchaseItem::FarmoonCoverPurchaseScript);
-    t.Field("PelakPurchaseScript", &ConfirmPurchaseItem::PelakPurchaseScript);
-    t.Field("HornPurchaseScript", &ConfirmPurchaseItem::HornPurchaseScript);
-    t.Field("BodyColorPurchaseScript", &ConfirmPurchaseItem::BodyColorPurchaseScript);
-    t.Field("RimColorPurchaseScript", &ConfirmPurchaseItem::RimColorPurchaseScript);
-    t.Field("SpoilerColorPurchaseScript", &ConfirmPurchaseItem::SpoilerColorPurchaseScript);
-    t.Field("InteriorColorPurchaseScript", &ConfirmPurchaseItem::InteriorColorPurchaseScript);
-    t.Field("WindowColorPurchaseScript", &ConfirmPurchaseItem::WindowColorPurchaseScript);
-    t.Field("SuspensionPurchaseScript", &ConfirmPurchaseItem::SuspensionPurchaseScript);
-    t.Field("HeadLightColorPurchaseScript", &ConfirmPurchaseItem::HeadLightColorPurchaseScript);
-    t.Field("HeadLightTimerPurchaseScript", &ConfirmPurchaseItem::HeadLightTimerPurchaseScript);
-    t.Field("DecalPurchaseScript", &ConfirmPurchaseItem::DecalPurchaseScript);
-    t.Field("DecalColorPurchaseScript", &ConfirmPurchaseItem::DecalColorPurchaseScript);
-    t.Field("EgzozPurchaseScript", &ConfirmPurchaseItem::EgzozPurchaseScript);
-    t.Field("BehindWindowPurchaseScript", &ConfirmPurchaseItem::BehindWindowPurchaseScript);
-    t.Field("BokselBandPurchaseScript", &ConfirmPurchaseItem::BokselBandPurchaseScript);
-    t.Field("HoodPurchaseScript", &ConfirmPurchaseItem::HoodPurchaseScript);
-    t.Field("RoofPurchaseScript", &ConfirmPurchaseItem::RoofPurchaseScript);
-    t.Field("PolicyLightPurchaseScript", &ConfirmPurchaseItem::PolicyLightPurchaseScript);
-    t.Field("PolicySirenPurchaseScript", &ConfirmPurchaseItem::PolicySirenPurchaseScript);
-    t.Field("NeonLightPurchaseScript", &ConfirmPurchaseItem::NeonLightPurchaseScript);
-    t.Field("GhabPelakPurchaseScript", &ConfirmPurchaseItem::GhabPelakPurchaseScript);
-    t.Field("InstallDoodzaPurchaseScript", &ConfirmPurchaseItem::InstallDoodzaPurchaseScript);
-    t.Field("DoodzaColorPurchaseScript", &ConfirmPurchaseItem::DoodzaColorPurchaseScript);
-    t.Field("EmojiPurchaseScript", &ConfirmPurchaseItem::EmojiPurchaseScript);
-    t.Field("AvizAynehPurchaseScript", &ConfirmPurchaseItem::AvizAynehPurchaseScript);
-    t.Field("Airport", &ConfirmPurchaseItem::Airport);
+    VORNIK_FIELDS(t, Dialog, SN, YouWant, output, CarSelection, RingPurchaseScript, SpoilerPurchaseScript,
+                  FarmoonCoverPurchaseScript, PelakPurchaseScript, HornPurchaseScript,
+                  BodyColorPurchaseScript, RimColorPurchaseScript, SpoilerColorPurchaseScript,
+                  InteriorColorPurchaseScript, WindowColorPurchaseScript, SuspensionPurchaseScript,
+                  HeadLightColorPurchaseScript, HeadLightTimerPurchaseScript, DecalPurchaseScript,
+                  DecalColorPurchaseScript, EgzozPurchaseScript, BehindWindowPurchaseScript,
+                  BokselBandPurchaseScript, HoodPurchaseScript, RoofPurchaseScript, PolicyLightPurchaseScript,
+                  PolicySirenPurchaseScript, NeonLightPurchaseScript, GhabPelakPurchaseScript,
+                  InstallDoodzaPurchaseScript, DoodzaColorPurchaseScript, EmojiPurchaseScript,
+                  AvizAynehPurchaseScript, Airport);
     t.Op("Show", &ConfirmPurchaseItem::Show)
         .Op("AcceptPurchase", &ConfirmPurchaseItem::AcceptPurchase)
         .Op("DeclinePurchase", &ConfirmPurchaseItem::DeclinePurchase);

@@ -23,7 +23,8 @@ public:
     static std::string Format(int32_t balance);
 
     static void Reflect(engine::TypeBuilder<Dollar>& t) {
-        t.Field("MoneyText", &Dollar::MoneyText).Op("GetDollar", &Dollar::GetDollar);
+        VORNIK_FIELDS(t, MoneyText);
+        t.Op("GetDollar", &Dollar::GetDollar);
     }
 };
 

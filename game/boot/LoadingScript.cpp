@@ -192,15 +192,8 @@ engine::Routine LoadingScript::LoadMapBundle(std::string bundleName, std::functi
 }
 
 void LoadingScript::Reflect(engine::TypeBuilder<LoadingScript>& t) {
-    t.Field("loadingBar", &LoadingScript::loadingBar)
-        .Field("LoadingPanel", &LoadingScript::LoadingPanel)
-        .Field("Audio", &LoadingScript::Audio)
-        .Field("TextDisplay", &LoadingScript::TextDisplay)
-        .Field("Texts", &LoadingScript::Texts)
-        .Field("Imgs", &LoadingScript::Imgs)
-        .Field("VersionCode", &LoadingScript::VersionCode)
-        .Op("LoadLevel", &LoadingScript::LoadLevel)
-        .Op("UpdateVol", &LoadingScript::UpdateVol);
+    VORNIK_FIELDS(t, loadingBar, LoadingPanel, Audio, TextDisplay, Texts, Imgs, VersionCode);
+    t.Op("LoadLevel", &LoadingScript::LoadLevel).Op("UpdateVol", &LoadingScript::UpdateVol);
 }
 
 }  // namespace game

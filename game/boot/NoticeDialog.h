@@ -41,7 +41,8 @@ public:
 
 protected:
     static void ReflectNotice(engine::TypeBuilder<Notice>& t) {
-        t.Field("Dialog", &Notice::Dialog).Op("Show", &Notice::Show);
+        VORNIK_FIELDS(t, Dialog);
+        t.Op("Show", &Notice::Show);
     }
 };
 

@@ -22,7 +22,7 @@ public:
     /// The car made by Start, null before or when none could be made.
     engine::GameObject* spawned() const { return spawned_; }
 
-    static void Reflect(engine::TypeBuilder<SpawnCar>& t) { t.Field("Point", &SpawnCar::Point); }
+    static void Reflect(engine::TypeBuilder<SpawnCar>& t) { VORNIK_FIELDS(t, Point); }
 
 private:
     engine::GameObject* spawned_ = nullptr;

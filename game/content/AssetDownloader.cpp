@@ -282,21 +282,10 @@ std::string AssetDownloader::ConvertFileSize(double bytes) {
 }
 
 void AssetDownloader::Reflect(engine::TypeBuilder<AssetDownloader>& t) {
-    t.Field("AssetUrl", &AssetDownloader::AssetUrl)
-        .Field("AssetConfigUrl", &AssetDownloader::AssetConfigUrl)
-        .Field("AssetSaveName", &AssetDownloader::AssetSaveName)
-        .Field("BuildCode", &AssetDownloader::BuildCode)
-        .Field("ProgressText", &AssetDownloader::ProgressText)
-        .Field("LevelSelect", &AssetDownloader::LevelSelect)
-        .Field("DownloadPanel", &AssetDownloader::DownloadPanel)
-        .Field("DownloadBtn", &AssetDownloader::DownloadBtn)
-        .Field("ErrorPanel", &AssetDownloader::ErrorPanel)
-        .Field("ErrorDownloadResponse", &AssetDownloader::ErrorDownloadResponse)
-        .Field("CheckNewUpdateBtn", &AssetDownloader::CheckNewUpdateBtn)
-        .Field("DeleteBundleBtn", &AssetDownloader::DeleteBundleBtn)
-        .Field("LoadingNewUpdate", &AssetDownloader::LoadingNewUpdate)
-        .Field("bundlee", &AssetDownloader::bundlee)
-        .Op("StartDownload", &AssetDownloader::StartDownload)
+    VORNIK_FIELDS(t, AssetUrl, AssetConfigUrl, AssetSaveName, BuildCode, ProgressText, LevelSelect,
+                  DownloadPanel, DownloadBtn, ErrorPanel, ErrorDownloadResponse, CheckNewUpdateBtn,
+                  DeleteBundleBtn, LoadingNewUpdate, bundlee);
+    t.Op("StartDownload", &AssetDownloader::StartDownload)
         .Op("ActiveLevel", &AssetDownloader::ActiveLevel)
         .Op("GetSize", &AssetDownloader::GetSize);
 }

@@ -29,9 +29,8 @@ void AssetLoader::Update() {
 }
 
 void AssetLoader::Reflect(engine::TypeBuilder<AssetLoader>& t) {
-    t.Field("AssetPath", &AssetLoader::AssetPath)
-        .Field("Ok", &AssetLoader::Ok)
-        .Op("Handle", &AssetLoader::Handle);
+    VORNIK_FIELDS(t, AssetPath, Ok);
+    t.Op("Handle", &AssetLoader::Handle);
 }
 
 }  // namespace game

@@ -37,7 +37,7 @@ engine::Routine AsyncBundleCoroutineLoader::Load() {
 }
 
 void AsyncBundleCoroutineLoader::Reflect(engine::TypeBuilder<AsyncBundleCoroutineLoader>& t) {
-    t.Field("bundlePath", &AsyncBundleCoroutineLoader::bundlePath);
+    VORNIK_FIELDS(t, bundlePath);
 }
 
 }  // namespace game

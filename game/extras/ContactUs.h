@@ -28,8 +28,8 @@ public:
     static std::string StoreAddress(std::string_view packageId);
 
     static void Reflect(engine::TypeBuilder<ContactUs>& t) {
-        t.Field("CannotOpenMessage", &ContactUs::CannotOpenMessage)
-            .Op("TelegramClick", &ContactUs::TelegramClick)
+        VORNIK_FIELDS(t, CannotOpenMessage);
+        t.Op("TelegramClick", &ContactUs::TelegramClick)
             .Op("InstaClick", &ContactUs::InstaClick)
             .Op("EmailClick", &ContactUs::EmailClick)
             .Op("RateClick", &ContactUs::RateClick)

@@ -36,9 +36,7 @@ public:
     static std::string FpsText(double fps);
     static long long RoundHalfToEven(double value);
 
-    static void Reflect(engine::TypeBuilder<FPS_GUI>& t) {
-        t.Field("label", &FPS_GUI::label).Field("count", &FPS_GUI::count);
-    }
+    static void Reflect(engine::TypeBuilder<FPS_GUI>& t) { VORNIK_FIELDS(t, label, count); }
 
 private:
     engine::Canvas* canvas_ = nullptr;

@@ -51,14 +51,8 @@ public:
     void HandleAdError(std::string_view placement, std::string_view message);
 
     static void Reflect(engine::TypeBuilder<RewardedAdHandler>& t) {
-        t.Field("appID", &RewardedAdHandler::appID)
-            .Field("rewardedPlacement", &RewardedAdHandler::rewardedPlacement)
-            .Field("Dollars", &RewardedAdHandler::Dollars)
-            .Field("AdImage", &RewardedAdHandler::AdImage)
-            .Field("AdText", &RewardedAdHandler::AdText)
-            .Field("AddMoneyToastMessege", &RewardedAdHandler::AddMoneyToastMessege)
-            .Op("LoadReward", &RewardedAdHandler::LoadReward)
-            .Op("ShowReward", &RewardedAdHandler::ShowReward);
+        VORNIK_FIELDS(t, appID, rewardedPlacement, Dollars, AdImage, AdText, AddMoneyToastMessege);
+        t.Op("LoadReward", &RewardedAdHandler::LoadReward).Op("ShowReward", &RewardedAdHandler::ShowReward);
     }
 
 private:

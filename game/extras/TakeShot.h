@@ -51,12 +51,8 @@ public:
     bool capturing() const { return capturing_; }
 
     static void Reflect(engine::TypeBuilder<TakeShot>& t) {
-        t.Field("VornikBrandShot", &TakeShot::VornikBrandShot)
-            .Field("LookDashboard", &TakeShot::LookDashboard)
-            .Field("BackBtn", &TakeShot::BackBtn)
-            .Field("TakeShotIcon", &TakeShot::TakeShotIcon)
-            .Field("ShotFailedMessage", &TakeShot::ShotFailedMessage)
-            .Op("Take", &TakeShot::Take);
+        VORNIK_FIELDS(t, VornikBrandShot, LookDashboard, BackBtn, TakeShotIcon, ShotFailedMessage);
+        t.Op("Take", &TakeShot::Take);
     }
 
 private:

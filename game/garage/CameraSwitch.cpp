@@ -152,25 +152,11 @@ void CameraSwitch::SetControllers(bool orbit, bool seat) {
 }
 
 void CameraSwitch::Reflect(engine::TypeBuilder<CameraSwitch>& t) {
-    t.Field("GarageCameraPos", &CameraSwitch::GarageCameraPos)
-        .Field("RotateAroundPos", &CameraSwitch::RotateAroundPos)
-        .Field("InteriorPos", &CameraSwitch::InteriorPos)
-        .Field("SmoothSpeed", &CameraSwitch::SmoothSpeed)
-        .Field("SmoothGarage", &CameraSwitch::SmoothGarage)
-        .Field("SmoothAroundCar", &CameraSwitch::SmoothAroundCar)
-        .Field("SmoothInterior", &CameraSwitch::SmoothInterior)
-        .Field("IsInterior", &CameraSwitch::IsInterior)
-        .Field("isCustomizeation", &CameraSwitch::isCustomizeation)
-        .Field("isBoongah", &CameraSwitch::isBoongah)
-        .Field("IgorneAroundCar", &CameraSwitch::IgorneAroundCar)
-        .Field("BackToGaragePosButton", &CameraSwitch::BackToGaragePosButton)
-        .Field("LockDashboard", &CameraSwitch::LockDashboard)
-        .Field("TakeScreenShot", &CameraSwitch::TakeScreenShot)
-        .Field("CustomizationPanel", &CameraSwitch::CustomizationPanel)
-        .Field("BuyCarHandlingPanel", &CameraSwitch::BuyCarHandlingPanel)
-        .Field("interior", &CameraSwitch::interior)
-        .Field("AroundCar", &CameraSwitch::AroundCar)
-        .Op("GoToGaragePos", &CameraSwitch::GoToGaragePos)
+    VORNIK_FIELDS(t, GarageCameraPos, RotateAroundPos, InteriorPos, SmoothSpeed, SmoothGarage,
+                  SmoothAroundCar, SmoothInterior, IsInterior, isCustomizeation, isBoongah, IgorneAroundCar,
+                  BackToGaragePosButton, LockDashboard, TakeScreenShot, CustomizationPanel,
+                  BuyCarHandlingPanel, interior, AroundCar);
+    t.Op("GoToGaragePos", &CameraSwitch::GoToGaragePos)
         .Op("GoToAroundCarPos", &CameraSwitch::GoToAroundCarPos)
         .Op("GoToAroundCarPosFromBoongah", &CameraSwitch::GoToAroundCarPosFromBoongah)
         .Op("GoToInteriorCarPos", &CameraSwitch::GoToInteriorCarPos);

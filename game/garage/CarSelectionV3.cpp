@@ -172,9 +172,9 @@ void CarSelectionV3::ShowCar(int index, float height) {
     car->transform()->SetPosition(at);
     if (auto* body = car->GetComponent<engine::Rigidbody>()) body->MovePosition(at);
     if (CameraSwitch)
-        if (auto error =
-                engine::SetField(*CameraSwitch, "InteriorPos", engine::Value(HoodCameraOfShownCar())))
-            engine().log().Write("CarSelectionV3: " + *error);
+        if (auto set = engine::SetField(*CameraSwitch, "InteriorPos", engine::Value(HoodCameraOfShownCar()));
+            !set)
+            engine().log().Write("CarSelectionV3: " + set.error());
 }
 
 void CarSelectionV3::UpdateUiProperty() {
@@ -207,8 +207,8 @@ void CarSelectionV3::UpdateUiProperty() {
     if (owned) data.SetInt(SelectedKey, i);
 
     if (UpgradePross)
-        if (auto error = engine::InvokeOperation(*UpgradePross, "SetValues"))
-            engine().log().Write("CarSelectionV3: " + *error);
+        if (auto invoked = engine::InvokeOperation(*UpgradePross, "SetValues"); !invoked)
+            engine().log().Write("CarSelectionV3: " + invoked.error());
 }
 
 void CarSelectionV3::UpdateCarButtons() {
@@ -254,8 +254,8 @@ void CarSelectionV3::ToggleTaq() {
     engine::GameObject* car = EntryOr<engine::GameObject*>(spawnedVehicles, BarCar, nullptr);
     if (!car) return;
     if (engine::Component* bar = FindInSubtree(*car, kBarType))
-        if (auto error = engine::InvokeOperation(*bar, "Bar", engine::Value(Taq)))
-            engine().log().Write("CarSelectionV3: " + *error);
+        if (auto invoked = engine::InvokeOperation(*bar, "Bar", engine::Value(Taq)); !invoked)
+            engine().log().Write("CarSelectionV3: " + invoked.error());
 }
 
 void CarSelectionV3::ConfirmBuy() {
@@ -346,42 +346,13 @@ engine::Routine CarSelectionV3::ScrollListLater() {
 }
 
 void CarSelectionV3::Reflect(engine::TypeBuilder<CarSelectionV3>& t) {
-    t.Field("CarNames", &CarSelectionV3::CarNames)
-        .Field("CompanyLogos", &CarSelectionV3::CompanyLogos)
-        .Field("CarPrices", &CarSelectionV3::CarPrices)
-        .Field("Grips", &CarSelectionV3::Grips)
-        .Field("spawnedVehicles", &CarSelectionV3::spawnedVehicles)
-        .Field("selectedIndex", &CarSelectionV3::selectedIndex)
-        .Field("Taq", &CarSelectionV3::Taq)
-        .Field("CarButtons", &CarSelectionV3::CarButtons)
-        .Field("spawnPosition", &CarSelectionV3::spawnPosition)
-        .Field("CameraSwitch", &CarSelectionV3::CameraSwitch)
-        .Field("UpgradePross", &CarSelectionV3::UpgradePross)
-        .Field("Effects", &CarSelectionV3::Effects)
-        .Field("Dollars", &CarSelectionV3::Dollars)
-        .Field("NotEnough", &CarSelectionV3::NotEnough)
-        .Field("DownPanel", &CarSelectionV3::DownPanel)
-        .Field("VornikCloudAndMore", &CarSelectionV3::VornikCloudAndMore)
-        .Field("CarBuyHandlingPanel", &CarSelectionV3::CarBuyHandlingPanel)
-        .Field("CarListContiner", &CarSelectionV3::CarListContiner)
-        .Field("ChangeCarBlur", &CarSelectionV3::ChangeCarBlur)
-        .Field("BuyVehicle", &CarSelectionV3::BuyVehicle)
-        .Field("CustomizeVehicle", &CarSelectionV3::CustomizeVehicle)
-        .Field("StartGame", &CarSelectionV3::StartGame)
-        .Field("CarUpgrade", &CarSelectionV3::CarUpgrade)
-        .Field("CarShop", &CarSelectionV3::CarShop)
-        .Field("BackToMainMenu", &CarSelectionV3::BackToMainMenu)
-        .Field("OnOrOffTaq", &CarSelectionV3::OnOrOffTaq)
-        .Field("SpoilerBtn", &CarSelectionV3::SpoilerBtn)
-        .Field("SpoilerColorBtn", &CarSelectionV3::SpoilerColorBtn)
-        .Field("RoofBtn", &CarSelectionV3::RoofBtn)
-        .Field("EgzozBtn", &CarSelectionV3::EgzozBtn)
-        .Field("CompanyName", &CarSelectionV3::CompanyName)
-        .Field("CarPriseText", &CarSelectionV3::CarPriseText)
-        .Field("GripPerformance", &CarSelectionV3::GripPerformance)
-        .Field("SpeedPerformance", &CarSelectionV3::SpeedPerformance)
-        .Field("HandlingPerformance", &CarSelectionV3::HandlingPerformance)
-        .Op("NextVehicle", &CarSelectionV3::NextVehicle)
+    VORNIK_FIELDS(t, CarNames, CompanyLogos, CarPrices, Grips, spawnedVehicles, selectedIndex, Taq,
+                  CarButtons, spawnPosition, CameraSwitch, UpgradePross, Effects, Dollars, NotEnough,
+                  DownPanel, VornikCloudAndMore, CarBuyHandlingPanel, CarListContiner, ChangeCarBlur,
+                  BuyVehicle, CustomizeVehicle, StartGame, CarUpgrade, CarShop, BackToMainMenu, OnOrOffTaq,
+                  SpoilerBtn, SpoilerColorBtn, RoofBtn, EgzozBtn, CompanyName, CarPriseText, GripPerformance,
+                  SpeedPerformance, HandlingPerformance);
+    t.Op("NextVehicle", &CarSelectionV3::NextVehicle)
         .Op("PreviousVehicle", &CarSelectionV3::PreviousVehicle)
         .Op("SelectCarFromList", &CarSelectionV3::SelectCarFromList)
         .Op("LastActive", &CarSelectionV3::LastActive)

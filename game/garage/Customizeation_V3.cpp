@@ -424,71 +424,16 @@ void Customizeation_V3::OnOrOffKapotFire(bool on) {
 
 void Customizeation_V3::Reflect(engine::TypeBuilder<Customizeation_V3>& t) {
     using C = Customizeation_V3;
-    t.Field("isAI", &C::isAI)
-        .Field("DriverFigure", &C::DriverFigure)
-        .Field("HeadLight1", &C::HeadLight1)
-        .Field("HeadLight2", &C::HeadLight2)
-        .Field("Default_FL", &C::Default_FL)
-        .Field("Default_FR", &C::Default_FR)
-        .Field("Default_RL", &C::Default_RL)
-        .Field("Default_RR", &C::Default_RR)
-        .Field("FL_Tire", &C::FL_Tire)
-        .Field("FR_Tire", &C::FR_Tire)
-        .Field("RL_Tire", &C::RL_Tire)
-        .Field("RR_Tire", &C::RR_Tire)
-        .Field("FL_Rings", &C::FL_Rings)
-        .Field("FR_Rings", &C::FR_Rings)
-        .Field("RL_Rings", &C::RL_Rings)
-        .Field("RR_Rings", &C::RR_Rings)
-        .Field("FL_RingsArray", &C::FL_RingsArray)
-        .Field("FR_RingsArray", &C::FR_RingsArray)
-        .Field("RL_RingsArray", &C::RL_RingsArray)
-        .Field("RR_RingsArray", &C::RR_RingsArray)
-        .Field("BodyRendrers", &C::BodyRendrers)
-        .Field("WindowRendrers", &C::WindowRendrers)
-        .Field("DashboardRendrers", &C::DashboardRendrers)
-        .Field("Egzozs", &C::Egzozs)
-        .Field("EgzozsArray", &C::EgzozsArray)
-        .Field("Default_Exhust", &C::Default_Exhust)
-        .Field("BokselBands", &C::BokselBands)
-        .Field("BokselBandArray", &C::BokselBandArray)
-        .Field("Hoods", &C::Hoods)
-        .Field("HoodsArray", &C::HoodsArray)
-        .Field("Roofs", &C::Roofs)
-        .Field("RoofsArray", &C::RoofsArray)
-        .Field("Spoilers", &C::Spoilers)
-        .Field("SpoilersArray", &C::SpoilersArray)
-        .Field("Covers", &C::Covers)
-        .Field("CoversArray", &C::CoversArray)
-        .Field("AvizAyneh", &C::AvizAyneh)
-        .Field("AvizAynehArray", &C::AvizAynehArray)
-        .Field("PolicyLightParent", &C::PolicyLightParent)
-        .Field("PolicyLightParentArray", &C::PolicyLightParentArray)
-        .Field("CargoBars", &C::CargoBars)
-        .Field("CargoBarsArray", &C::CargoBarsArray)
-        .Field("PelakFront", &C::PelakFront)
-        .Field("PelakFrontArray", &C::PelakFrontArray)
-        .Field("PelakRear", &C::PelakRear)
-        .Field("PelakRearArray", &C::PelakRearArray)
-        .Field("Emoji", &C::Emoji)
-        .Field("BehindWindowSprite", &C::BehindWindowSprite)
-        .Field("NeonLight", &C::NeonLight)
-        .Field("Doodza", &C::Doodza)
-        .Field("KapotSmoke", &C::KapotSmoke)
-        .Field("KapotFire", &C::KapotFire)
-        .Field("PelakNumbers", &C::PelakNumbers)
-        .Field("PelakAlphabets", &C::PelakAlphabets)
-        .Field("PelakTextures", &C::PelakTextures)
-        .Field("CarDecals", &C::CarDecals)
-        .Field("EmojiTextures", &C::EmojiTextures)
-        .Field("BehindWindowSprites", &C::BehindWindowSprites)
-        .Field("BodyCubeMap", &C::BodyCubeMap)
-        .Field("timerpass", &C::timerpass)
-        .Field("isFlasher", &C::isFlasher)
-        .Field("isRandomActive", &C::isRandomActive)
-        .Field("isHeadLightOn", &C::isHeadLightOn)
-        .Field("timersaved", &C::timersaved)
-        .Field("inn", &C::inn);
+    VORNIK_FIELDS(t, isAI, DriverFigure, HeadLight1, HeadLight2, Default_FL, Default_FR, Default_RL,
+                  Default_RR, FL_Tire, FR_Tire, RL_Tire, RR_Tire, FL_Rings, FR_Rings, RL_Rings, RR_Rings,
+                  FL_RingsArray, FR_RingsArray, RL_RingsArray, RR_RingsArray, BodyRendrers, WindowRendrers,
+                  DashboardRendrers, Egzozs, EgzozsArray, Default_Exhust, BokselBands, BokselBandArray, Hoods,
+                  HoodsArray, Roofs, RoofsArray, Spoilers, SpoilersArray, Covers, CoversArray, AvizAyneh,
+                  AvizAynehArray, PolicyLightParent, PolicyLightParentArray, CargoBars, CargoBarsArray,
+                  PelakFront, PelakFrontArray, PelakRear, PelakRearArray, Emoji, BehindWindowSprite,
+                  NeonLight, Doodza, KapotSmoke, KapotFire, PelakNumbers, PelakAlphabets, PelakTextures,
+                  CarDecals, EmojiTextures, BehindWindowSprites, BodyCubeMap, timerpass, isFlasher,
+                  isRandomActive, isHeadLightOn, timersaved, inn);
     // Operations of one argument; the colour, plate-digit and reflection ones take more.
     t.Op("UpdateAll", &C::UpdateAll)
         .Op("ChangePolicyLight", &C::ChangePolicyLight)

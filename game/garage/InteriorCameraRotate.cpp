@@ -29,9 +29,7 @@ void InteriorCameraRotate::Update() {
 }
 
 void InteriorCameraRotate::Reflect(engine::TypeBuilder<InteriorCameraRotate>& t) {
-    t.Field("sensitivity", &InteriorCameraRotate::sensitivity)
-        .Field("maxYAngle", &InteriorCameraRotate::maxYAngle)
-        .Field("currentRotation", &InteriorCameraRotate::currentRotation);
+    VORNIK_FIELDS(t, sensitivity, maxYAngle, currentRotation);
 }
 
 }  // namespace game

@@ -32,7 +32,8 @@ void PreviewFlame::SetPreview(bool on) {
 }
 
 void PreviewFlame::Reflect(engine::TypeBuilder<PreviewFlame>& t) {
-    t.Field("CarSelection", &PreviewFlame::CarSelection).Op("SetPreview", &PreviewFlame::SetPreview);
+    VORNIK_FIELDS(t, CarSelection);
+    t.Op("SetPreview", &PreviewFlame::SetPreview);
 }
 
 }  // namespace game

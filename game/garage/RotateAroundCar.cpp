@@ -127,27 +127,10 @@ void RotateAroundCar::LateUpdate() {
 }
 
 void RotateAroundCar::Reflect(engine::TypeBuilder<RotateAroundCar>& t) {
-    t.Field("target", &RotateAroundCar::target)
-        .Field("targetOffset", &RotateAroundCar::targetOffset)
-        .Field("distance", &RotateAroundCar::distance)
-        .Field("maxDistance", &RotateAroundCar::maxDistance)
-        .Field("minDistance", &RotateAroundCar::minDistance)
-        .Field("xSpeed", &RotateAroundCar::xSpeed)
-        .Field("ySpeed", &RotateAroundCar::ySpeed)
-        .Field("yMinLimit", &RotateAroundCar::yMinLimit)
-        .Field("yMaxLimit", &RotateAroundCar::yMaxLimit)
-        .Field("zoomRate", &RotateAroundCar::zoomRate)
-        .Field("zoomDampening", &RotateAroundCar::zoomDampening)
-        .Field("MouseZoomSpeed", &RotateAroundCar::MouseZoomSpeed)
-        .Field("TouchZoomSpeed", &RotateAroundCar::TouchZoomSpeed)
-        .Field("ZoomMinBound", &RotateAroundCar::ZoomMinBound)
-        .Field("ZoomMaxBound", &RotateAroundCar::ZoomMaxBound)
-        .Field("xDeg", &RotateAroundCar::xDeg)
-        .Field("yDeg", &RotateAroundCar::yDeg)
-        .Field("currentDistance", &RotateAroundCar::currentDistance)
-        .Field("desiredDistance", &RotateAroundCar::desiredDistance)
-        .Field("position", &RotateAroundCar::position)
-        .Op("GoToBehindCar", &RotateAroundCar::GoToBehindCar)
+    VORNIK_FIELDS(t, target, targetOffset, distance, maxDistance, minDistance, xSpeed, ySpeed, yMinLimit,
+                  yMaxLimit, zoomRate, zoomDampening, MouseZoomSpeed, TouchZoomSpeed, ZoomMinBound,
+                  ZoomMaxBound, xDeg, yDeg, currentDistance, desiredDistance, position);
+    t.Op("GoToBehindCar", &RotateAroundCar::GoToBehindCar)
         .Op("GoToSideCar", &RotateAroundCar::GoToSideCar)
         .Op("GoToFrontCar", &RotateAroundCar::GoToFrontCar)
         .Op("GoToSideFrontCar", &RotateAroundCar::GoToSideFrontCar);

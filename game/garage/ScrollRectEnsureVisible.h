@@ -18,8 +18,8 @@ public:
     void CenterToItem(engine::GameObject* item);
 
     static void Reflect(engine::TypeBuilder<ScrollRectEnsureVisible>& t) {
-        t.Field("scrollRect", &ScrollRectEnsureVisible::scrollRect)
-            .Op("CenterToItem", &ScrollRectEnsureVisible::CenterToItem);
+        VORNIK_FIELDS(t, scrollRect);
+        t.Op("CenterToItem", &ScrollRectEnsureVisible::CenterToItem);
     }
 };
 

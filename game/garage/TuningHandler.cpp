@@ -200,8 +200,8 @@ void TuningHandler::CloseOption() {
     if (car) car->KillEngine();
     UpdateDecalColorButton();
     if (PolicyLightPurchaseScript)
-        if (auto error = engine::InvokeOperation(*PolicyLightPurchaseScript, FlaresOperation))
-            engine().log().Write("TuningHandler: " + *error);
+        if (auto invoked = engine::InvokeOperation(*PolicyLightPurchaseScript, FlaresOperation); !invoked)
+            engine().log().Write("TuningHandler: " + invoked.error());
     SetSmoke(false);
     if (isHeadLightOn) {
         if (car) car->ToggleLowBeam();
@@ -256,46 +256,18 @@ engine::Routine TuningHandler::HideWayBackAWhile() {
 }
 
 void TuningHandler::Reflect(engine::TypeBuilder<TuningHandler>& t) {
-    t.Field("CarSelection", &H::CarSelection)
-        .Field("AroundCarCam", &H::AroundCarCam)
-        .Field("CameraSwitch", &H::CameraSwitch)
-        .Field("RingPurchaseScript", &H::RingPurchaseScript)
-        .Field("SpoilerPurchaseScript", &H::SpoilerPurchaseScript)
-        .Field("FarmoonCoverPurchaseScript", &H::FarmoonCoverPurchaseScript)
-        .Field("PelakPurchaseScript", &H::PelakPurchaseScript)
-        .Field("HornPurchaseScript", &H::HornPurchaseScript)
-        .Field("BodyColorPurchaseScript", &H::BodyColorPurchaseScript)
-        .Field("RimColorPurchaseScript", &H::RimColorPurchaseScript)
-        .Field("SpoilerColorPurchaseScript", &H::SpoilerColorPurchaseScript)
-        .Field("InteriorColorPurchaseScript", &H::InteriorColorPurchaseScript)
-        .Field("WindowColorPurchaseScript", &H::WindowColorPurchaseScript)
-        .Field("SuspensionPurchaseScript", &H::SuspensionPurchaseScript)
-        .Field("HeadLightColorPurchaseScript", &H::HeadLightColorPurchaseScript)
-        .Field("HeadLightTimerPurchaseScript", &H::HeadLightTimerPurchaseScript)
-        .Field("DecalPurchaseScript", &H::DecalPurchaseScript)
-        .Field("DecalColorPurchaseScript", &H::DecalColorPurchaseScript)
-        .Field("EgzozPurchaseScript", &H::EgzozPurchaseScript)
-        .Field("BehindWindowPurchaseScript", &H::BehindWindowPurchaseScript)
-        .Field("BokselBandPurchaseScript", &H::BokselBandPurchaseScript)
-        .Field("HoodPurchaseScript", &H::HoodPurchaseScript)
-        .Field("RoofPurchaseScript", &H::RoofPurchaseScript)
-        .Field("PolicyLightPurchaseScript", &H::PolicyLightPurchaseScript)
-        .Field("PolicySirenPurchaseScript", &H::PolicySirenPurchaseScript)
-        .Field("NeonLightPurchaseScript", &H::NeonLightPurchaseScript)
-        .Field("GhabPelakPurchaseScript", &H::GhabPelakPurchaseScript)
-        .Field("InstallDoodzaPurchaseScript", &H::InstallDoodzaPurchaseScript)
-        .Field("DoodzaColorPurchaseScript", &H::DoodzaColorPurchaseScript)
-        .Field("EmojiPurchaseScript", &H::EmojiPurchaseScript)
-        .Field("AvizAynehPurchaseScript", &H::AvizAynehPurchaseScript)
-        .Field("CustomizeButton", &H::CustomizeButton)
-        .Field("BackToGarage", &H::BackToGarage)
-        .Field("BackToButtons", &H::BackToButtons)
-        .Field("CustomizeButtons", &H::CustomizeButtons)
-        .Field("OptionButtons", &H::OptionButtons)
-        .Field("OptionPanels", &H::OptionPanels)
-        .Field("isInterior", &H::isInterior)
-        .Field("isHeadLightOn", &H::isHeadLightOn)
-        .Op("OpenCustomization", &H::OpenCustomization)
+    VORNIK_FIELDS(t, CarSelection, AroundCarCam, CameraSwitch, RingPurchaseScript, SpoilerPurchaseScript,
+                  FarmoonCoverPurchaseScript, PelakPurchaseScript, HornPurchaseScript,
+                  BodyColorPurchaseScript, RimColorPurchaseScript, SpoilerColorPurchaseScript,
+                  InteriorColorPurchaseScript, WindowColorPurchaseScript, SuspensionPurchaseScript,
+                  HeadLightColorPurchaseScript, HeadLightTimerPurchaseScript, DecalPurchaseScript,
+                  DecalColorPurchaseScript, EgzozPurchaseScript, BehindWindowPurchaseScript,
+                  BokselBandPurchaseScript, HoodPurchaseScript, RoofPurchaseScript, PolicyLightPurchaseScript,
+                  PolicySirenPurchaseScript, NeonLightPurchaseScript, GhabPelakPurchaseScript,
+                  InstallDoodzaPurchaseScript, DoodzaColorPurchaseScript, EmojiPurchaseScript,
+                  AvizAynehPurchaseScript, CustomizeButton, BackToGarage, BackToButtons, CustomizeButtons,
+                  OptionButtons, OptionPanels, isInterior, isHeadLightOn);
+    t.Op("OpenCustomization", &H::OpenCustomization)
         .Op("CloseCustomization", &H::CloseCustomization)
         .Op("OpenOption", &H::OpenOption)
         .Op("CloseOption", &H::CloseOption);

@@ -192,47 +192,14 @@ void UpgradeHandler::PlaySound(const UpgradeRow& row) {
 
 void UpgradeHandler::Reflect(engine::TypeBuilder<UpgradeHandler>& t) {
     using U = UpgradeHandler;
-    t.Field("Effects", &U::Effects)
-        .Field("UpgradePros", &U::UpgradePros)
-        .Field("Dollars", &U::Dollars)
-        .Field("NotEnough", &U::NotEnough)
-        .Field("OpenUpgradePanel", &U::OpenUpgradePanel)
-        .Field("CloseUpgrade", &U::CloseUpgrade)
-        .Field("UpgradePanel", &U::UpgradePanel)
-        .Field("VornikCloudAndMore", &U::VornikCloudAndMore)
-        .Field("DownPanel", &U::DownPanel)
-        .Field("Performance", &U::Performance)
-        .Field("ItemIndex", &U::ItemIndex)
-        .Field("ConfirmUpgradePanel", &U::ConfirmUpgradePanel)
-        .Field("AskQuestion", &U::AskQuestion)
-        .Field("Price", &U::Price)
-        .Field("YES", &U::YES)
-        .Field("NO", &U::NO)
-        .Field("NitroLevel", &U::NitroLevel)
-        .Field("BackfireLevel", &U::BackfireLevel)
-        .Field("MotorLevel1", &U::MotorLevel1)
-        .Field("MotorLevel2", &U::MotorLevel2)
-        .Field("MotorLevel3", &U::MotorLevel3)
-        .Field("MotorLevel4", &U::MotorLevel4)
-        .Field("GearboxLevel1", &U::GearboxLevel1)
-        .Field("GearboxLevel2", &U::GearboxLevel2)
-        .Field("GearboxLevel3", &U::GearboxLevel3)
-        .Field("GearboxLevel4", &U::GearboxLevel4)
-        .Field("BrakeLevel1", &U::BrakeLevel1)
-        .Field("BrakeLevel2", &U::BrakeLevel2)
-        .Field("BrakeLevel3", &U::BrakeLevel3)
-        .Field("BrakeLevel4", &U::BrakeLevel4)
-        .Field("NitroPrice", &U::NitroPrice)
-        .Field("BackfirePrice", &U::BackfirePrice)
-        .Field("MotorPrices", &U::MotorPrices)
-        .Field("GearboxPrices", &U::GearboxPrices)
-        .Field("BrakePrices", &U::BrakePrices)
-        .Field("CantUpgardeNitro", &U::CantUpgardeNitro)
-        .Field("CantUpgardeBackfire", &U::CantUpgardeBackfire)
-        .Field("CantUpgardeMotor", &U::CantUpgardeMotor)
-        .Field("CantUpgardeGearbox", &U::CantUpgardeGearbox)
-        .Field("CantUpgardeBrake", &U::CantUpgardeBrake)
-        .Op("CallUpgrade", &U::CallUpgrade)
+    VORNIK_FIELDS(t, Effects, UpgradePros, Dollars, NotEnough, OpenUpgradePanel, CloseUpgrade, UpgradePanel,
+                  VornikCloudAndMore, DownPanel, Performance, ItemIndex, ConfirmUpgradePanel, AskQuestion,
+                  Price, YES, NO, NitroLevel, BackfireLevel, MotorLevel1, MotorLevel2, MotorLevel3,
+                  MotorLevel4, GearboxLevel1, GearboxLevel2, GearboxLevel3, GearboxLevel4, BrakeLevel1,
+                  BrakeLevel2, BrakeLevel3, BrakeLevel4, NitroPrice, BackfirePrice, MotorPrices,
+                  GearboxPrices, BrakePrices, CantUpgardeNitro, CantUpgardeBackfire, CantUpgardeMotor,
+                  CantUpgardeGearbox, CantUpgardeBrake);
+    t.Op("CallUpgrade", &U::CallUpgrade)
         .Op("UpdateAllUpgradesLevel", &U::UpdateAllUpgradesLevel)
         .Op("OpenPanel", &U::OpenPanel)
         .Op("ClosePanel", &U::ClosePanel)

@@ -39,9 +39,8 @@ void UpgradeProsess::GetUpgradeProsess(int index) {
 }
 
 void UpgradeProsess::Reflect(engine::TypeBuilder<UpgradeProsess>& t) {
-    t.Field("car", &UpgradeProsess::car)
-        .Op("SetValues", &UpgradeProsess::SetValues)
-        .Op("GetUpgradeProsess", &UpgradeProsess::GetUpgradeProsess);
+    VORNIK_FIELDS(t, car);
+    t.Op("SetValues", &UpgradeProsess::SetValues).Op("GetUpgradeProsess", &UpgradeProsess::GetUpgradeProsess);
 }
 
 }  // namespace game

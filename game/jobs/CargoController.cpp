@@ -111,9 +111,7 @@ void CargoController::DisPolice() {
 
 void CargoController::Reflect(engine::TypeBuilder<CargoController>& t) {
     using C = CargoController;
-    t.Field("peno", &C::peno).Field("CargoGet", &C::CargoGet).Field("CargoGetArray", &C::CargoGetArray);
-    t.Field("CargoSend", &C::CargoSend).Field("CargoSendArray", &C::CargoSendArray);
-    t.Field("IsCargoOrNot", &C::IsCargoOrNot).Field("CatchUI", &C::CatchUI);
+    VORNIK_FIELDS(t, peno, CargoGet, CargoGetArray, CargoSend, CargoSendArray, IsCargoOrNot, CatchUI);
     t.Op("ActiveRandomSendCargo", &C::ActiveRandomSendCargo)
         .Op("ActiveRandomGetCargo", &C::ActiveRandomGetCargo);
     t.Op("RetryCargo_When_CatchPolice", &C::RetryCargo_When_CatchPolice).Op("HideAllSend", &C::HideAllSend);

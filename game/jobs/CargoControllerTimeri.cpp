@@ -59,8 +59,7 @@ void CargoControllerTimeri::HideAllSend() {
 
 void CargoControllerTimeri::Reflect(engine::TypeBuilder<CargoControllerTimeri>& t) {
     using C = CargoControllerTimeri;
-    t.Field("peno", &C::peno).Field("CargoGet", &C::CargoGet).Field("CargoGetArray", &C::CargoGetArray);
-    t.Field("CargoSend", &C::CargoSend).Field("CargoSendArray", &C::CargoSendArray);
+    VORNIK_FIELDS(t, peno, CargoGet, CargoGetArray, CargoSend, CargoSendArray);
     t.Op("ActiveRandomSendTimeriCargo", &C::ActiveRandomSendTimeriCargo);
     t.Op("ActiveRandomGetTimeriCargo", &C::ActiveRandomGetTimeriCargo);
     t.Op("Faild_Timeout", &C::Faild_Timeout).Op("HideAllSend", &C::HideAllSend);

@@ -36,8 +36,7 @@ void CargoPrize::ClaimPrize() {
 }
 
 void CargoPrize::Reflect(engine::TypeBuilder<CargoPrize>& t) {
-    t.Field("RccPlayerName", &CargoPrize::RccPlayerName).Field("PrizeBase", &CargoPrize::PrizeBase);
-    t.Field("PrizePerKm", &CargoPrize::PrizePerKm).Field("Amount", &CargoPrize::Amount);
+    VORNIK_FIELDS(t, RccPlayerName, PrizeBase, PrizePerKm, Amount);
     t.Op("PriceRun", &CargoPrize::PriceRun).Op("ClaimPrize", &CargoPrize::ClaimPrize);
 }
 

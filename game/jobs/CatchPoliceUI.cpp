@@ -62,8 +62,7 @@ engine::Routine CatchPoliceUI::Flash() {
 
 void CatchPoliceUI::Reflect(engine::TypeBuilder<CatchPoliceUI>& t) {
     using C = CatchPoliceUI;
-    t.Field("CatchSlider", &C::CatchSlider).Field("Txt", &C::Txt).Field("CatchedPolice", &C::CatchedPolice);
-    t.Field("RedPolice", &C::RedPolice).Field("BluePolice", &C::BluePolice).Field("isActive", &C::isActive);
+    VORNIK_FIELDS(t, CatchSlider, Txt, CatchedPolice, RedPolice, BluePolice, isActive);
     t.Op("Active", &C::Active).Op("DeActive", &C::DeActive).Op("Reset", &C::Reset);
 }
 

@@ -34,8 +34,7 @@ public:
     void ToggleLights();
 
     static void Reflect(engine::TypeBuilder<DrivingKeys>& t) {
-        t.Field("PenoButton", &DrivingKeys::PenoButton).Field("SmokeButton", &DrivingKeys::SmokeButton);
-        t.Field("PoliceButton", &DrivingKeys::PoliceButton).Field("HornButton", &DrivingKeys::HornButton);
+        VORNIK_FIELDS(t, PenoButton, SmokeButton, PoliceButton, HornButton);
         t.Op("ToggleLights", &DrivingKeys::ToggleLights);
     }
 

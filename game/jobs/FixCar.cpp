@@ -56,9 +56,7 @@ engine::Routine FixCar::Repairing() {
 }
 
 void FixCar::Reflect(engine::TypeBuilder<FixCar>& t) {
-    t.Field("FixCarPanel", &FixCar::FixCarPanel).Field("LoadingPanel", &FixCar::LoadingPanel);
-    t.Field("FixButton", &FixCar::FixButton).Field("OkFixButton", &FixCar::OkFixButton);
-    t.Field("CloseButton", &FixCar::CloseButton).Field("RccPlayerName", &FixCar::RccPlayerName);
+    VORNIK_FIELDS(t, FixCarPanel, LoadingPanel, FixButton, OkFixButton, CloseButton, RccPlayerName);
     t.Op("OpenPanel", &FixCar::OpenPanel)
         .Op("ClosePanel", &FixCar::ClosePanel)
         .Op("PayRepair", &FixCar::PayRepair);

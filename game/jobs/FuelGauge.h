@@ -15,7 +15,7 @@ public:
     engine::Image* Bar = nullptr;
 
     void Update() override;
-    static void Reflect(engine::TypeBuilder<FuelGauge>& t) { t.Field("Bar", &FuelGauge::Bar); }
+    static void Reflect(engine::TypeBuilder<FuelGauge>& t) { VORNIK_FIELDS(t, Bar); }
 };
 
 }  // namespace game

@@ -41,9 +41,7 @@ void GetPlace::OnTriggerStay(engine::Collider& other) {
 }
 
 void GetPlace::Reflect(engine::TypeBuilder<GetPlace>& t) {
-    t.Field("PrizeCargoPanel", &GetPlace::PrizeCargoPanel).Field("peno", &GetPlace::peno);
-    t.Field("IEt", &GetPlace::IEt).Field("IsTimeriGet", &GetPlace::IsTimeriGet);
-    t.Field("RunLength", &GetPlace::RunLength);
+    VORNIK_FIELDS(t, PrizeCargoPanel, peno, IEt, IsTimeriGet, RunLength);
 }
 
 }  // namespace game

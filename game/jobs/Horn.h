@@ -19,7 +19,8 @@ public:
     void PlauHorn();
 
     static void Reflect(engine::TypeBuilder<Horn>& t) {
-        t.Field("Horns", &Horn::Horns).Field("index", &Horn::index).Op("PlauHorn", &Horn::PlauHorn);
+        VORNIK_FIELDS(t, Horns, index);
+        t.Op("PlauHorn", &Horn::PlauHorn);
     }
 };
 

@@ -46,8 +46,7 @@ void Ietime::Sucss() {
 }
 
 void Ietime::Reflect(engine::TypeBuilder<Ietime>& t) {
-    t.Field("timeRemaining", &Ietime::timeRemaining).Field("timerIsRunning", &Ietime::timerIsRunning);
-    t.Field("timeText", &Ietime::timeText).Field("FaildTimeriPanel", &Ietime::FaildTimeriPanel);
+    VORNIK_FIELDS(t, timeRemaining, timerIsRunning, timeText, FaildTimeriPanel);
     t.Op("Sucss", &Ietime::Sucss);
 }
 

@@ -16,9 +16,7 @@ public:
     engine::MapItem* Item = nullptr;
 
     void Start() override;
-    static void Reflect(engine::TypeBuilder<MinimapPoliceColored>& t) {
-        t.Field("Item", &MinimapPoliceColored::Item);
-    }
+    static void Reflect(engine::TypeBuilder<MinimapPoliceColored>& t) { VORNIK_FIELDS(t, Item); }
 
 private:
     engine::Routine Flash();

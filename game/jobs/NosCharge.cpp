@@ -104,9 +104,8 @@ void NosCharge::RechargeNos() {
 }
 
 void NosCharge::Reflect(engine::TypeBuilder<NosCharge>& t) {
-    t.Field("NosCharge", &NosCharge::NosChargeBar).Field("ChargeNosPanel", &NosCharge::ChargeNosPanel);
-    t.Field("RccPlayerName", &NosCharge::RccPlayerName).Field("NosLeft", &NosCharge::NosLeft);
-    t.Field("IsDraging", &NosCharge::IsDraging);
+    t.Field("NosCharge", &NosCharge::NosChargeBar);
+    VORNIK_FIELDS(t, ChargeNosPanel, RccPlayerName, NosLeft, IsDraging);
     t.Op("SaveLastNos", &NosCharge::SaveLastNos).Op("CloseChargeNos", &NosCharge::CloseChargeNos);
     t.Op("onOrOffDragingNos", &NosCharge::onOrOffDragingNos).Op("RechargeNos", &NosCharge::RechargeNos);
 }

@@ -62,11 +62,8 @@ void PenoButtonPressHandler::Update() {
 }
 
 void PenoButtonPressHandler::Reflect(engine::TypeBuilder<PenoButtonPressHandler>& t) {
-    using P = PenoButtonPressHandler;
-    t.Field("PenoHandler", &P::PenoHandler).Field("PenoWhat", &P::PenoWhat);
-    t.Field("isFrontDownPressed", &P::isFrontDownPressed).Field("isFrontUpPressed", &P::isFrontUpPressed);
-    t.Field("isRaerDownPressed", &P::isRaerDownPressed).Field("isRaerUpPressed", &P::isRaerUpPressed);
-    t.Field("isBothUpPressed", &P::isBothUpPressed).Field("isBothDownPressed", &P::isBothDownPressed);
+    VORNIK_FIELDS(t, PenoHandler, PenoWhat, isFrontDownPressed, isFrontUpPressed, isRaerDownPressed,
+                  isRaerUpPressed, isBothUpPressed, isBothDownPressed);
 }
 
 }  // namespace game

@@ -128,12 +128,8 @@ void PenomaticHandler::CloseChargePeno() {
 
 void PenomaticHandler::Reflect(engine::TypeBuilder<PenomaticHandler>& t) {
     using P = PenomaticHandler;
-    t.Field("ChargePenoPanel", &P::ChargePenoPanel).Field("OpenAndClosePeno", &P::OpenAndClosePeno);
-    t.Field("PenoHandler", &P::PenoHandler).Field("StartEngine", &P::StartEngine);
-    t.Field("PenoLeftCharge", &P::PenoLeftCharge).Field("isOpened", &P::isOpened);
-    t.Field("speedpeno", &P::speedpeno).Field("FrontSuspenion", &P::FrontSuspenion);
-    t.Field("RearSuspenion", &P::RearSuspenion).Field("PenoLeft", &P::PenoLeft);
-    t.Field("RccPlayerName", &P::RccPlayerName);
+    VORNIK_FIELDS(t, ChargePenoPanel, OpenAndClosePeno, PenoHandler, StartEngine, PenoLeftCharge, isOpened,
+                  speedpeno, FrontSuspenion, RearSuspenion, PenoLeft, RccPlayerName);
     t.Op("OpenAndClose", &P::OpenAndClose).Op("FrontUpPressed", &P::FrontUpPressed);
     t.Op("FrontDownPressed", &P::FrontDownPressed).Op("RearUpPressed", &P::RearUpPressed);
     t.Op("RearDownPressed", &P::RearDownPressed).Op("BothUpPressed", &P::BothUpPressed);

@@ -15,11 +15,7 @@ public:
     engine::Color Rims{0.15f, 0.15f, 0.2f, 1.0f};
 
     void Start() override;
-    static void Reflect(engine::TypeBuilder<PoliceLivery>& t) {
-        t.Field("Body", &PoliceLivery::Body)
-            .Field("Windows", &PoliceLivery::Windows)
-            .Field("Rims", &PoliceLivery::Rims);
-    }
+    static void Reflect(engine::TypeBuilder<PoliceLivery>& t) { VORNIK_FIELDS(t, Body, Windows, Rims); }
 };
 
 }  // namespace game

@@ -77,8 +77,7 @@ void Police_AI_Catch::DesFromCargo() {
 
 void Police_AI_Catch::Reflect(engine::TypeBuilder<Police_AI_Catch>& t) {
     using P = Police_AI_Catch;
-    t.Field("Player", &P::Player).Field("CatchUI", &P::CatchUI).Field("CargoSystem", &P::CargoSystem);
-    t.Field("isCatch", &P::isCatch);
+    VORNIK_FIELDS(t, Player, CatchUI, CargoSystem, isCatch);
     t.Op("DisThis", &P::DisThis).Op("DesFromCargo", &P::DesFromCargo);
 }
 

@@ -43,7 +43,7 @@ engine::Routine Police_AI_siren::Sirens() {
 }
 
 void Police_AI_siren::Reflect(engine::TypeBuilder<Police_AI_siren>& t) {
-    t.Field("BlueFlares", &Police_AI_siren::BlueFlares).Field("RedFlares", &Police_AI_siren::RedFlares);
+    VORNIK_FIELDS(t, BlueFlares, RedFlares);
     t.Op("ActivePoliceAiFlare", &Police_AI_siren::ActivePoliceAiFlare);
 }
 

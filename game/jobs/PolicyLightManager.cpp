@@ -65,9 +65,8 @@ void PolicyLightManager::PolicyCall() {
 }
 
 void PolicyLightManager::Reflect(engine::TypeBuilder<PolicyLightManager>& t) {
-    t.Field("PolicyActived", &PolicyLightManager::PolicyActived).Field("isOn", &PolicyLightManager::isOn);
-    t.Field("PolicySiren", &PolicyLightManager::PolicySiren)
-        .Op("PolicyCall", &PolicyLightManager::PolicyCall);
+    VORNIK_FIELDS(t, PolicyActived, isOn, PolicySiren);
+    t.Op("PolicyCall", &PolicyLightManager::PolicyCall);
 }
 
 }  // namespace game

@@ -54,10 +54,8 @@ void PompBenzin::ClosePanelPressed() {
 
 void PompBenzin::Reflect(engine::TypeBuilder<PompBenzin>& t) {
     using P = PompBenzin;
-    t.Field("PompBenzinPanel", &P::PompBenzinPanel).Field("BeforeTurnOffCar", &P::BeforeTurnOffCar);
-    t.Field("AfterTurnOffCar", &P::AfterTurnOffCar).Field("TurnOffButton", &P::TurnOffButton);
-    t.Field("NazelButton", &P::NazelButton).Field("ClosePanel", &P::ClosePanel);
-    t.Field("RccPlayerName", &P::RccPlayerName).Field("isShowed", &P::isShowed);
+    VORNIK_FIELDS(t, PompBenzinPanel, BeforeTurnOffCar, AfterTurnOffCar, TurnOffButton, NazelButton,
+                  ClosePanel, RccPlayerName, isShowed);
     t.Op("TurnOffCar", &P::TurnOffCar)
         .Op("FillTank", &P::FillTank)
         .Op("ClosePanelPressed", &P::ClosePanelPressed);

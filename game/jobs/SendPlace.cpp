@@ -60,9 +60,7 @@ void SendPlace::OkPressed() {
 }
 
 void SendPlace::Reflect(engine::TypeBuilder<SendPlace>& t) {
-    t.Field("SendCargoPanel", &SendPlace::SendCargoPanel).Field("ClosePanel", &SendPlace::ClosePanel);
-    t.Field("OkPanel", &SendPlace::OkPanel).Field("PoliceSpawnPoint", &SendPlace::PoliceSpawnPoint);
-    t.Field("isShowed", &SendPlace::isShowed);
+    VORNIK_FIELDS(t, SendCargoPanel, ClosePanel, OkPanel, PoliceSpawnPoint, isShowed);
     t.Op("OkPressed", &SendPlace::OkPressed).Op("ClosePanelPressed", &SendPlace::ClosePanelPressed);
 }
 

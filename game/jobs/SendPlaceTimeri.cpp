@@ -47,9 +47,7 @@ void SendPlaceTimeri::OkPressed() {
 }
 
 void SendPlaceTimeri::Reflect(engine::TypeBuilder<SendPlaceTimeri>& t) {
-    t.Field("SendCargoTimeriPanel", &SendPlaceTimeri::SendCargoTimeriPanel);
-    t.Field("ClosePanel", &SendPlaceTimeri::ClosePanel).Field("OkPanel", &SendPlaceTimeri::OkPanel);
-    t.Field("isShowed", &SendPlaceTimeri::isShowed);
+    VORNIK_FIELDS(t, SendCargoTimeriPanel, ClosePanel, OkPanel, isShowed);
     t.Op("OkPressed", &SendPlaceTimeri::OkPressed)
         .Op("ClosePanelPressed", &SendPlaceTimeri::ClosePanelPressed);
 }

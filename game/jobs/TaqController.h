@@ -17,7 +17,8 @@ public:
     void Bar(bool flag);
 
     static void Reflect(engine::TypeBuilder<TaqController>& t) {
-        t.Field("Taq", &TaqController::Taq).Op("Bar", &TaqController::Bar);
+        VORNIK_FIELDS(t, Taq);
+        t.Op("Bar", &TaqController::Bar);
     }
 };
 

@@ -21,13 +21,8 @@ constexpr char kOwner[] = "G_T";
 }  // namespace
 
 void G_T::Reflect(engine::TypeBuilder<G_T>& t) {
-    t.Field("Dollars", &G_T::Dollars)
-        .Field("GF", &G_T::GF)
-        .Field("GM", &G_T::GM)
-        .Field("GL", &G_T::GL)
-        .Field("txt", &G_T::txt)
-        .Op("Pross", &G_T::Pross)
-        .Op("CallGT", &G_T::CallGT);
+    VORNIK_FIELDS(t, Dollars, GF, GM, GL, txt);
+    t.Op("Pross", &G_T::Pross).Op("CallGT", &G_T::CallGT);
 }
 
 std::optional<int32_t> G_T::ParseAmount(std::string_view text) {

@@ -35,7 +35,7 @@ bool GameServer::IsLoopbackHost(std::string_view host) {
     return parts == 4;
 }
 
-std::optional<std::string> GameServer::CheckAddress(std::string_view base, bool allowPlainHttp) {
+engine::Result<void> GameServer::CheckAddress(std::string_view base, bool allowPlainHttp) {
     auto lower = [](std::string_view text) {
         std::string out(text);
         for (char& c : out)
@@ -44,9 +44,10 @@ std::optional<std::string> GameServer::CheckAddress(std::string_view base, bool 
     };
     const std::string scheme =
         lower(base.substr(0, base.find("://") == std::string_view::npos ? 0 : base.find("://")));
-    if (scheme == "https") return std::nullopt;
+    if (scheme == "https") return engine::Result<void>::Ok();
     if (scheme != "http")
-        return "the server setting must be an https:// address, not '" + std::string(base) + "'";
+        return engine::Result<void>::Fail("the server setting must be an https:// address, not '" +
+                                          std::string(base) + "'");
     std::string_view rest = base.substr(7);
     std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
     if (auto at = authority.rfind('@'); at != std::string_view::npos) authority = authority.substr(at + 1);
@@ -56,10 +57,10 @@ std::optional<std::string> GameServer::CheckAddress(std::string_view base, bool 
     } else if (auto colon = host.find(':'); colon != std::string_view::npos) {
         host = host.substr(0, colon);
     }
-    if (IsLoopbackHost(lower(host)) || allowPlainHttp) return std::nullopt;
-    return "refusing the plain-HTTP server " + std::string(base) +
-           ": passwords would travel unencrypted. Use an https:// address, or set "
-           "allow_plain_http_server = true for a test server on your own network";
+    if (IsLoopbackHost(lower(host)) || allowPlainHttp) return engine::Result<void>::Ok();
+    return engine::Result<void>::Fail("refusing the plain-HTTP server " + std::string(base) +
+                                      ": passwords would travel unencrypted. Use an https:// address, or set "
+                                      "allow_plain_http_server = true for a test server on your own network");
 }
 
 std::string GameServer::ReplyText(const engine::HttpRequest& request) {

@@ -49,16 +49,8 @@ constexpr std::string_view kSeenPrefix = "AnnouncementSeen:";
 }  // namespace
 
 void UserOnlineHandler::Reflect(engine::TypeBuilder<UserOnlineHandler>& t) {
-    t.Field("Line1", &UserOnlineHandler::Line1)
-        .Field("Line2", &UserOnlineHandler::Line2)
-        .Field("Line3", &UserOnlineHandler::Line3)
-        .Field("Line4", &UserOnlineHandler::Line4)
-        .Field("Line5", &UserOnlineHandler::Line5)
-        .Field("AdminPanel", &UserOnlineHandler::AdminPanel)
-        .Field("PlayerNameText", &UserOnlineHandler::PlayerNameText)
-        .Field("InName", &UserOnlineHandler::InName)
-        .Field("PlayerNamePanel", &UserOnlineHandler::PlayerNamePanel)
-        .Op("OkName", &UserOnlineHandler::OkName)
+    VORNIK_FIELDS(t, Line1, Line2, Line3, Line4, Line5, AdminPanel, PlayerNameText, InName, PlayerNamePanel);
+    t.Op("OkName", &UserOnlineHandler::OkName)
         .Op("UpdatePlayerName", &UserOnlineHandler::UpdatePlayerName)
         .Op("Iagree", &UserOnlineHandler::Iagree)
         .Op("ReportOnline", &UserOnlineHandler::ReportOnline);

@@ -29,31 +29,11 @@ constexpr size_t kMessageLimit = 500;
 }  // namespace
 
 void VornikCloudManager::Reflect(engine::TypeBuilder<VornikCloudManager>& t) {
-    t.Field("gameObjects", &VornikCloudManager::gameObjects)
-        .Field("LoadingScript", &VornikCloudManager::LoadingScript)
-        .Field("SessionUsername", &VornikCloudManager::SessionUsername)
-        .Field("LoginAndRegister", &VornikCloudManager::LoginAndRegister)
-        .Field("LoginButton", &VornikCloudManager::LoginButton)
-        .Field("RegisterButton", &VornikCloudManager::RegisterButton)
-        .Field("RegisterForm", &VornikCloudManager::RegisterForm)
-        .Field("RegUsername", &VornikCloudManager::RegUsername)
-        .Field("RegEmail", &VornikCloudManager::RegEmail)
-        .Field("RegPassword", &VornikCloudManager::RegPassword)
-        .Field("RegSubmit", &VornikCloudManager::RegSubmit)
-        .Field("LoginForm", &VornikCloudManager::LoginForm)
-        .Field("LogUsername", &VornikCloudManager::LogUsername)
-        .Field("LogPassword", &VornikCloudManager::LogPassword)
-        .Field("LogSubmit", &VornikCloudManager::LogSubmit)
-        .Field("LoadingForConnection", &VornikCloudManager::LoadingForConnection)
-        .Field("ResponsePanel", &VornikCloudManager::ResponsePanel)
-        .Field("ResponseTXT", &VornikCloudManager::ResponseTXT)
-        .Field("SaveAndLoadPanel", &VornikCloudManager::SaveAndLoadPanel)
-        .Field("SaveSubmit", &VornikCloudManager::SaveSubmit)
-        .Field("LoadSubmit", &VornikCloudManager::LoadSubmit)
-        .Field("LastSaveTXT", &VornikCloudManager::LastSaveTXT)
-        .Field("ResponseClose", &VornikCloudManager::ResponseClose)
-        .Field("jsonInfo", &VornikCloudManager::jsonInfo)
-        .Op("CallRegister", &VornikCloudManager::CallRegister)
+    VORNIK_FIELDS(t, gameObjects, LoadingScript, SessionUsername, LoginAndRegister, LoginButton,
+                  RegisterButton, RegisterForm, RegUsername, RegEmail, RegPassword, RegSubmit, LoginForm,
+                  LogUsername, LogPassword, LogSubmit, LoadingForConnection, ResponsePanel, ResponseTXT,
+                  SaveAndLoadPanel, SaveSubmit, LoadSubmit, LastSaveTXT, ResponseClose, jsonInfo);
+    t.Op("CallRegister", &VornikCloudManager::CallRegister)
         .Op("CallLogin", &VornikCloudManager::CallLogin)
         .Op("CallLastSave", &VornikCloudManager::CallLastSave)
         .Op("CallSave", &VornikCloudManager::CallSave)

@@ -43,20 +43,9 @@ void EffectSounds::PlayEffect(const std::string& clip) {
 }
 
 void EffectSounds::Reflect(engine::TypeBuilder<EffectSounds>& t) {
-    t.Field("audioSource", &EffectSounds::audioSource)
-        .Field("SprayRim", &EffectSounds::SprayRim)
-        .Field("SprayBody", &EffectSounds::SprayBody)
-        .Field("ChangeRing", &EffectSounds::ChangeRing)
-        .Field("ButtonClick", &EffectSounds::ButtonClick)
-        .Field("Fixer", &EffectSounds::Fixer)
-        .Field("Decal", &EffectSounds::Decal)
-        .Field("NewCarUnlocked", &EffectSounds::NewCarUnlocked)
-        .Field("InstallNitro", &EffectSounds::InstallNitro)
-        .Field("InstallBackfire", &EffectSounds::InstallBackfire)
-        .Field("UpgradeMotor", &EffectSounds::UpgradeMotor)
-        .Field("UpgradeGearbox", &EffectSounds::UpgradeGearbox)
-        .Field("UpgradeBrake", &EffectSounds::UpgradeBrake)
-        .Op("SprayRimPlay", &EffectSounds::SprayRimPlay)
+    VORNIK_FIELDS(t, audioSource, SprayRim, SprayBody, ChangeRing, ButtonClick, Fixer, Decal, NewCarUnlocked,
+                  InstallNitro, InstallBackfire, UpgradeMotor, UpgradeGearbox, UpgradeBrake);
+    t.Op("SprayRimPlay", &EffectSounds::SprayRimPlay)
         .Op("SprayBodyPlay", &EffectSounds::SprayBodyPlay)
         .Op("ChangeRingPlay", &EffectSounds::ChangeRingPlay)
         .Op("ButtonClickPlay", &EffectSounds::ButtonClickPlay)

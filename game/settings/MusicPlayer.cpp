@@ -144,15 +144,8 @@ void MusicPlayer::Volome(float value) {
 }
 
 void MusicPlayer::Reflect(engine::TypeBuilder<MusicPlayer>& t) {
-    t.Field("MusicFullName", &MusicPlayer::MusicFullName)
-        .Field("Path", &MusicPlayer::Path)
-        .Field("MaxMusic", &MusicPlayer::MaxMusic)
-        .Field("Max", &MusicPlayer::Max)
-        .Field("Volom", &MusicPlayer::Volom)
-        .Field("audioSource", &MusicPlayer::audioSource)
-        .Field("MusicNumber", &MusicPlayer::MusicNumber)
-        .Field("State", &MusicPlayer::State)
-        .Op("NextMusic", &MusicPlayer::NextMusic)
+    VORNIK_FIELDS(t, MusicFullName, Path, MaxMusic, Max, Volom, audioSource, MusicNumber, State);
+    t.Op("NextMusic", &MusicPlayer::NextMusic)
         .Op("PrevMusic", &MusicPlayer::PrevMusic)
         .Op("Stop", &MusicPlayer::Stop)
         .Op("Play", &MusicPlayer::Play)

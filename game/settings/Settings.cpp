@@ -117,70 +117,14 @@ engine::GameObject* ObjectOf(engine::Button* button, std::string_view what) {
 }  // namespace
 
 void Settings::Reflect(engine::TypeBuilder<Settings>& t) {
-    t.Field("Effects", &Settings::Effects);
-    t.Field("LoadingScript", &Settings::LoadingScript);
-    t.Field("tab", &Settings::tab);
-    t.Field("Graphic", &Settings::Graphic);
-    t.Field("Traffic", &Settings::Traffic);
-    t.Field("Sound", &Settings::Sound);
-    t.Field("Controller", &Settings::Controller);
-    t.Field("DamageSystem", &Settings::DamageSystem);
-    t.Field("About", &Settings::About);
-    t.Field("GraphicPanel", &Settings::GraphicPanel);
-    t.Field("Low", &Settings::Low);
-    t.Field("Medium", &Settings::Medium);
-    t.Field("High", &Settings::High);
-    t.Field("b2x", &Settings::b2x);
-    t.Field("b4x", &Settings::b4x);
-    t.Field("b6x", &Settings::b6x);
-    t.Field("b8x", &Settings::b8x);
-    t.Field("C100", &Settings::C100);
-    t.Field("C250", &Settings::C250);
-    t.Field("C500", &Settings::C500);
-    t.Field("ParticleEffect", &Settings::ParticleEffect);
-    t.Field("Skidmark", &Settings::Skidmark);
-    t.Field("RealOff", &Settings::RealOff);
-    t.Field("RealOn", &Settings::RealOn);
-    t.Field("TrafficPanel", &Settings::TrafficPanel);
-    t.Field("OnTraffic", &Settings::OnTraffic);
-    t.Field("OffTraffic", &Settings::OffTraffic);
-    t.Field("LowTraffic", &Settings::LowTraffic);
-    t.Field("MediumTraffic", &Settings::MediumTraffic);
-    t.Field("HighTraffic", &Settings::HighTraffic);
-    t.Field("Dis100", &Settings::Dis100);
-    t.Field("Dis200", &Settings::Dis200);
-    t.Field("Dis300", &Settings::Dis300);
-    t.Field("SoundPanel", &Settings::SoundPanel);
-    t.Field("MenuSound", &Settings::MenuSound);
-    t.Field("EffectSound", &Settings::EffectSound);
-    t.Field("MusicPlayer", &Settings::MusicPlayer);
-    t.Field("AllSounds", &Settings::AllSounds);
-    t.Field("ControllerPanel", &Settings::ControllerPanel);
-    t.Field("Gyro", &Settings::Gyro);
-    t.Field("Buttons", &Settings::Buttons);
-    t.Field("Streeing", &Settings::Streeing);
-    t.Field("Hands", &Settings::Hands);
-    t.Field("Auto", &Settings::Auto);
-    t.Field("GearHands", &Settings::GearHands);
-    t.Field("GearAuto", &Settings::GearAuto);
-    t.Field("Drag", &Settings::Drag);
-    t.Field("Normal", &Settings::Normal);
-    t.Field("Sensor", &Settings::Sensor);
-    t.Field("DamageSystemPanel", &Settings::DamageSystemPanel);
-    t.Field("OnDamage", &Settings::OnDamage);
-    t.Field("OffDamage", &Settings::OffDamage);
-    t.Field("LowPower", &Settings::LowPower);
-    t.Field("MediumPower", &Settings::MediumPower);
-    t.Field("HighPower", &Settings::HighPower);
-    t.Field("LowProxy", &Settings::LowProxy);
-    t.Field("MediumProxy", &Settings::MediumProxy);
-    t.Field("HighProxy", &Settings::HighProxy);
-    t.Field("LowInterplate", &Settings::LowInterplate);
-    t.Field("MediumInterplate", &Settings::MediumInterplate);
-    t.Field("HightInterplate", &Settings::HightInterplate);
-    t.Field("AboutPanel", &Settings::AboutPanel);
-    t.Field("VersionCode", &Settings::VersionCode);
-    t.Field("GarageSun", &Settings::GarageSun);
+    VORNIK_FIELDS(t, Effects, LoadingScript, tab, Graphic, Traffic, Sound, Controller, DamageSystem, About,
+                  GraphicPanel, Low, Medium, High, b2x, b4x, b6x, b8x, C100, C250, C500, ParticleEffect,
+                  Skidmark, RealOff, RealOn, TrafficPanel, OnTraffic, OffTraffic, LowTraffic, MediumTraffic,
+                  HighTraffic, Dis100, Dis200, Dis300, SoundPanel, MenuSound, EffectSound, MusicPlayer,
+                  AllSounds, ControllerPanel, Gyro, Buttons, Streeing, Hands, Auto, GearHands, GearAuto, Drag,
+                  Normal, Sensor, DamageSystemPanel, OnDamage, OffDamage, LowPower, MediumPower, HighPower,
+                  LowProxy, MediumProxy, HighProxy, LowInterplate, MediumInterplate, HightInterplate,
+                  AboutPanel, VersionCode, GarageSun);
     t.Op("ChangeResolotion", &Settings::ChangeResolotion);
     t.Op("ChangeScreenReso", &Settings::ChangeScreenReso);
     t.Op("ChangeCameraFar", &Settings::ChangeCameraFar);

@@ -331,13 +331,13 @@ TEST(ScreenshotQueue, RefusesPathsItCannotWriteAPictureToAndKeepsTheOrder) {
     for (const std::filesystem::path& bad : {std::filesystem::path(), std::filesystem::path("shot.jpg"),
                                              std::filesystem::path("shot"), folder}) {
         SCOPED_TRACE(bad.string());
-        std::optional<std::string> error = queue.Request(bad);
-        ASSERT_TRUE(error.has_value());
-        EXPECT_EQ(error->rfind("screenshot: ", 0), 0u);
+        engine::Result<void> kept = queue.Request(bad);
+        ASSERT_FALSE(kept.ok());
+        EXPECT_EQ(kept.error().rfind("screenshot: ", 0), 0u);
     }
     EXPECT_TRUE(queue.empty());
-    EXPECT_FALSE(queue.Request("a.png"));
-    EXPECT_FALSE(queue.Request("shots/B.PNG"));
+    EXPECT_EQ(queue.Request("a.png").error(), "");
+    EXPECT_EQ(queue.Request("shots/B.PNG").error(), "");
     EXPECT_EQ(queue.Take(), "a.png");
     EXPECT_EQ(queue.Take(), "shots/B.PNG");
     EXPECT_EQ(queue.Take(), "");

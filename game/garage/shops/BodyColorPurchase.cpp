@@ -37,11 +37,8 @@ float BodyColorPurchase::ReflectStrength() const {
 
 void BodyColorPurchase::Reflect(engine::TypeBuilder<BodyColorPurchase>& t) {
     ReflectShop(t);
-    t.Field("SliderReflect", &BodyColorPurchase::SliderReflect)
-        .Field("Cube0", &BodyColorPurchase::Cube0)
-        .Field("Cube1", &BodyColorPurchase::Cube1)
-        .Field("CubeInx", &BodyColorPurchase::CubeInx)
-        .Op("ChooseCube", &BodyColorPurchase::ChooseCube);
+    VORNIK_FIELDS(t, SliderReflect, Cube0, Cube1, CubeInx);
+    t.Op("ChooseCube", &BodyColorPurchase::ChooseCube);
 }
 
 }  // namespace game

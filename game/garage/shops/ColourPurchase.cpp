@@ -134,14 +134,9 @@ void ColourPurchase<Member>::ApplyToCar(Customizeation_V3& car) {
 
 template <class Member>
 void ColourPurchase<Member>::ReflectShop(engine::TypeBuilder<Member>& t) {
-    if (Member::Shop.sound) t.Field("Effects", &Member::Effects);
-    t.Field("Dollars", &Member::Dollars)
-        .Field("NotEnough", &Member::NotEnough)
-        .Field("CarSelection", &Member::CarSelection)
-        .Field("BuyOption", &Member::BuyOption)
-        .Field("Result", &Member::Result)
-        .Field("CUI", &Member::CUI)
-        .Op("CurrentItemChosed", &Member::CurrentItemChosed)
+    if (Member::Shop.sound)
+        VORNIK_FIELDS(t, Effects, Dollars, NotEnough, CarSelection, BuyOption, Result, CUI);
+    t.Op("CurrentItemChosed", &Member::CurrentItemChosed)
         .Op("UpdateUI", &Member::UpdateUI)
         .Op("ConfirmBuy", &Member::ConfirmBuy)
         .Op("AskToBuy", &Member::AskToBuy);

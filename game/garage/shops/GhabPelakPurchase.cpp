@@ -22,8 +22,8 @@ void GhabPelakPurchase::TogglePlate() {
 
 void GhabPelakPurchase::Reflect(engine::TypeBuilder<GhabPelakPurchase>& t) {
     partshops::ReflectLeadingFields(t, partshops::GhabPelak);
-    t.Field("ActivePelak", &GhabPelakPurchase::ActivePelak)
-        .Field("BuyOption", &PartShop::BuyOption)
+    VORNIK_FIELDS(t, ActivePelak);
+    t.Field("BuyOption", &PartShop::BuyOption)
         .Field("index", &PartShop::index)
         .Field("Prices", &PartShop::Prices);
     partshops::ReflectOperations(t);

@@ -117,18 +117,9 @@ void HeadLightTimerPurchase::SwitchTimer() {
 
 void HeadLightTimerPurchase::Reflect(engine::TypeBuilder<HeadLightTimerPurchase>& t) {
     using H = HeadLightTimerPurchase;
-    t.Field("Dollars", &H::Dollars)
-        .Field("NotEnough", &H::NotEnough)
-        .Field("CarSelection", &H::CarSelection)
-        .Field("BuyOption", &H::BuyOption)
-        .Field("OnOrOffTimer", &H::OnOrOffTimer)
-        .Field("Flasher", &H::Flasher)
-        .Field("OkTimer", &H::OkTimer)
-        .Field("TimerSlider", &H::TimerSlider)
-        .Field("timer", &H::timer)
-        .Field("index", &H::index)
-        .Field("FlasherBoolean", &H::FlasherBoolean)
-        .Op("CurrentItemChosed", &H::CurrentItemChosed)
+    VORNIK_FIELDS(t, Dollars, NotEnough, CarSelection, BuyOption, OnOrOffTimer, Flasher, OkTimer, TimerSlider,
+                  timer, index, FlasherBoolean);
+    t.Op("CurrentItemChosed", &H::CurrentItemChosed)
         .Op("UpdateUI", &H::UpdateUI)
         .Op("ConfirmBuy", &H::ConfirmBuy)
         .Op("AskToBuy", &H::AskToBuy)

@@ -70,15 +70,8 @@ const std::string& InstallDoodzaPurchase::PriceText() const {
 
 void InstallDoodzaPurchase::Reflect(engine::TypeBuilder<InstallDoodzaPurchase>& t) {
     using D = InstallDoodzaPurchase;
-    t.Field("Effects", &D::Effects)
-        .Field("Dollars", &D::Dollars)
-        .Field("NotEnough", &D::NotEnough)
-        .Field("CarSelection", &D::CarSelection)
-        .Field("BuyOption", &D::BuyOption)
-        .Field("TextInstalled", &D::TextInstalled)
-        .Field("index", &D::index)
-        .Field("Prices", &D::Prices)
-        .Op("CurrentItemChosed", &D::CurrentItemChosed)
+    VORNIK_FIELDS(t, Effects, Dollars, NotEnough, CarSelection, BuyOption, TextInstalled, index, Prices);
+    t.Op("CurrentItemChosed", &D::CurrentItemChosed)
         .Op("UpdateUI", &D::UpdateUI)
         .Op("ConfirmBuy", &D::ConfirmBuy)
         .Op("AskToBuy", &D::AskToBuy);

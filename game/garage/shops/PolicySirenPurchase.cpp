@@ -10,10 +10,9 @@ void PolicySirenPurchase::BeforeUpdateUI() {
 
 void PolicySirenPurchase::Reflect(engine::TypeBuilder<PolicySirenPurchase>& t) {
     partshops::ReflectLeadingFields(t, partshops::PolicySiren);
-    t.Field("BuyOption", &PartShop::BuyOption)
-        .Field("PlayHorn", &SoundPartShop::PlayHorn)
-        .Field("SilentText", &PolicySirenPurchase::SilentText)
-        .Field("index", &PartShop::index)
+    t.Field("BuyOption", &PartShop::BuyOption).Field("PlayHorn", &SoundPartShop::PlayHorn);
+    VORNIK_FIELDS(t, SilentText);
+    t.Field("index", &PartShop::index)
         .Field("Horns", &SoundPartShop::Horns)
         .Field("Prices", &PartShop::Prices)
         .Field("IndexState", &PartShop::IndexState);

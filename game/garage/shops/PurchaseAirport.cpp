@@ -59,15 +59,8 @@ void PurchaseAirport::ConfirmBuy() {
 
 void PurchaseAirport::Reflect(engine::TypeBuilder<PurchaseAirport>& t) {
     using A = PurchaseAirport;
-    t.Field("Citys", &A::Citys)
-        .Field("LoadingScript", &A::LoadingScript)
-        .Field("GarageUI", &A::GarageUI)
-        .Field("Dollars", &A::Dollars)
-        .Field("NotEnough", &A::NotEnough)
-        .Field("ImageLocked", &A::ImageLocked)
-        .Field("RccPlayerName", &A::RccPlayerName)
-        .Op("EnterAirport", &A::EnterAirport)
-        .Op("ConfirmBuy", &A::ConfirmBuy);
+    VORNIK_FIELDS(t, Citys, LoadingScript, GarageUI, Dollars, NotEnough, ImageLocked, RccPlayerName);
+    t.Op("EnterAirport", &A::EnterAirport).Op("ConfirmBuy", &A::ConfirmBuy);
 }
 
 }  // namespace game

@@ -106,17 +106,9 @@ void SuspensionPurchase::ApplyToCar() {
 
 void SuspensionPurchase::Reflect(engine::TypeBuilder<SuspensionPurchase>& t) {
     using S = SuspensionPurchase;
-    t.Field("Effects", &S::Effects)
-        .Field("Dollars", &S::Dollars)
-        .Field("NotEnough", &S::NotEnough)
-        .Field("CarSelection", &S::CarSelection)
-        .Field("BuyOption", &S::BuyOption)
-        .Field("FrontSuspension", &S::FrontSuspension)
-        .Field("RearSuspension", &S::RearSuspension)
-        .Field("FrontCamber", &S::FrontCamber)
-        .Field("RearCamber", &S::RearCamber)
-        .Field("ResetBtn", &S::ResetBtn)
-        .Op("CurrentItemChosed", &S::CurrentItemChosed)
+    VORNIK_FIELDS(t, Effects, Dollars, NotEnough, CarSelection, BuyOption, FrontSuspension, RearSuspension,
+                  FrontCamber, RearCamber, ResetBtn);
+    t.Op("CurrentItemChosed", &S::CurrentItemChosed)
         .Op("UpdateUI", &S::UpdateUI)
         .Op("ConfirmBuy", &S::ConfirmBuy)
         .Op("AskToBuy", &S::AskToBuy)

@@ -20,7 +20,7 @@ engine::Color WindowColorPurchase::PickedColour() const {
 
 void WindowColorPurchase::Reflect(engine::TypeBuilder<WindowColorPurchase>& t) {
     ReflectShop(t);
-    t.Field("WindowFade", &WindowColorPurchase::WindowFade);
+    VORNIK_FIELDS(t, WindowFade);
 }
 
 }  // namespace game

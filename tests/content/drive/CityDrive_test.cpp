@@ -25,6 +25,7 @@
 #include "game/drive/DriveCommands.h"
 #include "game/drive/GoToCity.h"
 #include "game/multiplayer/VornikNetworkManager.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace {
 
@@ -36,21 +37,14 @@ void BuildGarageWithMapButtons(engine::Scene& scene) {
 }
 
 // The real boot and map content over an in-memory store, played by the script driver.
-struct ScriptedGame {
-    ScriptedGame() : prefs(engine::PlayerPrefs::OpenInMemory()), engine(Options(*this)), driver(engine) {
+struct ScriptedGame : testsupport::HeadlessWorld {
+    ScriptedGame() : HeadlessWorld(testsupport::WorldOptions{}.WithStore()), driver(engine) {
         content::RegisterBootScenes(engine);
         content::RegisterDriveScenes(engine);
         engine.sceneManager().Register("Garage", BuildGarageWithMapButtons);
         game::RegisterBootCommands(driver);
         game::RegisterDriveCommands(driver);
         engine.sceneManager().LoadScene("Loading");
-    }
-    static engine::EngineOptions Options(ScriptedGame& g) {
-        g.log.SetEchoToStderr(false);
-        engine::EngineOptions o;
-        o.log = &g.log;
-        o.prefs = g.prefs.get();
-        return o;
     }
     game::DATA& data() { return game::GameData::Of(engine); }
     /// Runs script lines; fails the test on a failed line. Returns what they printed.
@@ -63,9 +57,6 @@ struct ScriptedGame {
     float Speed() { return std::stof(Run("speed")); }
     engine::CarController* car() { return engine::PlayerVehicleManager::Of(engine).activePlayerVehicle(); }
 
-    engine::Log log;
-    std::unique_ptr<engine::PlayerPrefs> prefs;
-    engine::Engine engine;
     engine::ScriptDriver driver;
 };
 

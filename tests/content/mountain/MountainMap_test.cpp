@@ -145,7 +145,7 @@ struct MountainGame {
         auto bundle = engine::PackBundleFolder(fs::path(VORNIK_SOURCE_DIR) / "assets/bundles/chalosmap");
         ASSERT_TRUE(bundle) << bundle.error();
         fs::create_directories(BundleFile().parent_path());
-        ASSERT_FALSE(bundle->WriteFile(BundleFile()));
+        ASSERT_EQ(bundle->WriteFile(BundleFile()).error(), "");
         data().SetBool("chalosmap_Active", true);
         data().SetInt("chalosmap_Bundle", 1);
         data().prefs().SetInt(game::AssetDownloader::BuildCodeKey, 1);

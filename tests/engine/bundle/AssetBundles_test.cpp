@@ -45,7 +45,7 @@ struct BundleWorld : testsupport::HeadlessWorld {
                       R"({"name":")" + name + R"(","builder":")" + builder + R"(","assets":["rows.txt"]})"},
                      {"rows.txt", rows}};
         auto file = dir.path() / (name + ".vbundle");
-        EXPECT_FALSE(b.WriteFile(file));
+        EXPECT_EQ(b.WriteFile(file).error(), "");
         return file;
     }
 

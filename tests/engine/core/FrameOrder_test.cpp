@@ -118,17 +118,11 @@ public:
 };
 
 TEST(FrameOrder, StoreIsCommittedAtTheEndOfEveryFrame) {
-    auto prefs = engine::PlayerPrefs::OpenInMemory();
-    engine::Log log;
-    log.SetEchoToStderr(false);
-    engine::EngineOptions options;
-    options.log = &log;
-    options.prefs = prefs.get();
-    engine::Engine e(std::move(options));
-    e.CreateGameObject("Wallet")->AddComponent<Saver>();
-    e.Tick(1.0f / 60);
-    EXPECT_EQ(prefs->PendingChanges(), 0u);
-    EXPECT_EQ(prefs->GetInt("Bank"), 5000);
+    testsupport::HeadlessWorld world(testsupport::WorldOptions{}.WithStore());
+    world.engine.CreateGameObject("Wallet")->AddComponent<Saver>();
+    world.Frames(1);
+    EXPECT_EQ(world.prefs->PendingChanges(), 0u);
+    EXPECT_EQ(world.prefs->GetInt("Bank"), 5000);
 }
 
 }  // namespace

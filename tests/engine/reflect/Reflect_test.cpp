@@ -82,6 +82,25 @@ public:
     }
 };
 
+// The same fields as Garage, named once each; mixed with explicit fields and a templated helper.
+class ShortGarage : public Garage {
+    VORNIK_COMPONENT(ShortGarage)
+public:
+    int level_ = 0;
+    template <class T>
+    static void ReflectTail(engine::TypeBuilder<T>& t) {
+        VORNIK_FIELDS(t, prices, wheels);
+    }
+    static void Reflect(engine::TypeBuilder<ShortGarage>& t) {
+        VORNIK_FIELDS(t, BuyVehicle, selectedIndex, price, open,
+                      title)  // a list broken over lines keeps its names
+            .Field("level", &ShortGarage::level_);
+        VORNIK_FIELDS(t, spot, paint, frontWheel, Cars, names);
+        ReflectTail(t);
+        t.Op("NextCar", &Garage::NextCar);
+    }
+};
+
 // No Reflect of its own: inherits the base's description.
 class PlainGarage : public Garage {
     VORNIK_COMPONENT(PlainGarage)
@@ -112,6 +131,32 @@ TEST(Reflect, TypesRegisterOnFirstUseAndDescribeThemselves) {
     EXPECT_EQ(w.garage->TypeName(), "Garage");
 }
 
+TEST(Reflect, FieldsNamedOnceMatchTheExplicitFormInOrder) {
+    const engine::TypeInfo& full = Garage::StaticType();
+    const engine::TypeInfo& named = ShortGarage::StaticType();
+    std::vector<std::string> expected;
+    for (const auto& f : full.fields()) expected.push_back(f.name);
+    expected.insert(expected.begin() + 5, "level");
+    std::vector<std::string> got;
+    for (const auto& f : named.fields()) got.push_back(f.name);
+    EXPECT_EQ(got, expected);
+    for (const auto& f : full.fields()) {
+        const engine::FieldInfo* same = named.FindField(f.name);
+        ASSERT_NE(same, nullptr) << f.name;
+        EXPECT_EQ(same->kind, f.kind) << f.name;
+        EXPECT_EQ(same->componentType, f.componentType) << f.name;
+    }
+    EXPECT_EQ(named.FindField("level")->kind, ValueKind::Int);
+    EXPECT_EQ(named.FindField("level_"), nullptr);
+
+    testsupport::HeadlessWorld w;
+    auto* g = w.engine.CreateGameObject("Short")->AddComponent<ShortGarage>();
+    ASSERT_EQ(engine::SetField(*g, "title", Value(std::string("Bank"))).error(), "");
+    ASSERT_EQ(engine::SetField(*g, "level", Value(4)).error(), "");
+    EXPECT_EQ(g->title, "Bank");
+    EXPECT_EQ(g->level_, 4);
+}
+
 struct FieldCase {
     const char* field;
     Value value;
@@ -123,7 +168,7 @@ class FieldRoundTrip : public testing::TestWithParam<FieldCase> {};
 TEST_P(FieldRoundTrip, SetThenGet) {
     World w;
     const FieldCase& c = GetParam();
-    ASSERT_EQ(engine::SetField(*w.garage, c.field, c.value), std::nullopt);
+    ASSERT_EQ(engine::SetField(*w.garage, c.field, c.value).error(), "");
     auto got = engine::GetField(*w.garage, c.field);
     ASSERT_TRUE(got) << got.error();
     EXPECT_EQ(engine::ValueToText(*got), c.text);
@@ -145,15 +190,15 @@ TEST(Reflect, ObjectAndComponentFields) {
     World w;
     GameObject* car = w.engine.CreateGameObject("Car");
     Wheel* wheel = car->AddComponent<Wheel>();
-    EXPECT_EQ(engine::SetField(*w.garage, "BuyVehicle", Value(car)), std::nullopt);
+    EXPECT_EQ(engine::SetField(*w.garage, "BuyVehicle", Value(car)).error(), "");
     EXPECT_EQ(w.garage->BuyVehicle, car);
-    EXPECT_EQ(engine::SetField(*w.garage, "frontWheel", Value(car)), std::nullopt);  // object: its Wheel
+    EXPECT_EQ(engine::SetField(*w.garage, "frontWheel", Value(car)).error(), "");  // object: its Wheel
     EXPECT_EQ(w.garage->frontWheel, wheel);
-    EXPECT_EQ(engine::SetField(*w.garage, "Cars", Value(std::vector<GameObject*>{car, w.object})),
-              std::nullopt);
+    EXPECT_EQ(engine::SetField(*w.garage, "Cars", Value(std::vector<GameObject*>{car, w.object})).error(),
+              "");
     EXPECT_EQ(engine::ValueToText(*engine::GetField(*w.garage, "Cars")), "[Car, Garage]");
-    EXPECT_EQ(engine::SetField(*w.garage, "wheels", Value(std::vector<engine::Component*>{wheel})),
-              std::nullopt);
+    EXPECT_EQ(engine::SetField(*w.garage, "wheels", Value(std::vector<engine::Component*>{wheel})).error(),
+              "");
     EXPECT_EQ(w.garage->wheels, std::vector<Wheel*>{wheel});
     EXPECT_EQ(engine::ValueToText(*engine::GetField(*w.garage, "frontWheel")), "Wheel on Car");
 }
@@ -172,9 +217,9 @@ TEST_P(BadFieldSet, ClearErrorAndNothingChanges) {
     GameObject* plain = w.engine.CreateGameObject("Plain");
     Value v = GetParam().value;
     if (std::holds_alternative<GameObject*>(v)) v = plain;
-    auto error = engine::SetField(*w.garage, GetParam().field, v);
-    ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(*error, GetParam().error);
+    auto set = engine::SetField(*w.garage, GetParam().field, v);
+    ASSERT_FALSE(set.ok());
+    EXPECT_EQ(set.error(), GetParam().error);
     EXPECT_EQ(w.garage->selectedIndex, 7);
     EXPECT_EQ(w.garage->frontWheel, nullptr);
 }
@@ -192,11 +237,11 @@ INSTANTIATE_TEST_SUITE_P(Table, BadFieldSet,
 
 TEST(Reflect, InvokeOperationsByName) {
     World w;
-    EXPECT_EQ(engine::InvokeOperation(*w.garage, "NextCar"), std::nullopt);
-    EXPECT_EQ(engine::InvokeOperation(*w.garage, "SetQuality", Value(2)), std::nullopt);
-    EXPECT_EQ(engine::InvokeOperation(*w.garage, "SetVolume", Value(1)), std::nullopt);
-    EXPECT_EQ(engine::InvokeOperation(*w.garage, "SetName", Value(std::string("Ali"))), std::nullopt);
-    EXPECT_EQ(engine::InvokeOperation(*w.garage, "Target", Value(w.object)), std::nullopt);
+    EXPECT_EQ(engine::InvokeOperation(*w.garage, "NextCar").error(), "");
+    EXPECT_EQ(engine::InvokeOperation(*w.garage, "SetQuality", Value(2)).error(), "");
+    EXPECT_EQ(engine::InvokeOperation(*w.garage, "SetVolume", Value(1)).error(), "");
+    EXPECT_EQ(engine::InvokeOperation(*w.garage, "SetName", Value(std::string("Ali"))).error(), "");
+    EXPECT_EQ(engine::InvokeOperation(*w.garage, "Target", Value(w.object)).error(), "");
     EXPECT_EQ(w.garage->nextCalls, 1);
     EXPECT_EQ(w.garage->quality, 2);
     EXPECT_FLOAT_EQ(w.garage->price, 1.0f);
@@ -206,11 +251,12 @@ TEST(Reflect, InvokeOperationsByName) {
 
 TEST(Reflect, WrongOperationCallsGiveClearErrors) {
     World w;
-    EXPECT_EQ(engine::InvokeOperation(*w.garage, "Fly"), "Garage has no operation \"Fly\"");
-    EXPECT_EQ(engine::InvokeOperation(*w.garage, "SetQuality", Value(std::string("high"))),
+    EXPECT_EQ(engine::InvokeOperation(*w.garage, "Fly").error(), "Garage has no operation \"Fly\"");
+    EXPECT_EQ(engine::InvokeOperation(*w.garage, "SetQuality", Value(std::string("high"))).error(),
               "Garage.operation SetQuality: expected an int, got a string");
-    EXPECT_EQ(engine::InvokeOperation(*w.garage, "SetQuality"), "Garage.SetQuality needs an int argument");
-    EXPECT_EQ(engine::InvokeOperation(*w.garage, "NextCar", Value(1)),
+    EXPECT_EQ(engine::InvokeOperation(*w.garage, "SetQuality").error(),
+              "Garage.SetQuality needs an int argument");
+    EXPECT_EQ(engine::InvokeOperation(*w.garage, "NextCar", Value(1)).error(),
               "Garage.NextCar takes no argument (got int)");
     EXPECT_EQ(w.garage->quality, -1);
     EXPECT_EQ(w.garage->nextCalls, 0);
@@ -218,7 +264,7 @@ TEST(Reflect, WrongOperationCallsGiveClearErrors) {
 
 TEST(Reflect, RoutineOperationsStartOnTheComponent) {
     World w;
-    EXPECT_EQ(engine::InvokeOperation(*w.garage, "ConfirmBuy"), std::nullopt);
+    EXPECT_EQ(engine::InvokeOperation(*w.garage, "ConfirmBuy").error(), "");
     EXPECT_EQ(w.engine.runningRoutineCount(), 1u);
     w.engine.Tick(1.0f / 60);
     EXPECT_TRUE(w.garage->routineRan);
@@ -227,9 +273,9 @@ TEST(Reflect, RoutineOperationsStartOnTheComponent) {
 TEST(Reflect, DerivedTypesInheritAndOverride) {
     World w;
     auto* tuned = w.engine.CreateGameObject("Tuned")->AddComponent<TunedGarage>();
-    EXPECT_EQ(engine::SetField(*tuned, "selectedIndex", Value(4)), std::nullopt);
+    EXPECT_EQ(engine::SetField(*tuned, "selectedIndex", Value(4)).error(), "");
     EXPECT_EQ(tuned->selectedIndex, 4);
-    EXPECT_EQ(engine::InvokeOperation(*tuned, "NextCar"), std::nullopt);
+    EXPECT_EQ(engine::InvokeOperation(*tuned, "NextCar").error(), "");
     EXPECT_EQ(tuned->nextCalls, 10);
     EXPECT_TRUE(tuned->Type().IsA("Garage"));
     EXPECT_EQ(tuned->gameObject()->GetComponent("Garage"), tuned);
@@ -240,7 +286,7 @@ TEST(Reflect, DerivedTypeWithoutReflectInheritsTheBase) {
     auto* plain = w.engine.CreateGameObject("Plain")->AddComponent<PlainGarage>();
     EXPECT_EQ(plain->Type().name(), "PlainGarage");
     EXPECT_TRUE(plain->Type().IsA("Garage"));
-    EXPECT_EQ(engine::InvokeOperation(*plain, "SetQuality", Value(2)), std::nullopt);
+    EXPECT_EQ(engine::InvokeOperation(*plain, "SetQuality", Value(2)).error(), "");
     EXPECT_EQ(plain->quality, 2);
 }
 

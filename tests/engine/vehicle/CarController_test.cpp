@@ -454,9 +454,9 @@ TEST_F(CarTest, FieldsAreReflectedForTheAutomationDriver) {
     auto gear = GetField(*car, "gear");
     ASSERT_TRUE(gear);
     EXPECT_EQ(std::get<int>(*gear), car->currentGear);
-    EXPECT_FALSE(InvokeOperation(*car, "KillEngine").has_value());
+    EXPECT_EQ(InvokeOperation(*car, "KillEngine").error(), "");
     EXPECT_FALSE(car->engineRunning);
-    EXPECT_FALSE(SetField(*car, "maxspeed", Value(100.0f)).has_value());
+    EXPECT_EQ(SetField(*car, "maxspeed", Value(100.0f)).error(), "");
     EXPECT_FLOAT_EQ(car->maxspeed, 100.0f);
 }
 

@@ -22,7 +22,7 @@ struct LoaderWorld : contenttest::DownloadWorld {
         b.name = "hills";
         b.entries = {{"scene.json", R"({"name":"hills","builder":"plain"})"}};
         std::filesystem::create_directories(dir.path() / "persistent" / "AssetData");
-        EXPECT_FALSE(b.WriteFile(dir.path() / "persistent" / "AssetData" / "hills.vbundle"));
+        EXPECT_EQ(b.WriteFile(dir.path() / "persistent" / "AssetData" / "hills.vbundle").error(), "");
     }
     std::string scene() const { return engine->sceneManager().activeSceneName(); }
 };

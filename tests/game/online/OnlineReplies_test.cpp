@@ -243,8 +243,8 @@ TEST(OnlineReplies, APlainHttpServerIsTakenOnlyOnLoopback) {
         {"api.vornik.example", false, false},
     };
     for (const auto& c : cases) {
-        auto refused = game::GameServer::CheckAddress(c.address, c.allowPlain);
-        EXPECT_EQ(!refused, c.taken) << c.address;
+        auto taken = game::GameServer::CheckAddress(c.address, c.allowPlain);
+        EXPECT_EQ(taken.ok(), c.taken) << c.address << ": " << taken.error();
     }
 }
 

@@ -40,7 +40,7 @@ TEST_F(EffectsTest, EveryOperationPlaysItsOwnClipFromTheStart) {
             if (c.field == field) clip = &c;
         ASSERT_NE(clip, nullptr) << field;
         const int plays = source().playCount;
-        ASSERT_FALSE(engine::InvokeOperation(effects(), operation)) << operation;
+        ASSERT_EQ(engine::InvokeOperation(effects(), operation).error(), "") << operation;
         EXPECT_EQ(source().clip.name, clip->id) << operation;
         EXPECT_EQ(source().playCount, plays + 1) << operation;
         EXPECT_TRUE(source().isPlaying()) << operation;

@@ -373,11 +373,13 @@ TEST_F(ScreenTest, OperationsAreReachableByName) {
     w.Open();
     w.Frames(1);
     w.data().SetInt("Pedal", 1);
-    EXPECT_FALSE(engine::InvokeOperation(settings(), "ChangePedal"));
+    EXPECT_EQ(engine::InvokeOperation(settings(), "ChangePedal").error(), "");
     EXPECT_EQ(ColorOf("ControllerPanel/Drag"), kSelected);
-    EXPECT_FALSE(engine::InvokeOperation(settings(), "DeActive", engine::Value(&w.Object("GraphicPanel"))));
+    EXPECT_EQ(
+        engine::InvokeOperation(settings(), "DeActive", engine::Value(&w.Object("GraphicPanel"))).error(),
+        "");
     EXPECT_FALSE(w.Object("GraphicPanel").activeSelf());
-    EXPECT_FALSE(engine::InvokeOperation(settings(), "ChangeSkidMark"));
+    EXPECT_EQ(engine::InvokeOperation(settings(), "ChangeSkidMark").error(), "");
     EXPECT_TRUE(w.data().GetBool("SkidMark"));
     // A slider handler given an object without a slider ends with a clear message.
     EXPECT_FALSE(

@@ -211,7 +211,7 @@ TEST(PartShopPanels, ScriptsReachAShopByItsOperations) {
     PartShopWorld w;
     w.Open("Roof");
     game::PartShop& shop = w.Shop("Roof");
-    ASSERT_FALSE(engine::InvokeOperation(shop, "ShowNextItem"));
+    ASSERT_EQ(engine::InvokeOperation(shop, "ShowNextItem").error(), "");
     EXPECT_EQ(shop.index, 1);
     auto index = engine::GetField(shop, "index");
     ASSERT_TRUE(index);

@@ -58,7 +58,7 @@ TEST(GarageFlamePreview, FlamesShowWhileOnWhateverTheEngineDoesAndStopWhenOff) {
 TEST(GarageFlamePreview, TheOperationIsReflectedAndTheButtonWithoutACarDoesNothing) {
     Turntable t;
     auto& preview = game::GarageFlamePreview::Of(*t.car);
-    EXPECT_FALSE(engine::InvokeOperation(preview, "PreviewFlameOnGarage", engine::Value(true)).has_value());
+    EXPECT_EQ(engine::InvokeOperation(preview, "PreviewFlameOnGarage", engine::Value(true)).error(), "");
     t.Run(0.1f);
     EXPECT_TRUE(t.car->exhaustFlameActive);
 

@@ -12,6 +12,7 @@
 #include "game/boot/DATA.h"
 #include "game/boot/GameData.h"
 #include "game/garage/UpgradeCar.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace {
 
@@ -25,38 +26,29 @@ content::CarSheet Model() {
 }
 
 // A headless engine with the upgrade hook installed, the chosen car 4, and a "Player" car template.
-struct MapWorld {
-    MapWorld() : prefs(engine::PlayerPrefs::OpenInMemory()), e(Options(*this)) {
-        game::InstallUpgradeCar(e, content::LoadGameUpgradeSteps());
-        game::InstallUpgradeCar(e, content::LoadGameUpgradeSteps());  // a second registration adds nothing
+struct MapWorld : testsupport::HeadlessWorld {
+    MapWorld() : HeadlessWorld(testsupport::WorldOptions{}.WithStore()) {
+        game::InstallUpgradeCar(engine, content::LoadGameUpgradeSteps());
+        game::InstallUpgradeCar(engine,
+                                content::LoadGameUpgradeSteps());  // a second registration adds nothing
         data().SetInt("CAR_Selected", 4);
         engine::Template car = content::MakeCarTemplate(Model(), "4", true);
-        e.RegisterTemplate({"Player4", [build = car.build](engine::GameObject& root) {
-                                build(root);
-                                root.SetTag("Player");
-                            }});
-        e.RegisterTemplate(std::move(car));
-        for (const char* scene : {"Garage", "City"}) e.sceneManager().Register(scene, [](engine::Scene&) {});
+        engine.RegisterTemplate({"Player4", [build = car.build](engine::GameObject& root) {
+                                     build(root);
+                                     root.SetTag("Player");
+                                 }});
+        engine.RegisterTemplate(std::move(car));
+        for (const char* scene : {"Garage", "City"})
+            engine.sceneManager().Register(scene, [](engine::Scene&) {});
     }
-    static engine::EngineOptions Options(MapWorld& w) {
-        w.log.SetEchoToStderr(false);
-        engine::EngineOptions o;
-        o.log = &w.log;
-        o.prefs = w.prefs.get();
-        return o;
-    }
-    game::DATA& data() { return game::GameData::Of(e); }
+    game::DATA& data() { return game::GameData::Of(engine); }
     void SetLevel(const char* fragment, int level) { data().SetInt(game::DATA::CarKey(4, fragment), level); }
     engine::CarController& Spawn(const std::string& scene, const char* templ = "Player4") {
-        e.sceneManager().LoadScene(scene);
-        e.Tick(1.0f / 60.0f);
-        engine::GameObject* root = e.Instantiate(*e.FindTemplate(templ));
+        engine.sceneManager().LoadScene(scene);
+        engine.Tick(1.0f / 60.0f);
+        engine::GameObject* root = engine.Instantiate(*engine.FindTemplate(templ));
         return *root->GetComponentInChildren<engine::CarController>(true);
     }
-
-    engine::Log log;
-    std::unique_ptr<engine::PlayerPrefs> prefs;
-    engine::Engine e;
 };
 
 TEST(UpgradeCar, OnAMapTheBrakeLevelsChangeTheModelsBrakeTorque) {
@@ -120,9 +112,9 @@ TEST(UpgradeCar, ACarTaggedJustAfterItsCreationIsUpgradedOnTheNextFrame) {
     w.SetLevel(game::DATA::BrakeLevel, 4);
     engine::CarController& player = w.Spawn("City", "4");
     player.gameObject()->SetTag("Player");
-    engine::GameObject* traffic = w.e.Instantiate(*w.e.FindTemplate("4"));
+    engine::GameObject* traffic = w.engine.Instantiate(*w.engine.FindTemplate("4"));
     EXPECT_FLOAT_EQ(player.brakeTorque, 2200.0f);
-    for (int i = 0; i < 3; ++i) w.e.Tick(1.0f / 60.0f);
+    for (int i = 0; i < 3; ++i) w.engine.Tick(1.0f / 60.0f);
     EXPECT_FLOAT_EQ(player.brakeTorque, 6600.0f);
     EXPECT_FLOAT_EQ(traffic->GetComponentInChildren<engine::CarController>(true)->brakeTorque, 2200.0f);
 }

@@ -16,6 +16,7 @@
 #include "game/boot/Dollar.h"
 #include "game/boot/GameData.h"
 #include "game/garage/UpgradeHandler.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace {
 
@@ -26,19 +27,12 @@ const engine::Color kBought(0.0f, 160.0f / 255.0f, 1.0f, 1.0f);
 
 // The upgrade panel alone: its images, texts and buttons on a canvas, the wallet label and the
 // not-enough panel, over an in-memory store; the chosen car is car 2.
-struct UpgradeWorld {
-    UpgradeWorld() : prefs(engine::PlayerPrefs::OpenInMemory()), e(Options(*this)) {
+struct UpgradeWorld : testsupport::HeadlessWorld {
+    UpgradeWorld() : HeadlessWorld(testsupport::WorldOptions{}.WithStore()) {
         data().SetInt("CAR_Selected", kCar);
-        e.sceneManager().Register("Garage", [this](engine::Scene& scene) { Build(scene); });
-        e.sceneManager().LoadScene("Garage");
+        engine.sceneManager().Register("Garage", [this](engine::Scene& scene) { Build(scene); });
+        engine.sceneManager().LoadScene("Garage");
         Frames(2);
-    }
-    static engine::EngineOptions Options(UpgradeWorld& w) {
-        w.log.SetEchoToStderr(false);
-        engine::EngineOptions o;
-        o.log = &w.log;
-        o.prefs = w.prefs.get();
-        return o;
     }
     template <class T>
     T* Widget(engine::GameObject& parent, const std::string& name) {
@@ -86,10 +80,7 @@ struct UpgradeWorld {
         h->GearboxPrices = {"4,000", "10,000", "20,000", "40,000"};
         h->BrakePrices = {"3,000", "8,000", "15,000", "30,000"};
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) e.Tick(1.0f / 60.0f);
-    }
-    game::DATA& data() { return game::GameData::Of(e); }
+    game::DATA& data() { return game::GameData::Of(engine); }
     int Level(const char* fragment) { return data().GetInt(game::DATA::CarKey(kCar, fragment)); }
     void SetBank(int amount) { data().SetInt("Bank", amount); }
     int Bank() { return data().GetInt("Bank"); }
@@ -103,9 +94,6 @@ struct UpgradeWorld {
     }
 
     static constexpr int kCar = 2;
-    engine::Log log;
-    std::unique_ptr<engine::PlayerPrefs> prefs;
-    engine::Engine e;
     UpgradeHandler* h = nullptr;
     game::Dollar* dollar = nullptr;
     std::vector<engine::Button*> calls;
