@@ -7,6 +7,7 @@
 #include "content/cars/CarTemplates.h"
 #include "content/drive/CityMap.h"
 #include "content/drive/OpenMaps.h"
+#include "content/drive/ParkingMap.h"
 #include "engine/core/Engine.h"
 #include "game/boot/SceneNames.h"
 
