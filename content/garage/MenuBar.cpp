@@ -1,6 +1,7 @@
 #include "content/garage/MenuBar.h"
 
 #include "content/Widgets.h"
+#include "content/garage/RewardsScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -28,6 +29,9 @@ MenuBar BuildMenuBar(GameObject& ui, game::GoToCity& routes) {
     Bind(*cloud, routes, "LoadVornikCloud");
     menu.giftCode =
         MakeButton(*menu.bar, "GiftCode", "ﻪﯾﺪﻫ ﺪﮐ", {1.0f, 0.5f}, {-4.0f, 0.0f}, {170.0f, 56.0f});
+    // The rewards screen, under the bar.
+    BuildRewardsScreen(ui,
+                       *MakeButton(ui, "PishroButton", "ﺰﯾﺍﻮﺟ", kTopLeft, {20.0f, -92.0f}, {170.0f, 56.0f}));
     return menu;
 }
 
