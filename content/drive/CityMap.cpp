@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/cars/CarTemplates.h"
+#include "content/drive/CityChallenges.h"
 #include "content/drive/MapKit.h"
 #include "engine/core/Engine.h"
 #include "engine/render/MeshRenderer.h"
@@ -145,6 +146,7 @@ void CityMap::Build(engine::Scene& scene, bool localMulti) {
                                   {"ParkingEntry", {300.0f + 12.0f, 0.0f, 300.0f}}});
     if (!localMulti) AddDelayedAICar(scene);
     AddCityProps(scene);
+    if (!localMulti) AddCityChallenges(scene, *traffic);
     kit::AddMinimap(scene, {"Roads", "Blocks"});
     kit::AddCameraRig(scene);
     kit::AddDrivingControls(scene);

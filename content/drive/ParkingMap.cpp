@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/Widgets.h"
+#include "content/drive/CheatCodePanel.h"
 #include "content/drive/MapKit.h"
 #include "content/drive/ParkingLevels.h"
 #include "engine/audio/AudioSource.h"
@@ -213,6 +214,7 @@ void ParkingMap::Build(engine::Scene& scene) {
     GameObject* canvas = scene.CreateGameObject("ParkingCanvas");
     canvas->AddComponent<engine::Canvas>()->sortOrder = 5;
     BuildScreens(*canvas, *manager);
+    AddCheatCodePanel(scene);
     kit::AddMinimap(scene, {"Course"}, 90.0f);
 }
 
