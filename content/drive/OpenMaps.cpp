@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/drive/CheatCodePanel.h"
+#include "content/drive/DriftArea.h"
 #include "content/drive/MapKit.h"
 #include "engine/core/Engine.h"
 
@@ -48,6 +49,7 @@ void AirportMap::Build(engine::Scene& scene) {
                           {{"DriftZone", {-200.0f, 0.0f, 0.0f}}, {"DragStrip", {100.0f, 0.0f, -950.0f}}});
     AddMapFrame(scene, start, {-400.0f, 0.0f, -1200.0f}, {400.0f, 0.0f, 1200.0f});
     AddCheatCodePanel(scene);
+    AddDriftArea(scene);
     kit::AddMinimap(scene, {"Airfield"}, 250.0f);
 }
 
