@@ -146,11 +146,11 @@ void CityMap::Build(engine::Scene& scene, bool localMulti) {
                                   {"ParkingEntry", {300.0f + 12.0f, 0.0f, 300.0f}}});
     if (!localMulti) AddDelayedAICar(scene);
     AddCityProps(scene);
-    if (!localMulti) AddCityChallenges(scene, *traffic);
     kit::AddMinimap(scene, {"Roads", "Blocks"});
     kit::AddCameraRig(scene);
     kit::AddDrivingControls(scene);
     kit::AddPauseMenu(scene);
+    if (!localMulti) AddCityChallenges(scene, *traffic);
 }
 
 }  // namespace content

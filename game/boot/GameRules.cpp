@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/challenges/CarDriftScene.h"
+#include "game/challenges/DragNitroLock.h"
 #include "game/garage/UpgradeCar.h"
 
 namespace game {
@@ -10,6 +11,7 @@ namespace game {
 void InstallGameRules(engine::Engine& engine, GameRuleData data) {
     InstallUpgradeCar(engine, std::move(data.upgradeSteps));
     InstallDriftScoring(engine);
+    InstallDragNitroLock(engine);
 }
 
 }  // namespace game
