@@ -49,10 +49,10 @@ game::PishroHandler* BuildRewardsScreen(GameObject& ui, engine::Button& opener) 
         const game::RewardGoal& goal = goals[i];
         const float y = -90.0f - 52.0f * static_cast<float>(i);
         GameObject* row = Panel(*panel, std::string(goal.key), kTop, {0.0f, y}, {900.0f, 48.0f}, kBar);
-        Label(*row, "Title", kTitles[i], {1.0f, 0.5f}, {-120.0f, 0.0f}, {240.0f, 44.0f}, 24);
-        Label(*row, "Reward", std::string(goal.reward), {1.0f, 0.5f}, {-330.0f, 0.0f}, {160.0f, 44.0f}, 24);
+        Label(*row, "Title", kTitles[i], {1.0f, 0.5f}, {-10.0f, 0.0f}, {230.0f, 44.0f}, 24);
+        Label(*row, "Reward", std::string(goal.reward), {1.0f, 0.5f}, {-250.0f, 0.0f}, {130.0f, 44.0f}, 24);
         GameObject* bar = row->CreateChild("Progress");
-        engine::RectTransform::Ensure(*bar).Place(kCentre, {-110.0f, 0.0f}, {300.0f, 18.0f});
+        engine::RectTransform::Ensure(*bar).Place(kCentre, {-120.0f, 0.0f}, {280.0f, 18.0f});
         bar->AddComponent<engine::Image>()->color = Color::Gray();
         auto* slider = bar->AddComponent<engine::Slider>();
         slider->SetMaxValue(static_cast<float>(goal.goal));
@@ -60,7 +60,7 @@ game::PishroHandler* BuildRewardsScreen(GameObject& ui, engine::Button& opener) 
         slider->interactable = false;
         handler->*goal.slider = slider;
         handler->*goal.button =
-            MakeButton(*row, "Claim", kClaim, {0.0f, 0.5f}, {90.0f, 0.0f}, {160.0f, 42.0f}, kBuy);
+            MakeButton(*row, "Claim", kClaim, {0.0f, 0.5f}, {10.0f, 0.0f}, {160.0f, 42.0f}, kBuy);
     }
 
     GameObject* claimed = Panel(*root, "ClaimedPanel", kCentre, {}, {460.0f, 200.0f}, kPanel, false);

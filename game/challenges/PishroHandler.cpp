@@ -67,6 +67,8 @@ void PishroHandler::Start() {
 void PishroHandler::OpenPanel() {
     MarkScreenGoals();
     CheckClaims();
+    // Over the rest of the garage's interface while it is open.
+    gameObject()->SetAsLastSibling();
     if (Panel) Panel->SetActive(true);
 }
 
