@@ -25,7 +25,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 engine::CarController* Player(engine::Engine& engine) {
-    return engine::GetPlayerVehicleManager(engine).activePlayerVehicle();
+    return engine::PlayerVehicleManager::Of(engine).activePlayerVehicle();
 }
 
 void BM_PrizeNextToControllableCar(benchmark::State& state) {

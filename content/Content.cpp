@@ -9,6 +9,7 @@
 #include "content/drive/DriveScenes.h"
 #include "content/garage/GarageScene.h"
 #include "content/garage/UpgradePrices.h"
+#include "content/mountain/MountainMap.h"
 #include "content/online/OnlineScenes.h"
 #include "engine/core/Engine.h"
 #include "game/boot/BootCommands.h"
@@ -21,6 +22,7 @@ void RegisterContent(engine::Engine& engine) {
     game::InstallGameRules(engine, {.upgradeSteps = LoadGameUpgradeSteps()});
     RegisterBootScenes(engine);  // first: the scenes below replace its placeholders
     RegisterDriveScenes(engine);
+    MountainMap::Register(engine);  // the downloadable map: built from its bundle's data
     RegisterOnlineScenes(engine);
     RegisterGarageScene(engine);  // after the drive content: the turntable uses its car templates
 }

@@ -20,7 +20,6 @@
 #include "engine/vehicle/CarController.h"
 #include "engine/vehicle/DrivingControls.h"
 #include "game/challenges/DragCountDown.h"
-#include "game/challenges/DragNitroLock.h"
 #include "game/challenges/DragPlan.h"
 #include "game/challenges/DragRacerStart.h"
 #include "game/challenges/DragRacingActivitor.h"
@@ -28,6 +27,7 @@
 #include "game/challenges/SpawnDragRacer.h"
 #include "game/drive/PDD.h"
 #include "game/drive/PlayerCarSpawn.h"
+#include "game/jobs/NosCharge.h"
 
 namespace content {
 
@@ -94,7 +94,7 @@ struct DragShared {
     GameObject* woner = nullptr;
     GameObject* failure = nullptr;
     engine::Button* nitro = nullptr;
-    game::DragNitroLock* lock = nullptr;
+    game::NosCharge* lock = nullptr;
     CheatCodePanel cheat;
     engine::TrafficSpawner* traffic = nullptr;
 };
@@ -184,7 +184,7 @@ void AddDragStrips(engine::Scene& scene, engine::TrafficSpawner& traffic, const 
     if (GameObject* controls = scene.Find("DrivingControlsCanvas")) {
         auto* driving = controls->GetComponent<engine::DrivingControls>();
         shared.nitro = driving ? driving->nitroButton : nullptr;
-        shared.lock = controls->AddComponent<game::DragNitroLock>();
+        shared.lock = controls->GetComponent<game::NosCharge>();
     }
     GameObject* canvas = scene.CreateGameObject("DragCanvas");
     canvas->AddComponent<engine::Canvas>()->sortOrder = 7;

@@ -5,6 +5,7 @@
 #include "content/cars/CarTemplates.h"
 #include "content/drive/CityChallenges.h"
 #include "content/drive/MapKit.h"
+#include "content/drive/jobs/CityJobs.h"
 #include "engine/core/Engine.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/traffic/TrafficSpawner.h"
@@ -149,6 +150,7 @@ void CityMap::Build(engine::Scene& scene, bool localMulti) {
     kit::AddMinimap(scene, {"Roads", "Blocks"});
     kit::AddCameraRig(scene);
     kit::AddDrivingControls(scene);
+    if (!localMulti) CityJobs::Build(scene);
     kit::AddPauseMenu(scene);
     if (!localMulti) AddCityChallenges(scene, *traffic);
 }

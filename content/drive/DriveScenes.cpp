@@ -8,6 +8,7 @@
 #include "content/drive/CityMap.h"
 #include "content/drive/OpenMaps.h"
 #include "content/drive/ParkingMap.h"
+#include "content/drive/jobs/CityJobs.h"
 #include "engine/core/Engine.h"
 #include "game/boot/SceneNames.h"
 
@@ -17,6 +18,7 @@ void RegisterDriveScenes(engine::Engine& engine) {
     engine::Result<CarSheets> cars = LoadCarSheets(CarsFile());
     if (!cars) throw std::runtime_error("cars: " + cars.error());
     RegisterCarTemplates(engine, *cars);
+    CityJobs::Register(engine);
     engine::SceneManager& scenes = engine.sceneManager();
     using game::SceneNames;
     scenes.Register(std::string(SceneNames::City), [](engine::Scene& s) { CityMap::Build(s, false); });

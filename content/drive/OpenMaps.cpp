@@ -6,6 +6,7 @@
 #include "content/drive/CheatCodePanel.h"
 #include "content/drive/DriftArea.h"
 #include "content/drive/MapKit.h"
+#include "content/drive/jobs/CityJobs.h"
 #include "engine/core/Engine.h"
 
 namespace content {
@@ -15,12 +16,13 @@ using engine::Color;
 using engine::GameObject;
 namespace kit = mapkit;
 
-// What both maps share around their own layout.
+// What the airport has around its own layout (the parking course builds the same in ParkingMap).
 void AddMapFrame(engine::Scene& scene, GameObject* start, glm::vec3 min, glm::vec3 max) {
     kit::AddOutOfMapVolumes(scene, min, max, start);
     kit::AddDriveControl(scene, nullptr);
     kit::AddCameraRig(scene);
     kit::AddDrivingControls(scene);
+    CityJobs::BuildGadgets(scene);
     kit::AddPauseMenu(scene);
 }
 

@@ -7,6 +7,7 @@
 #include "content/drive/CheatCodePanel.h"
 #include "content/drive/MapKit.h"
 #include "content/drive/ParkingLevels.h"
+#include "content/drive/jobs/CityJobs.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
@@ -209,6 +210,7 @@ void ParkingMap::Build(engine::Scene& scene) {
     kit::AddCameraRig(scene);
     GameObject* controls = kit::AddDrivingControls(scene);
     manager->Controls = controls->GetComponent<engine::DrivingControls>();
+    CityJobs::BuildGadgets(scene);
     GameObject* pause = kit::AddPauseMenu(scene);
     manager->LoadingScreen = pause->GetComponent<game::StopGame>();
 

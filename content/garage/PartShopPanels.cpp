@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "content/Widgets.h"
+#include "content/cars/SoundClips.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -61,20 +62,6 @@ const PanelEntry kPanels[] = {
 };
 // clang-format on
 
-std::vector<std::string> NumberedClips(const char* stem, int count, int first) {
-    std::vector<std::string> clips;
-    for (int n = 0; n < count; ++n) {
-        if (n < first) {
-            clips.emplace_back();
-            continue;
-        }
-        char id[32];
-        std::snprintf(id, sizeof id, "%s%02d", stem, n);
-        clips.emplace_back(id);
-    }
-    return clips;
-}
-
 ShopPanel BuildPanel(GameObject& parent, const ShopContext& context, const PartShopPrices& prices,
                      const PanelEntry& entry) {
     const game::PartShopRow& row = *entry.row;
@@ -122,14 +109,6 @@ std::vector<ShopPanel> BuildPartShopPanels(GameObject& parent, const ShopContext
     panels.reserve(std::size(kPanels));
     for (const PanelEntry& entry : kPanels) panels.push_back(BuildPanel(parent, context, prices, entry));
     return panels;
-}
-
-std::vector<std::string> HornClipIds() {
-    return NumberedClips("gen:horn-", game::partshops::Horn.variants, 0);
-}
-
-std::vector<std::string> SirenClipIds() {
-    return NumberedClips("gen:siren-", game::partshops::PolicySiren.variants, 1);
 }
 
 }  // namespace content

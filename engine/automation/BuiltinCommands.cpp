@@ -3,8 +3,10 @@
 
 #include "engine/automation/ScriptDriver.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "engine/log/Log.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -16,6 +18,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UI.h"
+#include "engine/vehicle/CarController.h"
+#include "engine/vehicle/PlayerVehicleManager.h"
 
 namespace engine {
 
@@ -235,7 +239,7 @@ CommandResult CmdDrive(ScriptCommand& cmd) {
         return CommandResult::Fail(axis + " must be between " + FormatNumber(lo) + " and 1, not " +
                                    cmd.arg(2));
     }
-    cmd.engine().input().SetAxis(axis, static_cast<float>(*value));
+    engine::Input::Of(cmd.engine()).SetAxis(axis, static_cast<float>(*value));
     return CommandResult::Ok();
 }
 
@@ -245,7 +249,7 @@ CommandResult CmdKey(ScriptCommand& cmd) {
     const std::string& state = cmd.arg(2);
     if (state != "down" && state != "up")
         return CommandResult::Fail("expected down or up, got '" + state + "'");
-    cmd.engine().input().SetKey(*key, state == "down");
+    engine::Input::Of(cmd.engine()).SetKey(*key, state == "down");
     return CommandResult::Ok();
 }
 
@@ -254,7 +258,7 @@ CommandResult CmdTouch(ScriptCommand& cmd) {
     if (!finger || *finger < 0 || *finger > 9)
         return CommandResult::Fail("expected a finger 0 to 9, got '" + cmd.arg(1) + "'");
     const std::string& phase = cmd.arg(2);
-    Input& input = cmd.engine().input();
+    Input& input = engine::Input::Of(cmd.engine());
     int id = static_cast<int>(*finger);
     if (phase == "end") {
         if (cmd.argCount() != 3) return CommandResult::Fail("usage: touch FINGER end");
@@ -450,6 +454,62 @@ CommandResult CmdScreenshot(ScriptCommand& cmd) {
     return CommandResult::Frames(1);
 }
 
+// ---- The player's car ----
+
+// The object a teleport goes to: a path or field reference, else a bare type name meaning the object
+// of the first active component of that type ("SendPlace": the lit pickup point).
+Result<GameObject*> TeleportTarget(ScriptCommand& cmd) {
+    auto target = cmd.Target(1);
+    if (target) return target;
+    const std::string& name = cmd.arg(1);
+    if (name.find_first_of("./[") != std::string::npos) return target;
+    auto component = cmd.driver().FindActiveComponent(name);
+    if (!component) return Result<GameObject*>::Fail(target.error() + "; " + component.error());
+    return (*component)->gameObject();
+}
+
+CommandResult CmdTeleport(ScriptCommand& cmd) {
+    CarController* car = PlayerVehicleManager::Of(cmd.engine()).activePlayerVehicle();
+    if (car == nullptr) return CommandResult::Fail("teleport: no player car");
+    glm::vec3 position{0.0f};
+    float heading = 0.0f;
+    if (cmd.argCount() >= 4) {
+        double xyz[3];
+        for (size_t i = 0; i < 3; ++i) {
+            auto v = cmd.Number(i + 1);
+            if (!v) return CommandResult::Fail(v.error());
+            xyz[i] = *v;
+        }
+        position = {static_cast<float>(xyz[0]), static_cast<float>(xyz[1]), static_cast<float>(xyz[2])};
+        if (cmd.argCount() == 5) {
+            auto h = cmd.Number(4);
+            if (!h) return CommandResult::Fail(h.error());
+            heading = static_cast<float>(*h);
+        }
+    } else if (cmd.argCount() == 2) {
+        auto target = TeleportTarget(cmd);
+        if (!target) return CommandResult::Fail(target.error());
+        position = (*target)->transform()->position();
+        heading = (*target)->transform()->eulerAngles().y;
+    } else {
+        return CommandResult::Fail("usage: teleport TARGET | teleport X Y Z [HEADING]");
+    }
+    // Stopped, upright, facing the heading (degrees about the vertical, 0 = +z).
+    const glm::quat rotation = glm::angleAxis(glm::radians(heading), glm::vec3(0.0f, 1.0f, 0.0f));
+    if (Rigidbody* body = car->rigid()) {
+        body->MovePosition(position);
+        body->MoveRotation(rotation);
+        body->SetVelocity(glm::vec3(0.0f));
+        body->SetAngularVelocity(glm::vec3(0.0f));
+    } else {
+        car->transform()->SetPosition(position);
+        car->transform()->SetRotation(rotation);
+    }
+    car->speed = 0.0f;
+    car->forwardSpeed = 0.0f;
+    return CommandResult::Ok();
+}
+
 CommandResult CmdHelp(ScriptCommand& cmd) {
     cmd.Print(Join(cmd.driver().CommandList(), " | "));
     return CommandResult::Ok();
@@ -484,6 +544,7 @@ void AddBuiltinCommands(ScriptDriver& driver) {
     driver.AddCommand("log", "", 0, 0, CmdLogLines);
     driver.AddCommand("screenshot", "PATH", 1, 1, CmdScreenshot);
     driver.AddCommand("help", "", 0, 0, CmdHelp);
+    driver.AddCommand("teleport", "TARGET | X Y Z [HEADING]", 1, 4, CmdTeleport);
 }
 
 }  // namespace engine

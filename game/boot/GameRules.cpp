@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "game/challenges/CarDriftScene.h"
-#include "game/challenges/DragNitroLock.h"
 #include "game/garage/UpgradeCar.h"
 
 namespace game {
@@ -11,7 +10,6 @@ namespace game {
 void InstallGameRules(engine::Engine& engine, GameRuleData data) {
     InstallUpgradeCar(engine, std::move(data.upgradeSteps));
     InstallDriftScoring(engine);
-    InstallDragNitroLock(engine);
 }
 
 }  // namespace game

@@ -18,7 +18,7 @@ struct DriftScoringInstalled : engine::EngineSystem {};
 
 // The additions of a car that is the player's car in the drift scene, or null.
 CarDriftScene* Scoring(engine::CarController& car) {
-    if (engine::GetPlayerVehicleManager(car.engine()).activePlayerVehicle() != &car) return nullptr;
+    if (engine::PlayerVehicleManager::Of(car.engine()).activePlayerVehicle() != &car) return nullptr;
     auto* drift = car.gameObject()->GetComponent<CarDriftScene>();
     if (!drift || !drift->isAirportSceneForDrifting) return nullptr;
     if (!drift->manager) drift->manager = car.engine().FindObjectOfType<DriftManager>();
@@ -30,7 +30,7 @@ CarDriftScene* Scoring(engine::CarController& car) {
 void InstallDriftScoring(engine::Engine& engine) {
     if (engine.GetSystem<DriftScoringInstalled>()) return;
     engine.AddSystem<DriftScoringInstalled>();
-    engine::VehicleSettings& settings = engine::GetVehicleSettings(engine);
+    engine::VehicleSettings& settings = engine::VehicleSettings::Of(engine);
     settings.carCreatedHooks.push_back([](engine::CarController& car) {
         const engine::Scene* scene = car.gameObject()->scene();
         auto* drift = car.gameObject()->GetComponent<CarDriftScene>();

@@ -6,8 +6,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "engine/vehicle/CarController.h"
-#include "game/challenges/DragNitroLock.h"
 #include "game/drive/FindPlayer.h"
+#include "game/jobs/NosCharge.h"
 
 namespace game {
 

@@ -12,7 +12,7 @@ class CarController;
 
 namespace game {
 
-class DragNitroLock;
+class NosCharge;
 
 /// Lights one of the map's drag-race start points at a time (on the minimap too), and gives nitro
 /// and the cheat-code button back after a race.
@@ -21,8 +21,8 @@ class DragRacingActivitor : public engine::Component {
 public:
     engine::Ref<engine::CarController> PlayerCar;
     engine::Button* DisNOs = nullptr;
-    /// The driving controls' nitro lock (IsDraging).
-    DragNitroLock* mobilo = nullptr;
+    /// The driving controls' nitro (its IsDraging blocks nitro during a race).
+    NosCharge* mobilo = nullptr;
     engine::Button* CheatCode = nullptr;
     std::vector<engine::GameObject*> Drags;
 

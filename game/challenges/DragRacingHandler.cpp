@@ -16,10 +16,10 @@
 #include "engine/vehicle/CarController.h"
 #include "engine/vehicle/PlayerVehicleManager.h"
 #include "game/challenges/CheatCode.h"
-#include "game/challenges/DragNitroLock.h"
 #include "game/challenges/SpawnDragRacer.h"
 #include "game/drive/FindPlayer.h"
 #include "game/drive/PDD.h"
+#include "game/jobs/NosCharge.h"
 
 namespace game {
 

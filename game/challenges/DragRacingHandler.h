@@ -18,7 +18,7 @@ class TrafficSpawner;
 namespace game {
 
 class CheatCode;
-class DragNitroLock;
+class NosCharge;
 class PDD;
 class SpawnDragRacer;
 
@@ -42,7 +42,7 @@ public:
     engine::Dropdown* Droper = nullptr;
     engine::GameObject* PlayerPos = nullptr;
     engine::Button* DisNOs = nullptr;
-    DragNitroLock* mobilo = nullptr;
+    NosCharge* mobilo = nullptr;
     engine::Button* CheatCode = nullptr;
     game::CheatCode* Codes = nullptr;
     float PlayerLocalRotate = 0.0f;

@@ -76,7 +76,7 @@ engine::Routine ParkManager::TakeTheCar() {
     auto* car = made->GetComponent<engine::CarController>();
     if (!car) throw std::runtime_error("ParkManager: the spawned car has no CarController");
     made->SetTag("Player");
-    engine::GetPlayerVehicleManager(engine()).RegisterPlayerVehicle(*car, true, true);
+    engine::PlayerVehicleManager::Of(engine()).RegisterPlayerVehicle(*car, true, true);
 }
 
 void ParkManager::Update() {

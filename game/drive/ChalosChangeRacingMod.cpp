@@ -8,7 +8,7 @@
 namespace game {
 
 void ChalosChangeRacingMod::Start() {
-    settings_ = &engine::GetVehicleSettings(engine());
+    settings_ = &engine::VehicleSettings::Of(engine());
     settings_->behaviorType = GameData::Of(engine()).GetInt(ChalosRacingMod::Key) != 0
                                   ? engine::BehaviorType::Drift
                                   : engine::BehaviorType::Simulation;

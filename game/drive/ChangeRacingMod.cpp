@@ -16,7 +16,7 @@ engine::BehaviorType ChangeRacingMod::PresetFor(std::string_view scene, int32_t 
 }
 
 void ChangeRacingMod::Start() {
-    settings_ = &engine::GetVehicleSettings(engine());
+    settings_ = &engine::VehicleSettings::Of(engine());
     settings_->behaviorType =
         PresetFor(engine().sceneManager().activeSceneName(), GameData::Of(engine()).GetInt(RacingMod::Key));
 }

@@ -38,7 +38,7 @@ glm::vec3 ChaseCamera::WantedPosition(const engine::CarController& car) const {
 }
 
 void ChaseCamera::SnapToCar() {
-    engine::CarController* car = engine::GetPlayerVehicleManager(engine()).activePlayerVehicle();
+    engine::CarController* car = engine::PlayerVehicleManager::Of(engine()).activePlayerVehicle();
     if (!car) return;
     transform()->SetPosition(WantedPosition(*car));
     transform()->LookAt(car->transform()->position() + glm::vec3(0.0f, lookHeight, 0.0f));
@@ -46,7 +46,7 @@ void ChaseCamera::SnapToCar() {
 }
 
 void ChaseCamera::LateUpdate() {
-    engine::CarController* car = engine::GetPlayerVehicleManager(engine()).activePlayerVehicle();
+    engine::CarController* car = engine::PlayerVehicleManager::Of(engine()).activePlayerVehicle();
     if (!car) return;
     if (!placed_) {
         SnapToCar();

@@ -55,7 +55,7 @@ struct ChallengeGame {
         if (!line.empty() && line.back() == '\n') line.pop_back();
         return line;
     }
-    engine::CarController* car() { return engine::GetPlayerVehicleManager(engine).activePlayerVehicle(); }
+    engine::CarController* car() { return engine::PlayerVehicleManager::Of(engine).activePlayerVehicle(); }
     /// Boots to the garage.
     void Boot() { Run("waitscene Garage 30\nframes 2"); }
 

@@ -6,8 +6,8 @@
 #include "engine/traffic/TrafficSpawner.h"
 #include "engine/vehicle/DrivingControls.h"
 #include "game/boot/StoreKeys.h"
-#include "game/challenges/DragNitroLock.h"
 #include "game/challenges/DragRacingHandler.h"
+#include "game/jobs/NosCharge.h"
 #include "tests/content/challenges/ChallengeGame.h"
 
 namespace {
@@ -41,6 +41,8 @@ struct DragRun : ChallengeGame {
     std::string Race() {
         Run("drive gas 1\ndrive nitro 1\nframes 3");
         EXPECT_EQ(car()->boostInput, 0.0f) << "no nitro during the race";
+        auto* nitro = engine.FindObjectOfType<game::NosCharge>();
+        EXPECT_TRUE(nitro && nitro->IsDraging);
         for (int i = 0; i < 60 * 60; ++i) {
             Run("frames 1");
             if (Ask("active DragCanvas/Woner") == "1") return "won";
@@ -74,6 +76,7 @@ TEST(DragRace, TheEasiestOpponentIsBeatenByAStockCarAndPaysOnTheWinPanel) {
     EXPECT_EQ(run.data().GetInt(StoreKeys::Bank), bank + 1000);
     EXPECT_EQ(run.Ask("interactable DrivingControlsCanvas/Nitro"), "1");
     EXPECT_EQ(run.Ask("interactable CheatCodeCanvas/CheatCodeButton"), "1");
+    EXPECT_FALSE(run.engine.FindObjectOfType<game::NosCharge>()->IsDraging) << "nitro back after the race";
     EXPECT_EQ(run.engine.FindWithTag("DragCar"), nullptr) << "the opponent is gone";
 }
 

@@ -60,7 +60,7 @@ struct ScriptedGame {
         return out.str();
     }
     float Speed() { return std::stof(Run("speed")); }
-    engine::CarController* car() { return engine::GetPlayerVehicleManager(engine).activePlayerVehicle(); }
+    engine::CarController* car() { return engine::PlayerVehicleManager::Of(engine).activePlayerVehicle(); }
 
     engine::Log log;
     std::unique_ptr<engine::PlayerPrefs> prefs;

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/cars/SoundClips.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/ui/RectTransform.h"
 #include "game/garage/shops/PartShopRow.h"
