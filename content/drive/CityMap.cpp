@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/cars/CarTemplates.h"
+#include "content/drive/CityChallenges.h"
 #include "content/drive/MapKit.h"
 #include "content/drive/jobs/CityJobs.h"
 #include "engine/core/Engine.h"
@@ -151,6 +152,7 @@ void CityMap::Build(engine::Scene& scene, bool localMulti) {
     kit::AddDrivingControls(scene);
     if (!localMulti) CityJobs::Build(scene);
     kit::AddPauseMenu(scene);
+    if (!localMulti) AddCityChallenges(scene, *traffic);
 }
 
 }  // namespace content

@@ -8,6 +8,7 @@
 #include "content/drive/CityMap.h"
 #include "content/drive/MultiplayerCity.h"
 #include "content/drive/OpenMaps.h"
+#include "content/drive/ParkingMap.h"
 #include "content/drive/jobs/CityJobs.h"
 #include "engine/core/Engine.h"
 #include "game/boot/SceneNames.h"

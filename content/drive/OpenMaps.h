@@ -15,10 +15,4 @@ struct AirportMap {
     static void Build(engine::Scene& scene);
 };
 
-/// The parking course: a walled yard with kerbs, cones and numbered bays for the parking levels.
-struct ParkingMap {
-    static constexpr glm::vec3 Start{0.0f, 0.6f, -120.0f};
-    static void Build(engine::Scene& scene);
-};
-
 }  // namespace content

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "content/Widgets.h"
+#include "content/garage/RewardsScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -38,6 +39,9 @@ MenuBar BuildMenuBar(GameObject& ui, game::GoToCity& routes) {
     // "contact us", "exit".
     menu.contact = add("ContactUs", "ﺎﻣ ﺎﺑ ﻁﺎﺒﺗﺭﺍ", 3);
     menu.exit = add("Exit", "ﺝﻭﺮﺧ", 4);
+    // The rewards screen, under the bar.
+    BuildRewardsScreen(ui,
+                       *MakeButton(ui, "PishroButton", "ﺰﯾﺍﻮﺟ", kTopLeft, {20.0f, -92.0f}, {170.0f, 56.0f}));
     return menu;
 }
 

@@ -45,6 +45,7 @@ constexpr StoreKeys::Row kAll[] = {
     {K::PenoCharge,           F, E,  "air suspension charge 0..1"},
     {K::NosCharge,            F, E,  "nitro charge 0..1"},
     {K::CurrentParkLevel,     I, E,  "parking level reached"},
+    {K::ParkingHelpBox,       B, E,  "the parking help box was acknowledged"},
 
     {K::DRIC,                 I, EP, "reward: driving controls started (chance), goal 50"},
     {K::OCC,                  I, EP, "reward: city entered, goal 100"},

@@ -46,6 +46,7 @@ struct StoreKeys {
     static constexpr char PenoCharge[] = "PenoCharge";
     static constexpr char NosCharge[] = "NosCharge";
     static constexpr char CurrentParkLevel[] = "CurrentParkLevel";
+    static constexpr char ParkingHelpBox[] = "ParkingHelpBox";
 
     // ---- Reward goals: a counter through DATA, a claimed flag (1) in the platform store ----
     static constexpr char DRIC[] = "DRIC";
