@@ -240,7 +240,7 @@ Body Loft(const CarSheet& sheet) {
     l.seat = {std::min(0.36f, l.halfWidth * 0.42f), std::max(s.sill + 0.22f, s.belt - 0.5f),
               l.roofFrontZ - std::min(0.7f, (l.roofFrontZ - l.roofRearZ) * 0.55f)};
     l.eye = {l.seat.x, std::min(l.seat.y + 0.72f, s.roof - 0.15f), l.seat.z + 0.05f};
-    l.dashboard = {0.0f, s.belt - 0.05f, std::min(l.windscreenZ, l.roofFrontZ + 0.45f) - 0.2f};
+    l.dashboard = {0.0f, s.belt - 0.08f, std::min(l.windscreenZ, l.roofFrontZ + 0.45f) - 0.2f};
     l.steeringWheel = {l.seat.x, s.belt - 0.02f, l.dashboard.z - 0.22f};
     return body;
 }
@@ -380,7 +380,7 @@ std::shared_ptr<const CarBodyMeshes> BuildCarBody(const CarSheet& sheet) {
     const float noseY = sheet.shape.nose;
     trim.Box({0.0f, noseY - 0.13f, l.frontZ - 0.01f}, {w * 0.8f, 0.12f, 0.06f});  // grille
     for (float side : {1.0f, -1.0f}) {
-        trim.Box({side * (w - 0.01f), l.sillY + 0.04f, (sheet.frontAxleZ + sheet.rearAxleZ) * 0.5f},
+        trim.Box({side * (w * 0.95f), l.sillY + 0.08f, (sheet.frontAxleZ + sheet.rearAxleZ) * 0.5f},
                  {0.04f, 0.06f, (sheet.frontAxleZ - sheet.rearAxleZ) - 2.0f * (sheet.wheelRadius + 0.1f)});
         head.Box({side * w * 0.68f, noseY - 0.1f, l.frontZ - 0.02f}, {w * 0.36f, 0.09f, 0.06f});
         tail.Box({side * w * 0.74f, std::min(l.deckY, l.beltY + 0.1f) - 0.1f, l.rearZ + 0.015f},

@@ -55,7 +55,8 @@ void BuildCar(GameObject& root, const CarSheet& sheet, bool playerBody, const Ca
     Surface(root, "Trim", surfaces.trim);
     Surface(root, "HeadLamps", surfaces.headLamps);
     Surface(root, "TailLamps", surfaces.tailLamps);
-    Surface(root, "Lining", surfaces.lining)->castShadows = false;
+    // Only the player's cars are ever seen from inside.
+    if (playerBody) Surface(root, "Lining", surfaces.lining)->castShadows = false;
 
     GameObject* collider = Child(root, "BodyCollider");
     if (playerBody) collider->SetTag("BodyCollider");

@@ -178,7 +178,7 @@ void AddCustomisationParts(GameObject& root, const CarSheet& sheet, const Varian
     const float dashZ = l.dashboard.z;
     const float dashWidth = l.halfWidth * 1.8f;
     dress->DashboardRendrers.push_back(
-        Mesh(*Child(root, "Dashboard", l.dashboard), Kind::Cube, {dashWidth, 0.18f, 0.36f}, interior));
+        Mesh(*Child(root, "Dashboard", l.dashboard), Kind::Cube, {dashWidth, 0.14f, 0.34f}, interior));
     for (float x : {l.seat.x, -l.seat.x}) {
         GameObject* seat =
             Child(root, x > 0 ? "SeatLeft" : "SeatRight", l.seat * glm::vec3(0, 1, 1) + glm::vec3(x, 0, 0));
@@ -219,9 +219,15 @@ void AddCustomisationParts(GameObject& root, const CarSheet& sheet, const Varian
     for (int w = 0; w < 4; ++w) {
         GameObject* model = root.Find(stock[w]);
         if (model) {
-            if (!model->GetComponentInChildren<engine::MeshRenderer>(true))
+            const Color rubber{0.07f, 0.07f, 0.07f, 1};
+            if (auto* tyreMesh = model->GetComponentInChildren<engine::MeshRenderer>(true)) {
+                engine::Material material(tyreMesh->gameObject()->name(), CarShader);
+                material.SetColor("_BaseColor", rubber);
+                tyreMesh->SetMaterial(material);
+            } else {
                 Mesh(*Child(*model, "Tyre", {0, 0, 0}, {0, 0, 90}), Kind::Cylinder,
-                     {diameter, 0.25f, diameter}, Color{0.1f, 0.1f, 0.1f, 1});
+                     {diameter, 0.25f, diameter}, rubber);
+            }
             const float side = w % 2 == 0 ? 0.11f : -0.11f;
             Mesh(*Child(*model, "Rim", {side, 0, 0}, {0, 0, 90}), Kind::Cylinder,
                  {diameter * 0.65f, 0.05f, diameter * 0.65f}, Color::White());

@@ -141,8 +141,9 @@ TEST(CarBody, TheDriverAndTheCockpitCameraAreInsideTheCabin) {
         EXPECT_GT(e.z, l.roofRearZ - 0.3f);
         EXPECT_LT(e.z, l.windscreenZ);
         for (const char* part : {"HoodCamera", "Dashboard", "SeatLeft", "SeatRight", "SteeringWheel",
-                                 "GearLever", "InteriorMirror", "Windshield", "Lining"})
+                                 "GearLever", "InteriorMirror", "Windshield"})
             EXPECT_NE(root->Find(part), nullptr) << part;
+        EXPECT_EQ(root->Find("Lining") != nullptr, car.index >= 0) << "only the player's cars are lined";
         ASSERT_NE(root->Find("Chassis"), nullptr);
         auto* hull = root->Find("Chassis")->GetComponent<engine::MeshRenderer>();
         ASSERT_NE(hull, nullptr);
