@@ -7,13 +7,14 @@
 
 #include <glm/vec3.hpp>
 
+#include "content/cars/CarBody.h"
 #include "engine/core/Result.h"
 
 namespace content {
 
 /// The driving side of one car as a designer writes it in the cars file: handling numbers, wheel
-/// placement (metres from the car's origin; +x is the left side, +z the front), body box and the
-/// hood camera's place.
+/// placement (metres from the car's origin; +x is the left side, +z the front), body box, the
+/// hood camera's place and the drawn body's shape.
 struct CarSheet {
     int index = -1;  ///< catalogue index (-1 for the police and traffic cars)
     std::string name;
@@ -31,6 +32,7 @@ struct CarSheet {
     glm::vec3 bodySize{1.8f, 0.8f, 4.2f};
     glm::vec3 bodyCenter{0.0f, 0.6f, 0.0f};
     glm::vec3 hoodCamera{0.0f, 1.15f, 0.6f};
+    BodyShape shape;  ///< how the body is drawn
 };
 
 /// Every car of the cars file: the catalogue cars by index (0, 1, 2, ... without gaps), the police

@@ -1,5 +1,6 @@
 #include "content/cars/CarTemplates.h"
 
+#include "content/cars/CarBody.h"
 #include "content/cars/CustomisationParts.h"
 
 #include "engine/core/Engine.h"
@@ -27,15 +28,35 @@ GameObject* Child(GameObject& parent, const char* name, glm::vec3 at = glm::vec3
     return child;
 }
 
-void BuildCar(GameObject& root, const CarSheet& sheet, bool playerBody) {
+// A surface of the generated body on its own object, so that each takes its own material.
+engine::MeshRenderer* Surface(GameObject& parent, const char* name, const engine::TriangleMeshPtr& mesh) {
+    auto* drawn = parent.CreateChild(name)->AddComponent<engine::MeshRenderer>();
+    drawn->shape.kind = engine::MeshShape::Kind::Mesh;
+    drawn->shape.mesh = mesh;
+    return drawn;
+}
+
+void BuildCar(GameObject& root, const CarSheet& sheet, bool playerBody, const CarBodyMeshes& surfaces) {
     auto* body = root.AddComponent<engine::Rigidbody>();
     body->mass = sheet.mass;
     body->centerOfMass = {0.0f, sheet.bodyCenter.y * 0.5f, 0.0f};
 
-    GameObject* chassis = Child(root, "Chassis", sheet.bodyCenter);
+    // The drawn body: the painted hull on "Chassis", its glazing, trim, lamps and cabin lining beside it
+    // (all in the car's own space).
+    GameObject* chassis = Child(root, "Chassis");
     auto* drawn = chassis->AddComponent<engine::MeshRenderer>();
-    drawn->shape.kind = engine::MeshShape::Kind::Cube;
-    drawn->shape.size = sheet.bodySize;
+    drawn->shape.kind = engine::MeshShape::Kind::Mesh;
+    drawn->shape.mesh = surfaces.paint;
+    Surface(root, "Mirrors", surfaces.mirrors);
+    for (const auto& [name, pane] :
+         {std::pair{"Windshield", surfaces.windscreen}, std::pair{"RearWindow", surfaces.rearWindow},
+          std::pair{"LeftWindow", surfaces.leftWindows}, std::pair{"RightWindow", surfaces.rightWindows}})
+        Surface(root, name, pane)->castShadows = false;
+    Surface(root, "Trim", surfaces.trim);
+    Surface(root, "HeadLamps", surfaces.headLamps);
+    Surface(root, "TailLamps", surfaces.tailLamps);
+    // Only the player's cars are ever seen from inside.
+    if (playerBody) Surface(root, "Lining", surfaces.lining)->castShadows = false;
 
     GameObject* collider = Child(root, "BodyCollider");
     if (playerBody) collider->SetTag("BodyCollider");
@@ -93,8 +114,10 @@ std::string TrafficCarTemplate(size_t index) {
 
 engine::Template MakeCarTemplate(const CarSheet& sheet, std::string templateName, bool playerBody) {
     const bool police = templateName == PoliceCarTemplate;
-    return engine::Template{std::move(templateName), [sheet, playerBody, police](GameObject& root) {
-                                BuildCar(root, sheet, playerBody);
+    // The body's meshes are lofted once per template and shared by every car made from it.
+    std::shared_ptr<const CarBodyMeshes> surfaces = BuildCarBody(sheet);
+    return engine::Template{std::move(templateName), [sheet, playerBody, police, surfaces](GameObject& root) {
+                                BuildCar(root, sheet, playerBody, *surfaces);
                                 AddCustomisationParts(root, sheet);
                                 // Every car is an arrow on the minimap: the player's own is drawn
                                 // at the centre by the map itself.

@@ -1,7 +1,13 @@
 #include "content/cars/CustomisationParts.h"
 
+#include "content/cars/CarBody.h"
+
 #include <algorithm>
+#include <cmath>
 #include <string>
+
+#include <glm/trigonometric.hpp>
+#include <glm/vec2.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -23,6 +29,7 @@ using engine::GameObject;
 using Kind = engine::MeshShape::Kind;
 
 constexpr char CarShader[] = "VornikCar";
+constexpr char GlassShader[] = "VornikCarGlass";
 
 GameObject* Child(GameObject& parent, const std::string& name, glm::vec3 at,
                   glm::vec3 rot = glm::vec3(0.0f)) {
@@ -129,57 +136,76 @@ void AddCustomisationParts(GameObject& root, const CarSheet& sheet, const Varian
     dress->isAI = sheet.index < 0;
 
     const glm::vec3 body = sheet.bodySize;
-    const float top = sheet.bodyCenter.y + body.y * 0.5f;
-    const float halfLength = body.z * 0.5f;
-    const float cabinLength = body.z * 0.45f;
-    const float cabinZ = -0.2f;
-    const float cabinHeight = 0.45f;
-    const float roofTop = top + cabinHeight;
+    const CarBodyLayout l = LayoutCarBody(sheet);
+    const float roofTop = l.roofY;
+    const float cabinZ = (l.roofFrontZ + l.roofRearZ) * 0.5f;
 
-    // Paintable surfaces: the template's chassis and a cabin; glass; interior.
+    // Paintable surfaces: the hull and its mirrors; glass; the cabin's lining and furniture.
     if (GameObject* chassis = root.Find("Chassis"))
         if (auto* mesh = chassis->GetComponent<engine::MeshRenderer>()) {
             engine::Material paint("Chassis", CarShader);
             mesh->SetMaterial(paint);
             dress->BodyRendrers.push_back(mesh);
         }
-    GameObject* cabin = Child(root, "Cabin", {0.0f, top + cabinHeight * 0.5f, cabinZ});
-    dress->BodyRendrers.push_back(
-        Mesh(*cabin, Kind::Cube, {body.x * 0.85f, cabinHeight, cabinLength}, Color::White()));
-    const Color glass{0, 0, 0, 0.5f};
-    const struct {
-        const char* name;
-        glm::vec3 at, rot, size;
-    } windows[] = {{"Windshield",
-                    {0, top + cabinHeight * 0.5f, cabinZ + cabinLength * 0.5f + 0.01f},
-                    {0, 0, 0},
-                    {body.x * 0.8f, cabinHeight * 0.8f, 1}},
-                   {"RearWindow",
-                    {0, top + cabinHeight * 0.5f, cabinZ - cabinLength * 0.5f - 0.01f},
-                    {0, 180, 0},
-                    {body.x * 0.8f, cabinHeight * 0.8f, 1}},
-                   {"LeftWindow",
-                    {body.x * 0.43f, top + cabinHeight * 0.5f, cabinZ},
-                    {0, 90, 0},
-                    {cabinLength * 0.85f, cabinHeight * 0.7f, 1}},
-                   {"RightWindow",
-                    {-body.x * 0.43f, top + cabinHeight * 0.5f, cabinZ},
-                    {0, -90, 0},
-                    {cabinLength * 0.85f, cabinHeight * 0.7f, 1}}};
-    for (const auto& w : windows)
-        dress->WindowRendrers.push_back(Mesh(*Child(root, w.name, w.at, w.rot), Kind::Quad, w.size, glass));
+    auto surface = [&root](const char* name, const Color& colour, const char* shader,
+                           float reflection) -> engine::MeshRenderer* {
+        GameObject* object = root.Find(name);
+        auto* mesh = object ? object->GetComponent<engine::MeshRenderer>() : nullptr;
+        if (!mesh) return nullptr;
+        engine::Material material(name, shader);
+        material.SetColor("_BaseColor", colour);
+        if (reflection > 0.0f) material.SetFloat("_ReflectionStrength", reflection);
+        mesh->SetMaterial(material);
+        return mesh;
+    };
+    if (auto* mirrors = surface("Mirrors", Color::White(), CarShader, 0.0f)) {
+        mirrors->SetMaterial(engine::Material("Chassis", CarShader));  // painted with the body
+        dress->BodyRendrers.push_back(mirrors);
+    }
+    // Glass blends by its tint's alpha (the window shop's colour).
+    for (const char* pane : {"Windshield", "RearWindow", "LeftWindow", "RightWindow"})
+        if (auto* glass = surface(pane, Color{0, 0, 0, 0.5f}, GlassShader, 0.6f))
+            dress->WindowRendrers.push_back(glass);
+    surface("Trim", Color{0.07f, 0.07f, 0.08f, 1}, CarShader, 0.0f);
+    surface("HeadLamps", Color{0.95f, 0.95f, 0.88f, 1}, CarShader, 0.8f);
+    surface("TailLamps", Color{0.75f, 0.04f, 0.04f, 1}, CarShader, 0.5f);
     const Color interior = Color::Gray();
-    const float dashZ = cabinZ + cabinLength * 0.5f - 0.2f;
-    dress->DashboardRendrers.push_back(Mesh(*Child(root, "Dashboard", {0, top + 0.08f, dashZ}), Kind::Cube,
-                                            {body.x * 0.8f, 0.16f, 0.25f}, interior));
-    for (float x : {0.35f, -0.35f})
-        dress->DashboardRendrers.push_back(
-            Mesh(*Child(root, x > 0 ? "SeatLeft" : "SeatRight", {x, top + 0.1f, cabinZ - 0.15f}), Kind::Cube,
-                 {0.45f, 0.35f, 0.45f}, interior));
+    if (auto* lining = surface("Lining", interior, CarShader, 0.0f))
+        dress->DashboardRendrers.push_back(lining);
 
-    GameObject* driver = Child(root, "DriverFigure", {0.35f, top + 0.2f, cabinZ - 0.1f});
-    Mesh(*driver, Kind::Capsule, {0.35f, 0.5f, 0.3f}, Color{0.2f, 0.3f, 0.6f, 1});
-    Mesh(*Child(*driver, "Head", {0, 0.35f, 0}), Kind::Sphere, {0.2f, 0.22f, 0.2f},
+    // The cabin: dashboard under the windscreen, two front seats, steering wheel, gear lever and the
+    // interior mirror; the interior colour shop paints all but the wheel's rim and the lever.
+    const float dashZ = l.dashboard.z;
+    const float dashWidth = l.halfWidth * 1.8f;
+    dress->DashboardRendrers.push_back(
+        Mesh(*Child(root, "Dashboard", l.dashboard), Kind::Cube, {dashWidth, 0.14f, 0.34f}, interior));
+    for (float x : {l.seat.x, -l.seat.x}) {
+        GameObject* seat =
+            Child(root, x > 0 ? "SeatLeft" : "SeatRight", l.seat * glm::vec3(0, 1, 1) + glm::vec3(x, 0, 0));
+        dress->DashboardRendrers.push_back(Mesh(*seat, Kind::Cube, {0.48f, 0.14f, 0.5f}, interior));
+        dress->DashboardRendrers.push_back(Mesh(*Child(*seat, "Back", {0, 0.34f, -0.24f}, {-12, 0, 0}),
+                                                Kind::Cube, {0.48f, 0.6f, 0.12f}, interior));
+    }
+    GameObject* wheel = Child(root, "SteeringWheel", l.steeringWheel, {-70, 0, 0});
+    Mesh(*wheel, Kind::Cylinder, {0.36f, 0.015f, 0.36f}, Color{0.08f, 0.08f, 0.08f, 1});
+    Mesh(*Child(*wheel, "Hub", {0, 0.02f, 0}), Kind::Cylinder, {0.1f, 0.03f, 0.1f},
+         Color{0.15f, 0.15f, 0.16f, 1});
+    GameObject* lever = Child(root, "GearLever", {0.0f, l.seat.y + 0.2f, l.seat.z + 0.35f}, {-15, 0, 0});
+    Mesh(*lever, Kind::Cylinder, {0.025f, 0.1f, 0.025f}, Color{0.12f, 0.12f, 0.12f, 1});
+    Mesh(*Child(*lever, "Knob", {0, 0.11f, 0}), Kind::Sphere, {0.05f, 0.05f, 0.05f},
+         Color{0.2f, 0.2f, 0.2f, 1});
+    const glm::vec3 mirrorAt{0.0f, roofTop - 0.12f, l.roofFrontZ - 0.08f};
+    Mesh(*Child(root, "InteriorMirror", mirrorAt), Kind::Cube, {0.22f, 0.07f, 0.03f},
+         Color{0.1f, 0.1f, 0.1f, 1});
+    // The drive cameras' place at the driver's eye.
+    Child(root, "CockpitCamera", l.eye);
+
+    // The driver sits in the left seat with the whole head below the roof.
+    const float torso = 0.3f;  // half the body's height
+    const float headTop = std::min(l.seat.y + 0.07f + torso * 2.0f + 0.24f, roofTop - 0.08f);
+    GameObject* driver = Child(root, "DriverFigure", {l.seat.x, headTop - 0.24f - torso, l.seat.z + 0.02f});
+    Mesh(*driver, Kind::Capsule, {0.36f, torso, 0.26f}, Color{0.2f, 0.3f, 0.6f, 1});
+    Mesh(*Child(*driver, "Head", {0, torso + 0.13f, 0.02f}), Kind::Sphere, {0.2f, 0.22f, 0.2f},
          Color{0.9f, 0.75f, 0.6f, 1});
     dress->DriverFigure = driver;
 
@@ -193,9 +219,15 @@ void AddCustomisationParts(GameObject& root, const CarSheet& sheet, const Varian
     for (int w = 0; w < 4; ++w) {
         GameObject* model = root.Find(stock[w]);
         if (model) {
-            if (!model->GetComponentInChildren<engine::MeshRenderer>(true))
+            const Color rubber{0.07f, 0.07f, 0.07f, 1};
+            if (auto* tyreMesh = model->GetComponentInChildren<engine::MeshRenderer>(true)) {
+                engine::Material material(tyreMesh->gameObject()->name(), CarShader);
+                material.SetColor("_BaseColor", rubber);
+                tyreMesh->SetMaterial(material);
+            } else {
                 Mesh(*Child(*model, "Tyre", {0, 0, 0}, {0, 0, 90}), Kind::Cylinder,
-                     {diameter, 0.25f, diameter}, Color{0.1f, 0.1f, 0.1f, 1});
+                     {diameter, 0.25f, diameter}, rubber);
+            }
             const float side = w % 2 == 0 ? 0.11f : -0.11f;
             Mesh(*Child(*model, "Rim", {side, 0, 0}, {0, 0, 90}), Kind::Cylinder,
                  {diameter * 0.65f, 0.05f, diameter * 0.65f}, Color::White());
@@ -221,13 +253,13 @@ void AddCustomisationParts(GameObject& root, const CarSheet& sheet, const Varian
         glm::vec3 at;
         GameObject** ref;
     } groups[] = {
-        {"Spoilers", {0, top, -halfLength + 0.2f}, &dress->Spoilers},
-        {"Hoods", {0, top, halfLength - 0.7f}, &dress->Hoods},
+        {"Spoilers", {0, l.deckY, l.rearZ + 0.25f}, &dress->Spoilers},
+        {"Hoods", {0, l.bonnetY, (l.windscreenZ + l.frontZ) * 0.5f}, &dress->Hoods},
         {"Roofs", {0, roofTop, cabinZ}, &dress->Roofs},
-        {"Egzozs", {0.4f, 0.3f, sheet.rearAxleZ - 0.8f}, &dress->Egzozs},
-        {"BokselBands", {0, 0.35f, -halfLength}, &dress->BokselBands},
-        {"Covers", {0.35f, top + 0.2f, dashZ - 0.1f}, &dress->Covers},
-        {"AvizAyneh", {0, roofTop - 0.05f, cabinZ + cabinLength * 0.5f - 0.1f}, &dress->AvizAyneh},
+        {"Egzozs", {0.4f, l.sillY + 0.06f, l.rearZ + 0.05f}, &dress->Egzozs},
+        {"BokselBands", {0, l.sillY + 0.1f, l.rearZ - 0.02f}, &dress->BokselBands},
+        {"Covers", l.steeringWheel, &dress->Covers},
+        {"AvizAyneh", mirrorAt - glm::vec3(0, 0.05f, 0.02f), &dress->AvizAyneh},
         {"PolicyLightParent", {0, roofTop + 0.04f, cabinZ}, &dress->PolicyLightParent},
         {"CargoBars", {0, roofTop, cabinZ - 0.1f}, &dress->CargoBars},
     };
@@ -236,30 +268,38 @@ void AddCustomisationParts(GameObject& root, const CarSheet& sheet, const Varian
         FillGroup(*group, variants.Group(g.name));
         *g.ref = group;
     }
+    // The covers are made leaning the other way: turned to lie on the steering wheel.
+    dress->Covers->transform()->SetLocalEulerAngles({-140, 0, 0});
     AddPoliceFlares(*dress->PolicyLightParent);
-    GameObject* stockExhaust = Place(root, "Default_Exhust", {0.4f, 0.3f, sheet.rearAxleZ - 0.8f});
+    GameObject* stockExhaust =
+        Place(root, "Default_Exhust", {0.4f, l.sillY + 0.06f, l.rearZ + 0.05f}, {90, 0, 0});
     if (!stockExhaust->GetComponent<engine::MeshRenderer>())
         Mesh(*stockExhaust, Kind::Cylinder, {0.07f, 0.15f, 0.07f}, Color{0.3f, 0.3f, 0.3f, 1});
     dress->Default_Exhust = stockExhaust;
 
-    dress->PelakFront = Place(root, "PelakFront", {0, 0.4f, halfLength + 0.01f});
-    dress->PelakRear = Place(root, "PelakRear", {0, 0.45f, -halfLength - 0.01f}, {0, 180, 0});
+    dress->PelakFront = Place(root, "PelakFront", {0, l.sillY + 0.13f, l.frontZ + 0.06f});
+    dress->PelakRear = Place(root, "PelakRear", {0, l.sillY + 0.3f, l.rearZ - 0.02f}, {0, 180, 0});
     BuildPlate(*dress->PelakFront);
     BuildPlate(*dress->PelakRear);
 
-    GameObject* emoji = Child(root, "Emoji", {-0.3f, top + 0.22f, dashZ});
+    GameObject* emoji = Child(root, "Emoji", {-0.25f, l.dashboard.y + 0.13f, dashZ});
     Mesh(*emoji, Kind::Sphere, {0.08f, 0.08f, 0.08f}, Color::White());
     emoji->SetActive(false);
     dress->Emoji = emoji;
+    // The sticker lies on the rear window, leaning with it.
+    const glm::vec2 rearGlass{l.roofRearZ - l.rearWindowZ, roofTop - l.deckY};
+    const float lean = glm::degrees(std::atan2(rearGlass.x, rearGlass.y));
     GameObject* sticker =
-        Child(root, "BehindWindowSprite", {0, top + cabinHeight * 0.5f, cabinZ - cabinLength * 0.5f - 0.02f},
-              {0, 180, 0});
+        Child(root, "BehindWindowSprite",
+              {0, (roofTop + l.deckY) * 0.5f, (l.roofRearZ + l.rearWindowZ) * 0.5f - 0.03f}, {-lean, 180, 0});
     // Stickers are twice as wide as high; this one fills most of the rear window.
     sticker->transform()->SetLocalScale({std::min(0.6f, body.x * 0.4f), std::min(0.3f, body.x * 0.2f), 1.0f});
     dress->BehindWindowSprite = sticker->AddComponent<engine::SpriteRenderer>();
 
-    GameObject* headLight1 = Place(root, "HeadLight1", {0.6f, 0.6f, halfLength});
-    GameObject* headLight2 = Place(root, "HeadLight2", {-0.6f, 0.6f, halfLength});
+    GameObject* headLight1 =
+        Place(root, "HeadLight1", {l.halfWidth * 0.68f, sheet.shape.nose - 0.1f, l.frontZ});
+    GameObject* headLight2 =
+        Place(root, "HeadLight2", {-l.halfWidth * 0.68f, sheet.shape.nose - 0.1f, l.frontZ});
     for (GameObject* light : {headLight1, headLight2}) {
         AddProjector(*light, Color::White(), 40.0f);
         light->SetActive(false);
@@ -270,11 +310,11 @@ void AddCustomisationParts(GameObject& root, const CarSheet& sheet, const Varian
     AddProjector(*neon, Color::Black(), 90.0f)->orthographicSize = body.z * 0.6f;
     dress->NeonLight = neon;
 
-    dress->Doodza = AddSmoke(*Child(root, "Doodza", {0.4f, 0.3f, sheet.rearAxleZ - 0.9f}), Color::White());
-    GameObject* kapotSmoke = Child(root, "KapotSmoke", {0, top + 0.05f, halfLength - 0.6f});
+    dress->Doodza = AddSmoke(*Child(root, "Doodza", {0.4f, l.sillY + 0.06f, l.rearZ - 0.1f}), Color::White());
+    GameObject* kapotSmoke = Child(root, "KapotSmoke", {0, l.bonnetY + 0.05f, l.frontZ - 0.6f});
     AddSmoke(*kapotSmoke, Color::Gray());
     kapotSmoke->SetActive(false);
-    GameObject* kapotFire = Child(root, "KapotFire", {0, top + 0.05f, halfLength - 0.6f});
+    GameObject* kapotFire = Child(root, "KapotFire", {0, l.bonnetY + 0.05f, l.frontZ - 0.6f});
     AddSmoke(*kapotFire, Color{1.0f, 0.45f, 0.05f, 1});
     kapotFire->SetActive(false);
     dress->KapotSmoke = kapotSmoke;

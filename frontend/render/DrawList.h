@@ -6,12 +6,18 @@
 
 #include "frontend/render/PrimitiveMeshes.h"
 
+namespace engine {
+class TriangleMesh;
+}
+
 namespace frontend {
 
-/// One primitive to draw: its world matrix, shape and the colours of its material.
+/// One primitive (or triangle mesh) to draw: its world matrix, shape and the colours of its material.
 struct MeshDraw {
     glm::mat4 model{1.0f};
     MeshKind kind = MeshKind::Box;
+    // A triangle mesh made in code, drawn instead of `kind` when set; owned by its MeshRenderer.
+    const engine::TriangleMesh* mesh = nullptr;
     glm::vec4 color{1.0f};  // base × diffuse colour; alpha < 1 draws it as transparent
     float reflection = 0.0f;
     float viewDepth = 0.0f;  // distance along the view direction, for sorting transparent draws

@@ -53,6 +53,8 @@ MeshKind KindOf(const engine::MeshShape& shape, glm::mat4& fit) {
                 return MeshKind::Cylinder;
             }
             return MeshKind::Box;
+        case K::Mesh:
+            return shape.mesh ? MeshKind::Box : MeshKind::Count;  // drawn from MeshDraw::mesh
         case K::None:
             break;
     }
@@ -168,6 +170,12 @@ void SceneCollector::Collect(engine::Engine& engine, float aspect, float dt, con
                 if (kind == MeshKind::Count) continue;
                 const glm::mat4 model = object.transform()->localToWorld() * fit;
                 MeshDraw* d = addDraw(*mesh, model, kind, glm::vec4(1.0f), {}, false);
+                if (d && mesh->shape.kind == engine::MeshShape::Kind::Mesh) {
+                    d->mesh = mesh->shape.mesh.get();
+                    d->viewDepth = glm::dot(
+                        glm::vec3(model * glm::vec4(d->mesh->boundsCentre(), 1.0f)) - view.cameraPosition,
+                        viewForward);
+                }
                 if (!lampLooked) {
                     lamp = LitLamp(object);
                     lampLooked = true;

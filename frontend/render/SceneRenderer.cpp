@@ -10,6 +10,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <iterator>
 
+#include "engine/render/TriangleMesh.h"
 #include "frontend/render/SceneShaders.h"
 #include "frontend/render/TextureLibrary.h"
 
@@ -42,21 +43,37 @@ bool SphereInFrustum(const std::array<glm::vec4, 6>& planes, const glm::vec3& ce
     return true;
 }
 
-// Radius of a draw's bounding sphere round its origin.
+// Radius of a draw's bounding sphere round BoundingCentre.
 float BoundingRadius(const MeshDraw& d) {
     const float scale = std::max({glm::length(glm::vec3(d.model[0])), glm::length(glm::vec3(d.model[1])),
                                   glm::length(glm::vec3(d.model[2]))});
-    return kUnitRadius[static_cast<std::size_t>(d.kind)] * scale;
+    return (d.mesh ? d.mesh->boundsRadius() : kUnitRadius[static_cast<std::size_t>(d.kind)]) * scale;
+}
+
+// Centre of a draw's bounding sphere: the primitive's origin, a mesh's bounds centre.
+glm::vec3 BoundingCentre(const MeshDraw& d) {
+    return d.mesh ? glm::vec3(d.model * glm::vec4(d.mesh->boundsCentre(), 1.0f)) : glm::vec3(d.model[3]);
 }
 
 // Whether a draw's bounding sphere touches the frustum.
 bool InFrustum(const std::array<glm::vec4, 6>& planes, const MeshDraw& d) {
-    return SphereInFrustum(planes, glm::vec3(d.model[3]), BoundingRadius(d));
+    return SphereInFrustum(planes, BoundingCentre(d), BoundingRadius(d));
+}
+
+// Draw order for the fewest vertex-array switches: primitives by kind, meshes after them by mesh.
+bool ShapeBefore(const MeshDraw& a, const MeshDraw& b) {
+    if (a.mesh != b.mesh) return std::less<const engine::TriangleMesh*>()(a.mesh, b.mesh);
+    return a.kind < b.kind;
+}
+
+bool SameShape(const MeshDraw& a, const MeshDraw& b) {
+    return a.mesh == b.mesh && (a.mesh || a.kind == b.kind);
 }
 
 // A flat piece lying on the ground (the ground itself, roads, painted lines): it can shadow nothing
 // above it, and filling the shadow map with it is most of that pass's cost.
 bool LiesOnGround(const MeshDraw& d) {
+    if (d.mesh) return false;
     const glm::vec3 ys(d.model[0].y, d.model[1].y, d.model[2].y);
     const std::size_t k = static_cast<std::size_t>(d.kind);
     const float halfHeight =
@@ -252,10 +269,11 @@ void SceneRenderer::RenderShadowPass(const DrawList& list, glm::mat4& lightViewP
     const float texelsPerMetre = static_cast<float>(shadowSize_) / (2.0f * extent);
     for (const MeshDraw& d : list.opaque)
         if (d.castsShadow && !d.emissive && !LiesOnGround(d) && InFrustum(planes, d))
-            batch_.push_back(
-                {&d, nullptr, 0, PrimitiveMeshes::DetailFor(BoundingRadius(d) * texelsPerMetre)});
+            batch_.push_back({&d, nullptr, 0,
+                              d.mesh ? 0 : PrimitiveMeshes::DetailFor(BoundingRadius(d) * texelsPerMetre)});
     std::stable_sort(batch_.begin(), batch_.end(), [](const Item& a, const Item& b) {
-        return a.draw->kind != b.draw->kind ? a.draw->kind < b.draw->kind : a.level < b.level;
+        if (!SameShape(*a.draw, *b.draw)) return ShapeBefore(*a.draw, *b.draw);
+        return a.level < b.level;
     });
     DrawMeshes(batch_, false);
 }
@@ -278,12 +296,13 @@ void SceneRenderer::DrawMeshes(const std::vector<Item>& items, bool textured) {
     const GlTexture* bound = nullptr;
     int boundVariant = -1;
     for (std::size_t first = 0; first < items.size();) {
-        const MeshKind kind = items[first].draw->kind;
+        const MeshDraw& shape = *items[first].draw;
+        const MeshKind kind = shape.kind;
         const int level = items[first].level;
         const GlTexture* texture = textured ? items[first].texture : nullptr;
         const int variant = items[first].variant;
         std::size_t end = first + 1;
-        while (end < items.size() && items[end].draw->kind == kind && items[end].level == level &&
+        while (end < items.size() && SameShape(*items[end].draw, shape) && items[end].level == level &&
                (!textured || (items[end].texture == texture && items[end].variant == variant)))
             ++end;
         if (texture != bound) {
@@ -301,12 +320,16 @@ void SceneRenderer::DrawMeshes(const std::vector<Item>& items, bool textured) {
         if (!textured) {
             // Depth only: a closed shape's back faces lie behind its front faces and change nothing,
             // so only the flat kinds (seen from both sides) pay for both.
-            if (kind == MeshKind::Plane || kind == MeshKind::Quad)
+            if (!shape.mesh && (kind == MeshKind::Plane || kind == MeshKind::Quad))
                 glDisable(GL_CULL_FACE);
             else
                 glEnable(GL_CULL_FACE);
         }
-        meshes_.Bind(kind, level);
+        int meshIndices = 0;
+        if (shape.mesh)
+            meshIndices = meshBuffers_.Bind(*shape.mesh);
+        else
+            meshes_.Bind(kind, level);
         const std::size_t base = first * sizeof(Instance);
         auto attribute = [&](GLuint location, GLint size, std::size_t offset) {
             glEnableVertexAttribArray(location);
@@ -320,7 +343,10 @@ void SceneRenderer::DrawMeshes(const std::vector<Item>& items, bool textured) {
         attribute(10, 4, offsetof(Instance, color));
         attribute(11, 1, offsetof(Instance, reflection));
         attribute(12, 1, offsetof(Instance, emissive));
-        meshes_.DrawInstances(kind, level, static_cast<int>(end - first));
+        if (shape.mesh)
+            MeshBuffers::DrawInstances(meshIndices, static_cast<int>(end - first));
+        else
+            meshes_.DrawInstances(kind, level, static_cast<int>(end - first));
         ++drawCalls_;
         first = end;
     }
@@ -562,13 +588,13 @@ void SceneRenderer::Render(DrawList& list, int width, int height) {
         int variant = texture ? (d.overlay ? 2 : 1) : 0;
         if (d.reflection > 0.0f && quality_.reflectionMode > 0) variant |= kReflective;
         const float radius = BoundingRadius(d);
-        const glm::vec3 centre(d.model[3]);
+        const glm::vec3 centre = BoundingCentre(d);
         if (list.view.fog && glm::length(centre - list.view.cameraPosition) + radius > fogStart)
             variant |= kFogged;
         if (shadows && SphereInFrustum(lightPlanes, centre, radius)) variant |= kShadowed;
         variant |= LightsReaching(centre, radius);
         const float pixels = radius * pixelsPerUnit / std::max(d.viewDepth, 0.01f);
-        return Item{&d, texture, variant, PrimitiveMeshes::DetailFor(pixels)};
+        return Item{&d, texture, variant, d.mesh ? 0 : PrimitiveMeshes::DetailFor(pixels)};
     };
     // What the camera cannot see is dropped; each draw takes only the lights that reach it.
     PrepareLighting(list, viewProj, lightViewProj, shadows);
@@ -582,7 +608,7 @@ void SceneRenderer::Render(DrawList& list, int width, int height) {
     // software rasteriser: every triangle would be set up and rasterised twice.)
     std::sort(batch_.begin(), batch_.end(), [](const Item& a, const Item& b) {
         if (a.variant != b.variant) return a.variant < b.variant;
-        if (a.draw->kind != b.draw->kind) return a.draw->kind < b.draw->kind;
+        if (!SameShape(*a.draw, *b.draw)) return ShapeBefore(*a.draw, *b.draw);
         if (a.level != b.level) return a.level < b.level;
         if (a.texture != b.texture) return a.texture < b.texture;
         return a.draw->viewDepth < b.draw->viewDepth;

@@ -10,6 +10,7 @@
 #include "frontend/diagnostics/PassProfile.h"
 #include "frontend/render/DrawList.h"
 #include "frontend/render/GlProgram.h"
+#include "frontend/render/MeshBuffers.h"
 #include "frontend/render/PrimitiveMeshes.h"
 #include "frontend/render/SceneShaders.h"
 #include "frontend/render/SkyPass.h"
@@ -113,6 +114,7 @@ private:
     TextureLookup lookup_;
     PassProfile* profile_ = nullptr;
     PrimitiveMeshes meshes_;
+    MeshBuffers meshBuffers_;
     std::map<int, std::unique_ptr<LitVariant>> litVariants_;
     FrameLighting lighting_;
     int frame_ = 0;

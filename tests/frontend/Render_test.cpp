@@ -18,6 +18,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Projector.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TriangleMesh.h"
 #include "frontend/Frontend.h"
 #include "frontend/platform/Window.h"
 #include "frontend/render/DrawList.h"
@@ -331,6 +332,54 @@ TEST_F(RenderTest, EachDrawIsLitByTheLightsThatReachItAndNoOthers) {
     EXPECT_GT(both.r, unlit.r + 40) << "both bulbs over the left tile";
     EXPECT_GT(both.g, unlit.g + 40);
     EXPECT_NEAR(dark.Sum(), unlit.Sum(), 12) << "nothing reaches the right tile";
+}
+
+// A box of triangles made in code, wound outwards, centred at `centre` in its own space.
+engine::TriangleMeshPtr BoxMesh(glm::vec3 centre, float half) {
+    std::vector<engine::TriangleMesh::Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    const glm::vec3 axes[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    for (int a = 0; a < 3; ++a)
+        for (float sign : {1.0f, -1.0f}) {
+            const glm::vec3 n = axes[a] * sign, u = axes[(a + 1) % 3] * sign, v = axes[(a + 2) % 3];
+            const auto base = static_cast<std::uint32_t>(vertices.size());
+            for (auto [x, y] : {std::pair{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}})
+                vertices.push_back({centre + (n + u * x + v * y) * half, n});
+            indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        }
+    return std::make_shared<engine::TriangleMesh>(std::move(vertices), std::move(indices));
+}
+
+// Triangle meshes made in code draw like primitives: one mesh shared by two objects shows in each
+// object's own colour at its own place, and a mesh lying away from its object's origin is kept or
+// dropped by where its triangles are, not where the origin is.
+TEST_F(RenderTest, ATriangleMeshDrawsInEachRenderersColourWhereItsTrianglesAre) {
+    LookFrom({0, 2, -8}, {0, 0, 0});
+    const engine::TriangleMeshPtr box = BoxMesh({0, 0, 0}, 0.6f);
+    ASSERT_GT(box->SignedVolume(), 0.0f);
+    auto* red =
+        AddMesh("Red", engine::MeshShape::Kind::Mesh, {-1.5f, 0, 0}, glm::vec3(1), engine::Color::Red());
+    auto* blue =
+        AddMesh("Blue", engine::MeshShape::Kind::Mesh, {1.5f, 0, 0}, glm::vec3(1), engine::Color::Blue());
+    red->shape.mesh = blue->shape.mesh = box;
+    // Its triangles are 12 m to the side of its origin: the origin is out of view, the box in it.
+    auto* away =
+        AddMesh("Away", engine::MeshShape::Kind::Mesh, {-12.0f, 0, 0}, glm::vec3(1), engine::Color::Green());
+    away->shape.mesh = BoxMesh({12.0f, 1.6f, 0}, 0.4f);
+    Frame();
+    const Rgb r = AtWorld({-1.5f, 0, -0.6f}), b = AtWorld({1.5f, 0, -0.6f}), g = AtWorld({0, 1.6f, -0.4f});
+    EXPECT_GT(r.r, 100);
+    EXPECT_LT(r.b, 60);
+    EXPECT_GT(b.b, 100);
+    EXPECT_LT(b.r, 60);
+    EXPECT_GT(g.g, 100);
+    EXPECT_LT(g.r + g.b, 80);
+    const Rgb between = AtWorld({0, -0.8f, 0});
+    EXPECT_LT(between.Sum(), 90) << "the background shows between the boxes";
+    // Without its mesh the renderer draws nothing for it.
+    red->shape.mesh = nullptr;
+    Frame();
+    EXPECT_LT(AtWorld({-1.5f, 0, -0.6f}).r, 60);
 }
 
 }  // namespace

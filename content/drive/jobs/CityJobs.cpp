@@ -394,7 +394,8 @@ void AddAccessoryBar(engine::Engine& engine) {
             float roof = 1.4f;
             if (GameObject* chassis = root.Find("Chassis"))
                 if (auto* body = chassis->GetComponent<engine::MeshRenderer>())
-                    roof = chassis->transform()->localPosition().y + body->shape.size.y * 0.5f;
+                    roof = chassis->transform()->localPosition().y +
+                           (body->shape.mesh ? body->shape.mesh->boundsMax().y : body->shape.size.y * 0.5f);
             GameObject* bar = root.CreateChild("Taq");
             bar->transform()->SetLocalPosition({0.0f, roof + 0.12f, 0.3f});
             for (float x : {-0.55f, 0.55f}) {

@@ -68,6 +68,14 @@ TEST(CarSheets, ABadEntryIsAnErrorNamingTheFileTheEntryAndTheField) {
          "traffic[1]: name is missing or empty"},
         {"empty catalogue", [](auto& d) { d["cars"] = nlohmann::json::array(); },
          "cars: is missing or empty"},
+        {"no shape", [](auto& d) { d["cars"][7].erase("shape"); }, "cars[7] \"Pasha V8\": shape is missing"},
+        {"unknown body type", [](auto& d) { d["cars"][8]["shape"]["type"] = "limousine"; },
+         "cars[8] \"Simurgh Turbo\": shape.type must be one of"},
+        {"roof below the waist", [](auto& d) { d["cars"][9]["shape"]["roof"] = 1.0; },
+         "shape.roof must be at least 0.25 above shape.belt"},
+        {"waist through the arches", [](auto& d) { d["traffic"][0]["shape"]["belt"] = 0.6; },
+         "traffic[0] \"Citybus Mini\": shape.belt 0.6 leaves no room for the wheel arches"},
+        {"rake out of range", [](auto& d) { d["police"]["shape"]["rake"] = 3; }, "rake 3 is outside"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

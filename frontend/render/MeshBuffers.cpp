@@ -1,0 +1,55 @@
+#include "frontend/render/MeshBuffers.h"
+
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+#include <cstddef>
+
+#include "engine/render/TriangleMesh.h"
+
+namespace frontend {
+
+MeshBuffers::~MeshBuffers() {
+    for (auto& [id, b] : buffers_) {
+        glDeleteVertexArrays(1, &b.vao);
+        glDeleteBuffers(1, &b.vbo);
+        glDeleteBuffers(1, &b.ebo);
+    }
+}
+
+int MeshBuffers::Bind(const engine::TriangleMesh& mesh) {
+    auto [it, added] = buffers_.try_emplace(mesh.id());
+    Buffers& b = it->second;
+    if (!added) {
+        glBindVertexArray(b.vao);
+        return b.indexCount;
+    }
+    using Vertex = engine::TriangleMesh::Vertex;
+    glGenVertexArrays(1, &b.vao);
+    glGenBuffers(1, &b.vbo);
+    glGenBuffers(1, &b.ebo);
+    glBindVertexArray(b.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices().size() * sizeof(Vertex)),
+                 mesh.vertices().data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.indices().size() * sizeof(std::uint32_t)),
+                 mesh.indices().data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, normal)));
+    glDisableVertexAttribArray(2);
+    glVertexAttrib2f(2, 0.5f, 0.5f);  // no texture coordinates: a decal samples its middle
+    b.indexCount = static_cast<int>(mesh.indices().size());
+    return b.indexCount;
+}
+
+void MeshBuffers::DrawInstances(int indexCount, int instances) {
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, instances);
+}
+
+}  // namespace frontend
