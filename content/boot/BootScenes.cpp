@@ -53,6 +53,7 @@ void BuildLoading(engine::Scene& scene) {
     GameObject* root = scene.CreateGameObject("LoadingScript");
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->sortOrder = 100;  // over every scene's own interface
+    canvas->screenMatchMode = engine::ScreenMatchMode::Expand;
     auto* music = root->AddComponent<engine::AudioSource>();
     music->clip = engine::AudioClip("music/menu_loop.ogg");
     music->loop = true;

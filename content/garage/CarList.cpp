@@ -30,8 +30,8 @@ void BuildCarList(GameObject& ui, game::CarSelectionV3& dealer, game::CameraSwit
     viewRect.anchorMin = {0.0f, 0.0f};
     viewRect.anchorMax = {1.0f, 1.0f};
     viewRect.pivot = {0.5f, 0.5f};
-    viewRect.anchoredPosition = {0.0f, -5.0f};
-    viewRect.sizeDelta = {-20.0f, -150.0f};  // room for the title above and the back button below
+    viewRect.anchoredPosition = {0.0f, 5.0f};
+    viewRect.sizeDelta = {-20.0f, -170.0f};  // room for the title above and the buttons below, with gaps
     auto* scroll = view->AddComponent<engine::ScrollRect>();
     scroll->horizontal = false;
     scroll->viewport = &viewRect;

@@ -34,11 +34,17 @@
 #include "game/garage/CameraSwitch.h"
 #include "game/garage/CarSelectionV3.h"
 #include "game/online/G_T.h"
+#include "game/online/UserOnlineHandler.h"
 
 namespace content {
 
 using engine::GameObject;
 using namespace widgets;
+
+namespace {
+// The centre of the room left of the car's card (the card is 400 px wide, 20 px from the right).
+constexpr float kBesideCard = -210.0f;
+}  // namespace
 
 // The scene is put together from its panels in the order they are drawn (later ones over earlier).
 void BuildGarage(engine::Scene& scene, const Catalogue& catalogue, const GaragePrices& prices) {
@@ -55,7 +61,9 @@ void BuildGarage(engine::Scene& scene, const Catalogue& catalogue, const GarageP
     game::CameraSwitch& cameras = BuildGarageWorld(scene, dealer);
 
     GameObject* canvasObject = scene.CreateGameObject("Canvas");
-    canvasObject->AddComponent<engine::Canvas>();
+    // Laid out for 1280×720; a 4:3 or 21:9 screen gets more room, never less.
+    // Laid out for 1280×720; a 4:3 or 21:9 screen gets more room, never less.
+    canvasObject->AddComponent<engine::Canvas>()->screenMatchMode = engine::ScreenMatchMode::Expand;
     auto& routes = *canvasObject->AddComponent<game::GoToCity>();
     GameObject* ui = canvasObject->CreateChild("GarageUI");
     engine::RectTransform::Ensure(*ui).Stretch();
@@ -72,9 +80,10 @@ void BuildGarage(engine::Scene& scene, const Catalogue& catalogue, const GarageP
     GameObject* tuning = MakeTuningRoot(*ui);
     BuildBottomRow(*ui, dealer, *maps.panel);
     GameObject* cameraButtons = BuildCameraButtons(*ui, cameras);
+    const ExtrasPanels extras = BuildExtrasPanels(*ui, *canvasObject, *menu.bar, dollar, cameras);
+    // The car list over the free-coins offer that shares its corner.
     BuildCarList(*ui, dealer, cameras, catalogue);
     BuildChangeCarBlur(*ui, dealer);
-    const ExtrasPanels extras = BuildExtrasPanels(*ui, *canvasObject, *menu.bar, dollar, cameras);
     Switches(*menu.contact, nullptr, extras.contact);
     Bind(*menu.exit, *extras.contactUs, "ExitClick");
 
@@ -84,9 +93,14 @@ void BuildGarage(engine::Scene& scene, const Catalogue& catalogue, const GarageP
     engine::RectTransform::Ensure(*online).Stretch();
     // Lowered so that the player's name sits below the menu bar rather than across it.
     engine::RectTransform::Ensure(*online).anchoredPosition = {0.0f, -80.0f};
-    BuildPlayerNamePanel(*online);
+    game::UserOnlineHandler* names = BuildPlayerNamePanel(*online);
+    // The name question and the announcement sit left of the car's card, above the bottom row.
+    engine::RectTransform::Ensure(*names->PlayerNamePanel).anchoredPosition = {kBesideCard, 60.0f};
+    engine::RectTransform::Ensure(*names->AdminPanel).anchoredPosition = {kBesideCard, 80.0f};
     game::G_T* gift = BuildGiftCodePanel(*ui, dollar);
     gift->gameObject()->SetActive(false);
+    // Left of the car's card, as the name question.
+    engine::RectTransform::Ensure(*gift->gameObject()).anchoredPosition = {kBesideCard, 20.0f};
     AddCloseButton(*gift->gameObject());
     Switches(*menu.giftCode, nullptr, gift->gameObject());
 
