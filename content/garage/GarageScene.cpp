@@ -44,6 +44,8 @@ using namespace widgets;
 namespace {
 // The centre of the room left of the car's card (the card is 400 px wide, 20 px from the right).
 constexpr float kBesideCard = -210.0f;
+// The centre of the room between the camera buttons on the left (to x 240) and the card (from 860).
+constexpr float kBetweenSides = -90.0f;
 }  // namespace
 
 // The scene is put together from its panels in the order they are drawn (later ones over earlier).
@@ -75,7 +77,19 @@ void BuildGarage(engine::Scene& scene, const Catalogue& catalogue, const GarageP
     dealer.VornikCloudAndMore = menu.bar;
 
     GameObject* info = BuildCarCard(*ui, dealer);
+    // The player's name and the first-run questions, under every panel the player opens (the map
+    // chooser covers the name rather than the name its title).
+    GameObject* online = ui->CreateChild("Online");
+    engine::RectTransform::Ensure(*online).Stretch();
+    // Lowered so that the player's name sits below the menu bar rather than across it.
+    engine::RectTransform::Ensure(*online).anchoredPosition = {0.0f, -80.0f};
+    game::UserOnlineHandler* names = BuildPlayerNamePanel(*online);
+    // The name question and the announcement sit between the camera buttons and the car's card,
+    // above the bottom row.
+    engine::RectTransform::Ensure(*names->PlayerNamePanel).anchoredPosition = {kBetweenSides, 60.0f};
+    engine::RectTransform::Ensure(*names->AdminPanel).anchoredPosition = {kBetweenSides, 80.0f};
     const MapChooser maps = BuildMapChooser(*ui, routes);
+    engine::RectTransform::Ensure(*maps.panel).anchoredPosition = {kBetweenSides, 40.0f};
     // The tuning screen's root; the shops fill it once the dialogs and the effects exist (below).
     GameObject* tuning = MakeTuningRoot(*ui);
     BuildBottomRow(*ui, dealer, *maps.panel);
@@ -87,16 +101,8 @@ void BuildGarage(engine::Scene& scene, const Catalogue& catalogue, const GarageP
     Switches(*menu.contact, nullptr, extras.contact);
     Bind(*menu.exit, *extras.contactUs, "ExitClick");
 
-    // The player's name, then the gift codes over it: the gift panel is opened by the player and must
-    // not sit under the name question a first run shows.
-    GameObject* online = ui->CreateChild("Online");
-    engine::RectTransform::Ensure(*online).Stretch();
-    // Lowered so that the player's name sits below the menu bar rather than across it.
-    engine::RectTransform::Ensure(*online).anchoredPosition = {0.0f, -80.0f};
-    game::UserOnlineHandler* names = BuildPlayerNamePanel(*online);
-    // The name question and the announcement sit left of the car's card, above the bottom row.
-    engine::RectTransform::Ensure(*names->PlayerNamePanel).anchoredPosition = {kBesideCard, 60.0f};
-    engine::RectTransform::Ensure(*names->AdminPanel).anchoredPosition = {kBesideCard, 80.0f};
+    // The gift codes over everything of the garage but the settings: the gift panel is opened by the
+    // player and must not sit under the name question a first run shows.
     game::G_T* gift = BuildGiftCodePanel(*ui, dollar);
     gift->gameObject()->SetActive(false);
     // Left of the car's card, as the name question.
