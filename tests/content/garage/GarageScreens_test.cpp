@@ -4,6 +4,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/boot/DATA.h"
 #include "tests/game/garage/selection/GarageWorld.h"
 
 namespace {
@@ -78,6 +79,22 @@ TEST(GarageScreens, ThePlateCharactersAreDarkOnTheLightPlate) {
         ASSERT_NE(character, nullptr) << i;
         EXPECT_GT(board - Luminance(character->GetComponent<engine::Image>()->color), 0.6f) << i;
     }
+}
+
+// The upgrade panel shows what each upgrade's next level costs as soon as it opens, and the
+// maximum mark once an upgrade is at its top.
+TEST(GarageScreens, UpgradePricesShowWithThePanel) {
+    GarageWorld w;
+    ASSERT_EQ(w.Boot(), "");
+    w.data().SetInt(game::DATA::CarKey(0, game::DATA::MotorLevel), 4);
+    ASSERT_EQ(w.Run("click Canvas/GarageUI/DownPanel/CarUpgrade\nframes 1\n"), "");
+    const std::string panel = "Canvas/GarageUI/Upgrades/UpgradePanel/";
+    ASSERT_NE(TextAt(w, panel + "NitroPrice"), nullptr);
+    const std::string nitro = TextAt(w, panel + "NitroPrice")->text;
+    EXPECT_FALSE(nitro.empty());
+    EXPECT_EQ(nitro.find_first_not_of("0123456789,"), std::string::npos) << nitro;
+    EXPECT_FALSE(TextAt(w, panel + "BrakePrice")->text.empty());
+    EXPECT_EQ(TextAt(w, panel + "MotorPrice")->text, "ﺮﺜﮐﺍﺪﺣ");
 }
 
 }  // namespace
