@@ -52,8 +52,10 @@ Strip MakeStrip(GameObject& parent, const char* option, const char* purchaseKey)
     const game::PurchaseKey* key = game::ConfirmPurchaseItem::FindKey(purchaseKey);
     GameObject* panel =
         Panel(parent, std::string(option) + "Panel", kBottom, {0.0f, 20.0f}, kStripSize, kBar, false);
-    Label(*panel, "Title", key ? std::string(key->title) : std::string(), kTopLeft, {20.0f, -10.0f},
-          {360.0f, 44.0f}, 30);
+    // The title reads from the right, as Persian does.
+    Label(*panel, "Title", key ? std::string(key->title) : std::string(), kTopRight, {-20.0f, -10.0f},
+          {360.0f, 44.0f}, 30)
+        ->alignment = engine::TextAnchor::MiddleRight;
     return {panel, key};
 }
 
