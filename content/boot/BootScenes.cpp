@@ -46,6 +46,15 @@ void BuildSplash(engine::Scene& scene) {
     head->shape.size = {0.9f, 0.4f, 0.9f};
     engineBlock->AddComponent<PistonAnimation>();
     engineBlock->AddComponent<game::PistonAnimController>();
+
+    // The game's title over the engine.
+    GameObject* canvas = scene.CreateGameObject("Canvas");
+    canvas->AddComponent<engine::Canvas>()->screenMatchMode = engine::ScreenMatchMode::Expand;
+    engine::RectTransform::Ensure(*canvas);
+    engine::Text* title =
+        widgets::Label(*canvas, "Title", "VORNIK", {0.5f, 1.0f}, {0.0f, -60.0f}, {900.0f, 120.0f}, 96);
+    title->color = engine::Color(0.95f, 0.72f, 0.20f, 1.0f);
+    widgets::Label(*canvas, "Subtitle", "ﮏﯿﻧﺭﻭ", {0.5f, 1.0f}, {0.0f, -180.0f}, {600.0f, 70.0f}, 48);
 }
 
 void BuildLoading(engine::Scene& scene) {
@@ -53,14 +62,23 @@ void BuildLoading(engine::Scene& scene) {
     GameObject* root = scene.CreateGameObject("LoadingScript");
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->sortOrder = 100;  // over every scene's own interface
+    canvas->screenMatchMode = engine::ScreenMatchMode::Expand;
     auto* music = root->AddComponent<engine::AudioSource>();
     music->clip = engine::AudioClip("music/menu_loop.ogg");
     music->loop = true;
 
     GameObject* panel = root->CreateChild("LoadingPanel");
     engine::RectTransform::Ensure(*panel).Stretch();
-    auto* picture = panel->AddComponent<engine::Image>();
-    picture->color = engine::Color(0.08f, 0.08f, 0.1f, 1.0f);
+    // The map's picture ("loading/city.png" ...) as it is, under a dark strip for the tip and the bar.
+    panel->AddComponent<engine::Image>()->color = engine::Color::White();
+    GameObject* strip = widgets::Panel(*panel, "Strip", {0.5f, 0.0f}, {0.0f, 0.0f}, {1280.0f, 170.0f},
+                                       engine::Color(0.0f, 0.0f, 0.0f, 0.6f));
+    auto& stripRect = engine::RectTransform::Ensure(*strip);
+    stripRect.anchorMin = {0.0f, 0.0f};
+    stripRect.anchorMax = {1.0f, 0.0f};
+    stripRect.pivot = {0.5f, 0.0f};
+    stripRect.sizeDelta = {0.0f, 170.0f};
+    strip->GetComponent<engine::Image>()->raycastTarget = false;
 
     GameObject* barObject = panel->CreateChild("LoadingBar");
     engine::RectTransform::Ensure(*barObject).Place({0.5f, 0.0f}, {0.0f, 60.0f}, {900.0f, 24.0f});

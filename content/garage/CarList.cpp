@@ -4,10 +4,12 @@
 
 #include "content/Widgets.h"
 #include "content/cars/Catalogue.h"
+#include "content/garage/CarListRows.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "game/garage/CameraSwitch.h"
 #include "game/garage/CarSelectionV3.h"
 #include "game/garage/ScrollRectEnsureVisible.h"
@@ -30,8 +32,8 @@ void BuildCarList(GameObject& ui, game::CarSelectionV3& dealer, game::CameraSwit
     viewRect.anchorMin = {0.0f, 0.0f};
     viewRect.anchorMax = {1.0f, 1.0f};
     viewRect.pivot = {0.5f, 0.5f};
-    viewRect.anchoredPosition = {0.0f, -5.0f};
-    viewRect.sizeDelta = {-20.0f, -150.0f};  // room for the title above and the back button below
+    viewRect.anchoredPosition = {0.0f, 5.0f};
+    viewRect.sizeDelta = {-20.0f, -170.0f};  // room for the title above and the buttons below, with gaps
     auto* scroll = view->AddComponent<engine::ScrollRect>();
     scroll->horizontal = false;
     scroll->viewport = &viewRect;
@@ -46,10 +48,32 @@ void BuildCarList(GameObject& ui, game::CarSelectionV3& dealer, game::CameraSwit
     listRect.sizeDelta = {0.0f, kRow * static_cast<float>(catalogue.cars.size()) + 8.0f};
     scroll->content = &listRect;
     dealer.CarListContiner = list;
-    for (const CatalogueEntry& car : catalogue.cars)
-        MakeButton(*list, "Car" + std::to_string(car.index), car.name, {0.5f, 1.0f},
-                   {0.0f, -8.0f - kRow * static_cast<float>(car.index)}, {460.0f, kRow - 8.0f},
-                   Color::Black());
+    // A row reads right to left: the car's name on the right, its price (or the owned mark) on the left.
+    auto& rows = *list->AddComponent<CarListRows>();
+    rows.ownedText = "ﻩﺪﺷ ﯼﺭﺍﺪﯾﺮﺧ";
+    for (const CatalogueEntry& car : catalogue.cars) {
+        engine::Button* row = MakeButton(*list, "Car" + std::to_string(car.index), car.name, {0.5f, 1.0f},
+                                         {0.0f, -8.0f - kRow * static_cast<float>(car.index)},
+                                         {460.0f, kRow - 8.0f}, Color::Black());
+        auto* name = row->gameObject()->GetComponentInChildren<engine::Text>(true);
+        engine::RectTransform::Ensure(*name->gameObject())
+            .Place({1.0f, 0.5f}, {-14.0f, 0.0f}, {270.0f, kRow - 8.0f});
+        name->alignment = engine::TextAnchor::MiddleRight;
+        rows.rows.push_back(row);
+        rows.names.push_back(name);
+        rows.priceTexts.push_back(car.price);
+    }
+    // The prices after every row, so that the rows' own labels stay the list's first texts (the dealer
+    // names the rows through them in order).
+    GameObject* prices = list->CreateChild("Prices");
+    engine::RectTransform::Ensure(*prices).Stretch();
+    for (const CatalogueEntry& car : catalogue.cars) {
+        engine::Text* price =
+            Label(*prices, "Price" + std::to_string(car.index), car.price, {0.5f, 1.0f},
+                  {-135.0f, -8.0f - kRow * static_cast<float>(car.index)}, {170.0f, kRow - 8.0f}, 22);
+        price->alignment = engine::TextAnchor::MiddleLeft;
+        rows.prices.push_back(price);
+    }
 
     auto* ensure = view->AddComponent<game::ScrollRectEnsureVisible>();
     ensure->scrollRect = scroll;

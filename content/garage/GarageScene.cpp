@@ -34,11 +34,19 @@
 #include "game/garage/CameraSwitch.h"
 #include "game/garage/CarSelectionV3.h"
 #include "game/online/G_T.h"
+#include "game/online/UserOnlineHandler.h"
 
 namespace content {
 
 using engine::GameObject;
 using namespace widgets;
+
+namespace {
+// The centre of the room left of the car's card (the card is 400 px wide, 20 px from the right).
+constexpr float kBesideCard = -210.0f;
+// The centre of the room between the camera buttons on the left (to x 240) and the card (from 860).
+constexpr float kBetweenSides = -90.0f;
+}  // namespace
 
 // The scene is put together from its panels in the order they are drawn (later ones over earlier).
 void BuildGarage(engine::Scene& scene, const Catalogue& catalogue, const GaragePrices& prices) {
@@ -55,7 +63,9 @@ void BuildGarage(engine::Scene& scene, const Catalogue& catalogue, const GarageP
     game::CameraSwitch& cameras = BuildGarageWorld(scene, dealer);
 
     GameObject* canvasObject = scene.CreateGameObject("Canvas");
-    canvasObject->AddComponent<engine::Canvas>();
+    // Laid out for 1280×720; a 4:3 or 21:9 screen gets more room, never less.
+    // Laid out for 1280×720; a 4:3 or 21:9 screen gets more room, never less.
+    canvasObject->AddComponent<engine::Canvas>()->screenMatchMode = engine::ScreenMatchMode::Expand;
     auto& routes = *canvasObject->AddComponent<game::GoToCity>();
     GameObject* ui = canvasObject->CreateChild("GarageUI");
     engine::RectTransform::Ensure(*ui).Stretch();
@@ -67,26 +77,36 @@ void BuildGarage(engine::Scene& scene, const Catalogue& catalogue, const GarageP
     dealer.VornikCloudAndMore = menu.bar;
 
     GameObject* info = BuildCarCard(*ui, dealer);
-    const MapChooser maps = BuildMapChooser(*ui, routes);
-    // The tuning screen's root; the shops fill it once the dialogs and the effects exist (below).
-    GameObject* tuning = MakeTuningRoot(*ui);
-    BuildBottomRow(*ui, dealer, *maps.panel);
-    GameObject* cameraButtons = BuildCameraButtons(*ui, cameras);
-    BuildCarList(*ui, dealer, cameras, catalogue);
-    BuildChangeCarBlur(*ui, dealer);
-    const ExtrasPanels extras = BuildExtrasPanels(*ui, *canvasObject, *menu.bar, dollar, cameras);
-    Switches(*menu.contact, nullptr, extras.contact);
-    Bind(*menu.exit, *extras.contactUs, "ExitClick");
-
-    // The player's name, then the gift codes over it: the gift panel is opened by the player and must
-    // not sit under the name question a first run shows.
+    // The player's name and the first-run questions, under every panel the player opens (the map
+    // chooser covers the name rather than the name its title).
     GameObject* online = ui->CreateChild("Online");
     engine::RectTransform::Ensure(*online).Stretch();
     // Lowered so that the player's name sits below the menu bar rather than across it.
     engine::RectTransform::Ensure(*online).anchoredPosition = {0.0f, -80.0f};
-    BuildPlayerNamePanel(*online);
+    game::UserOnlineHandler* names = BuildPlayerNamePanel(*online);
+    // The name question and the announcement sit between the camera buttons and the car's card,
+    // above the bottom row.
+    engine::RectTransform::Ensure(*names->PlayerNamePanel).anchoredPosition = {kBetweenSides, 60.0f};
+    engine::RectTransform::Ensure(*names->AdminPanel).anchoredPosition = {kBetweenSides, 80.0f};
+    const MapChooser maps = BuildMapChooser(*ui, routes);
+    engine::RectTransform::Ensure(*maps.panel).anchoredPosition = {kBetweenSides, 40.0f};
+    // The tuning screen's root; the shops fill it once the dialogs and the effects exist (below).
+    GameObject* tuning = MakeTuningRoot(*ui);
+    BuildBottomRow(*ui, dealer, *maps.panel);
+    GameObject* cameraButtons = BuildCameraButtons(*ui, cameras);
+    const ExtrasPanels extras = BuildExtrasPanels(*ui, *canvasObject, *menu.bar, dollar, cameras);
+    // The car list over the free-coins offer that shares its corner.
+    BuildCarList(*ui, dealer, cameras, catalogue);
+    BuildChangeCarBlur(*ui, dealer);
+    Switches(*menu.contact, nullptr, extras.contact);
+    Bind(*menu.exit, *extras.contactUs, "ExitClick");
+
+    // The gift codes over everything of the garage but the settings: the gift panel is opened by the
+    // player and must not sit under the name question a first run shows.
     game::G_T* gift = BuildGiftCodePanel(*ui, dollar);
     gift->gameObject()->SetActive(false);
+    // Left of the car's card, as the name question.
+    engine::RectTransform::Ensure(*gift->gameObject()).anchoredPosition = {kBesideCard, 20.0f};
     AddCloseButton(*gift->gameObject());
     Switches(*menu.giftCode, nullptr, gift->gameObject());
 

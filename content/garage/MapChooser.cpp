@@ -15,7 +15,7 @@ using engine::GameObject;
 using namespace widgets;
 
 MapChooser BuildMapChooser(GameObject& ui, game::GoToCity& routes) {
-    GameObject* maps = Panel(ui, "Maps", kCentre, {0.0f, 40.0f}, {640.0f, 440.0f}, kPanel, false);
+    GameObject* maps = Panel(ui, "Maps", kCentre, {0.0f, 40.0f}, {620.0f, 440.0f}, kPanel, false);
     Label(*maps, "Title", "؟ﻢﯾﻭﺮﺑ ﺎﺠﮐ", {0.5f, 1.0f}, {0.0f, -15.0f}, {500.0f, 50.0f}, 32);
     const std::pair<const char*, const char*> buttons[] = {{"LoadCity", "ﺮﻬﺷ"},
                                                            {"Airport", "ﻩﺎﮔﺩﻭﺮﻓ"},

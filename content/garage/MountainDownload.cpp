@@ -29,8 +29,9 @@ game::AssetDownloader& BuildMountainDownload(GameObject& maps, engine::Button& l
 
     const glm::vec2 row = engine::RectTransform::Ensure(*levelSelect.gameObject()).anchoredPosition;
     // The offer lies over the entry while the map is not installed.
-    GameObject* offer = Panel(maps, "DownloadPanel", kCentre, row, {440.0f, 64.0f},
-                              engine::Color(0.05f, 0.05f, 0.08f, 0.85f));
+    GameObject* offer =
+        Panel(maps, "DownloadPanel", kCentre, row, {440.0f, 64.0f},
+              engine::Color(0.05f, 0.05f, 0.08f, 1.0f));  // opaque: the entry's caption must not show through
     Label(*offer, "Title", "ﻥﺎﺘﺴﻫﻮﮐ ﻩﺩﺎﺟ", kCentre, {90.0f, 0.0f}, {220.0f, 56.0f}, 24);
     d.DownloadBtn =
         MakeButton(*offer, "DownloadBtn", "ﺩﻮﻠﻧﺍﺩ", kCentre, {-120.0f, 0.0f}, {150.0f, 52.0f}, kBuy);

@@ -68,8 +68,10 @@ ShopPanel BuildPanel(GameObject& parent, const ShopContext& context, const PartS
     const game::PurchaseKey* key = game::ConfirmPurchaseItem::FindKey(row.purchaseKey);
     GameObject* panel =
         Panel(parent, std::string(entry.option) + "Panel", kBottom, {0.0f, 20.0f}, kStripSize, kBar, false);
-    Label(*panel, "Title", key ? std::string(key->title) : std::string(), kTopLeft, {20.0f, -10.0f},
-          {360.0f, 44.0f}, 30);
+    // The title reads from the right, as Persian does.
+    Label(*panel, "Title", key ? std::string(key->title) : std::string(), kTopRight, {-20.0f, -10.0f},
+          {360.0f, 44.0f}, 30)
+        ->alignment = engine::TextAnchor::MiddleRight;
 
     game::PartShop* shop = entry.add(*panel);
     if (row.purchaseSound) shop->Effects = context.effects;
@@ -84,17 +86,18 @@ ShopPanel BuildPanel(GameObject& parent, const ShopContext& context, const PartS
 
     if (auto* frames = dynamic_cast<game::GhabPelakPurchase*>(shop)) {
         frames->ActivePelak =
-            MakeButton(*panel, "ActivePelak", kShowPlate, kCentre, {-340.0f, -45.0f}, {240.0f, 72.0f});
+            MakeButton(*panel, "ActivePelak", kShowPlate, kCentre, {-290.0f, -45.0f}, {240.0f, 72.0f});
     } else {
         shop->IndexState = Label(*panel, "IndexState", "1", kCentre, {0.0f, 40.0f}, {200.0f, 56.0f}, 36);
     }
     if (auto* sound = dynamic_cast<game::SoundPartShop*>(shop)) {
-        sound->PlayHorn = MakeButton(*panel, "PlayHorn", kPlay, kCentre, {340.0f, -45.0f}, {220.0f, 72.0f});
+        // Between the buy button and "next", with a gap to each.
+        sound->PlayHorn = MakeButton(*panel, "PlayHorn", kPlay, kCentre, {290.0f, -45.0f}, {220.0f, 72.0f});
         sound->Horns = dynamic_cast<game::PolicySirenPurchase*>(shop) ? SirenClipIds() : HornClipIds();
     }
     if (auto* siren = dynamic_cast<game::PolicySirenPurchase*>(shop))
         siren->SilentText =
-            Label(*panel, "SilentText", kNoSiren, kCentre, {340.0f, 40.0f}, {260.0f, 50.0f}, 28)
+            Label(*panel, "SilentText", kNoSiren, kCentre, {290.0f, 40.0f}, {260.0f, 50.0f}, 28)
                 ->gameObject();
 
     if (context.purchase && key) context.purchase->*(key->seller) = shop;

@@ -39,6 +39,7 @@ constexpr char kLock[] = "ﻞﻔﻗ";
 constexpr glm::vec2 kStripSize{1240.0f, 220.0f};
 const engine::Color kTrack(0.25f, 0.27f, 0.32f, 1.0f);
 const engine::Color kPlate(0.95f, 0.95f, 0.92f, 1.0f);
+const engine::Color kPlateInk(0.06f, 0.06f, 0.08f, 1.0f);
 const engine::Color kLocked(0.0f, 0.0f, 0.0f, 0.6f);
 
 struct Strip {
@@ -51,8 +52,10 @@ Strip MakeStrip(GameObject& parent, const char* option, const char* purchaseKey)
     const game::PurchaseKey* key = game::ConfirmPurchaseItem::FindKey(purchaseKey);
     GameObject* panel =
         Panel(parent, std::string(option) + "Panel", kBottom, {0.0f, 20.0f}, kStripSize, kBar, false);
-    Label(*panel, "Title", key ? std::string(key->title) : std::string(), kTopLeft, {20.0f, -10.0f},
-          {360.0f, 44.0f}, 30);
+    // The title reads from the right, as Persian does.
+    Label(*panel, "Title", key ? std::string(key->title) : std::string(), kTopRight, {-20.0f, -10.0f},
+          {360.0f, 44.0f}, 30)
+        ->alignment = engine::TextAnchor::MiddleRight;
     return {panel, key};
 }
 
@@ -106,6 +109,7 @@ ShopPanel BuildPelakPanel(GameObject& parent, const ShopContext& context) {
         engine::RectTransform::Ensure(*character).Place(kCentre, at, {96.0f, 96.0f});
         auto* image = character->AddComponent<engine::Image>();
         image->raycastTarget = false;
+        image->color = kPlateInk;  // the characters are drawn white: dark ink on the light plate
         shop->*images[i] = image;
         shop->*buttons[i] =
             MakeButton(*strip.panel, "Button" + n, "+", kCentre, at - glm::vec2{0.0f, 84.0f}, {96.0f, 44.0f});
@@ -208,7 +212,19 @@ game::PurchaseAirport* AddAirportSeller(GameObject& airportButton, const ShopCon
     lock->GetComponent<engine::Image>()->raycastTarget = false;
     Label(*lock, "Label", kLock, kCentre, {}, {64.0f, 40.0f}, 20);
     seller->ImageLocked = lock;
-    if (auto* button = airportButton.GetComponent<engine::Button>()) Bind(*button, *seller, "EnterAirport");
+    if (auto* button = airportButton.GetComponent<engine::Button>()) {
+        Bind(*button, *seller, "EnterAirport");
+        // The question names what the airport costs (the button asks it while the map is locked).
+        if (context.purchase) {
+            engine::Ref<game::ConfirmPurchaseItem> question(context.purchase);
+            const std::string price = prices.airportPrice;
+            button->onClick.AddListener([question, price] {
+                if (question && question->SN == "Buy_Airport" && question->YouWant &&
+                    question->YouWant->text == question->output)
+                    question->YouWant->text = question->output + "\n" + price;
+            });
+        }
+    }
     if (context.purchase) context.purchase->Airport = seller;
     return seller;
 }

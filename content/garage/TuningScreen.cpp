@@ -182,7 +182,8 @@ game::TuningHandler* BuildTuningScreen(GameObject& root, GameObject& host, game:
             pages.push_back(page);
         }
         const std::string name = options[i].button;
-        const float x = (static_cast<float>(i % kPerPage) - 3.0f) * kButtonStep;
+        // Right to left, as Persian reads: a page's first option on the right.
+        const float x = (3.0f - static_cast<float>(i % kPerPage)) * kButtonStep;
         engine::Image* icon = nullptr;
         engine::Text* text = nullptr;
         engine::Button* button = OptionButton(*pages.back(), name, x, &icon, &text);

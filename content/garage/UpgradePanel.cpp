@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/Widgets.h"
+#include "content/garage/UpgradePriceLabels.h"
 #include "content/garage/UpgradePrices.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/BindOperation.h"
@@ -72,6 +73,10 @@ void BuildUpgradePanel(GameObject& ui, game::CarSelectionV3& dealer, GameObject&
          "ﺰﻣﺮﺗ",
          {&upgrades.BrakeLevel1, &upgrades.BrakeLevel2, &upgrades.BrakeLevel3, &upgrades.BrakeLevel4}},
     };
+    // Beside each button, what its next level costs.
+    auto& priceColumn = *panel->AddComponent<UpgradePriceLabels>();
+    priceColumn.handler = &upgrades;
+    priceColumn.maxText = "ﺮﺜﮐﺍﺪﺣ";
     float y = 165.0f;
     for (const Row& row : rows) {
         Label(*panel, std::string(row.name) + "Label", row.caption, kCentre, {-310.0f, y}, {150.0f, 40.0f},
@@ -86,7 +91,9 @@ void BuildUpgradePanel(GameObject& ui, game::CarSelectionV3& dealer, GameObject&
             *row.images[step] = image->GetComponent<engine::Image>();
         }
         engine::Button* call = MakeButton(*panel, std::string(row.name) + "Upgrade", "ﺎﻘﺗﺭﺍ", kCentre,
-                                          {265.0f, y}, {160.0f, 56.0f}, kBuy);
+                                          {235.0f, y}, {130.0f, 56.0f}, kBuy);
+        priceColumn.labels.push_back(
+            Label(*panel, std::string(row.name) + "Price", "", kCentre, {348.0f, y}, {90.0f, 40.0f}, 20));
         call->onClick.AddListener(engine::BindOperation(upgrades, "CallUpgrade", engine::Value(row.item)));
         y -= 75.0f;
     }

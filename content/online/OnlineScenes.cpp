@@ -85,7 +85,7 @@ constexpr const char* kOk = "ﻪﺷﺎﺑ";
 void BuildSaveAndLoad(engine::Scene& scene) {
     GameObject* canvas = scene.CreateGameObject("Canvas");
     canvas->SetTag("Destroy");
-    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<engine::Canvas>()->screenMatchMode = engine::ScreenMatchMode::Expand;
     engine::RectTransform::Ensure(*canvas).Stretch();
     canvas->AddComponent<engine::Image>()->color = engine::Color(0.05f, 0.06f, 0.08f, 1.0f);
 
@@ -185,13 +185,13 @@ game::UserOnlineHandler* BuildPlayerNamePanel(GameObject& parent) {
     GameObject* namePanel = Panel(parent, "PlayerNamePanel", {600.0f, 280.0f}, false, kPanel);
     handler->InName = Input(*namePanel, "InName", "ﺎﻤﺷ ﻡﺎﻧ", 40.0f, 600.0f);
     engine::Button* ok = MakeButton(*namePanel, "OK", kOk, {0.0f, -60.0f});
-    GameObject* admin = Panel(parent, "AdminPanel", {760.0f, 460.0f}, false, kPanel);
+    GameObject* admin = Panel(parent, "AdminPanel", {600.0f, 380.0f}, false, kPanel);
     engine::Text** lines[5] = {&handler->Line1, &handler->Line2, &handler->Line3, &handler->Line4,
                                &handler->Line5};
     for (int i = 0; i < 5; ++i)
-        *lines[i] = Label(*admin, "Line" + std::to_string(i + 1), "", {0.0f, 160.0f - 60.0f * i},
-                          {720.0f, 50.0f}, 24);
-    engine::Button* agree = MakeButton(*admin, "Agree", kOk, {0.0f, -180.0f});
+        *lines[i] = Label(*admin, "Line" + std::to_string(i + 1), "", {0.0f, 145.0f - 50.0f * i},
+                          {560.0f, 46.0f}, 24);
+    engine::Button* agree = MakeButton(*admin, "Agree", kOk, {0.0f, -135.0f});
     handler->PlayerNamePanel = namePanel;
     handler->AdminPanel = admin;
     engine::Ref<game::UserOnlineHandler> ref(handler);

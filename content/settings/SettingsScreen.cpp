@@ -62,9 +62,15 @@ engine::Text* AddLabel(GameObject& parent, std::string name, std::string text, g
     return label;
 }
 
-// A row's caption, right-aligned against the row's controls (the captions are Persian).
+// The screen reads right to left, as Persian does: a row's caption on the right, its controls to
+// the left of it, the first option next to the caption.
+constexpr float kCaptionX = 400.0f;      // the caption's centre (300 px wide, right-aligned)
+constexpr float kFirstOptionX = 150.0f;  // the first option's centre; later ones go left
+constexpr float kOptionStep = 176.0f;
+
+// A row's caption, right of the row's controls.
 void AddRowLabel(GameObject& panel, int row, std::string caption, float y) {
-    AddLabel(panel, "Label_" + std::to_string(row), std::move(caption), {-400.0f, y}, {300.0f, 58.0f})
+    AddLabel(panel, "Label_" + std::to_string(row), std::move(caption), {kCaptionX, y}, {300.0f, 58.0f})
         ->alignment = engine::TextAnchor::MiddleRight;
 }
 
@@ -97,15 +103,16 @@ engine::Slider* AddSlider(GameObject& parent, std::string name, glm::vec2 positi
     return slider;
 }
 
-// One row of a panel: a caption on the left and its option buttons (field name, caption).
+// One row of a panel: a caption on the right and its option buttons (field name, caption) from right to
+// left.
 void AddRow(game::Settings& settings, GameObject& panel, int row, std::string caption,
             std::vector<std::pair<std::string, std::string>> options) {
     const float y = -60.0f - 84.0f * static_cast<float>(row);
     AddRowLabel(panel, row, std::move(caption), y);
-    float x = -150.0f;
+    float x = kFirstOptionX;
     for (auto& [field, text] : options) {
         Hold(settings, *AddButton(panel, field, std::move(text), {x, y})->gameObject());
-        x += 176.0f;
+        x -= kOptionStep;
     }
 }
 
@@ -114,7 +121,8 @@ engine::Slider* AddSliderRow(game::Settings& settings, GameObject& panel, int ro
                              std::string caption, float min, float max, std::string_view handler) {
     const float y = -60.0f - 84.0f * static_cast<float>(row);
     AddRowLabel(panel, row, std::move(caption), y);
-    engine::Slider* slider = AddSlider(panel, std::move(field), {110.0f, y}, min, max);
+    engine::Slider* slider =
+        AddSlider(panel, std::move(field), {kFirstOptionX + 80.0f - 260.0f, y}, min, max);
     Hold(settings, *slider->gameObject());
     auto call = Bound(settings, handler, engine::ValueKind::Object);
     slider->onValueChanged.AddListener(
@@ -139,7 +147,8 @@ void AddMusicControls(GameObject& panel, game::MusicPlayer& music, int row) {
     AddRowLabel(panel, row, "ﻦﻣ ﯽﻘﯿﺳﻮﻣ", y);
     const std::pair<const char*, const char*> controls[] = {
         {"PrevMusic", "|<"}, {"Play", ">"}, {"Stop", "||"}, {"NextMusic", ">|"}, {"LoadMusicMa", "ﯼﺭﺍﺬﮔﺭﺎﺑ"}};
-    float x = -150.0f;
+    // The player's controls keep their usual order (|< first), ending next to the caption.
+    float x = kFirstOptionX + 80.0f - 60.0f - 136.0f * static_cast<float>(std::size(controls) - 1);
     for (const auto& [operation, caption] : controls) {
         engine::Button* button =
             AddButton(panel, std::string("Music") + operation, caption, {x, y}, {120.0f, 58.0f});
@@ -185,13 +194,15 @@ SettingsScreen BuildSettingsScreen(GameObject& canvas) {
     const std::pair<const char*, const char*> tabs[] = {{"Graphic", "ﮏﯿﻓﺍﺮﮔ"},    {"Traffic", "ﮏﯿﻓﺍﺮﺗ"},
                                                         {"Sound", "ﺍﺪﺻ"},         {"Controller", "ﻝﺮﺘﻨﮐ"},
                                                         {"DamageSystem", "ﺐﯿﺳﺁ"}, {"About", "ﻩﺭﺎﺑﺭﺩ"}};
-    float x = -500.0f;
+    // The tabs from right to left, the first on the right, clear of the close button in the corner.
+    constexpr float kTabWidth = 170.0f, kTabStep = 180.0f;
+    float x = 1240.0f * 0.5f - 10.0f - 56.0f - 16.0f - kTabWidth * 0.5f;
     for (const auto& [field, caption] : tabs) {
-        engine::Button* button = AddButton(*root, field, caption, {x, -40.0f}, {190.0f, 60.0f});
+        engine::Button* button = AddButton(*root, field, caption, {x, -40.0f}, {kTabWidth, 60.0f});
         button->GetComponent<engine::Image>()->color =
             *engine::Color::ParseHtml(game::Settings::TabNormalColor);
         Hold(settings, *button->gameObject());
-        x += 200.0f;
+        x -= kTabStep;
     }
 
     GameObject& graphic = AddPanel(settings, *root, "GraphicPanel");

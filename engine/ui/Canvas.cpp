@@ -14,6 +14,7 @@ float Canvas::ScaleFactor() const {
     float refH = referenceResolution.y > 0.0f ? referenceResolution.y : 720.0f;
     float w = screen.width > 0 ? static_cast<float>(screen.width) : refW;
     float h = screen.height > 0 ? static_cast<float>(screen.height) : refH;
+    if (screenMatchMode == ScreenMatchMode::Expand) return std::min(w / refW, h / refH);
     float match = std::clamp(std::isfinite(matchWidthOrHeight) ? matchWidthOrHeight : 0.5f, 0.0f, 1.0f);
     float logWidth = std::log2(w / refW);
     float logHeight = std::log2(h / refH);

@@ -7,6 +7,15 @@
 
 namespace engine {
 
+/// How a canvas's scale follows the screen.
+enum class ScreenMatchMode {
+    /// Blend matching the width and the height by matchWidthOrHeight (log space).
+    MatchWidthOrHeight,
+    /// The smaller of the two ratios: the whole reference rectangle is always on screen, and the
+    /// longer side of the screen gets more room (screens laid out for 1280×720 fit 4:3 and 21:9).
+    Expand,
+};
+
 /// Marks the root of a UI tree. Its widgets are laid out in reference pixels
 /// (referenceResolution, 1280×720 by default) and the whole canvas is scaled to the screen:
 /// the scale blends matching the width (0) and matching the height (1) by matchWidthOrHeight,
@@ -18,6 +27,7 @@ public:
     int sortOrder = 0;
     glm::vec2 referenceResolution{1280.0f, 720.0f};
     float matchWidthOrHeight = 0.5f;
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
 
     /// Screen pixels per reference pixel for the engine's current screen size.
     float ScaleFactor() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/text/BidiText.h"
 #include "engine/ui/GuardedEvent.h"
 #include "engine/ui/Text.h"
 
@@ -48,7 +49,7 @@ std::string InputField::Validate(std::string_view text) const {
 }
 
 std::string InputField::DisplayText() const {
-    if (contentType != InputContentType::Password) return text_;
+    if (contentType != InputContentType::Password) return BidiText::ToVisual(text_);
     std::string masked;
     for (size_t i = 0; i < text_.size(); i += SequenceLength(static_cast<unsigned char>(text_[i])))
         masked += '*';

@@ -36,7 +36,7 @@ public:
     /// Filters and cuts the text, then notifies onValueChanged when it changed.
     void SetText(std::string_view text);
     void SetTextWithoutNotify(std::string_view text);
-    /// The text as drawn: masked for passwords.
+    /// The text as drawn: masked for passwords, otherwise shaped and in visual order (text() stays as typed).
     std::string DisplayText() const;
     /// What SetText would store for `text`.
     std::string Validate(std::string_view text) const;

@@ -82,8 +82,10 @@ SpriteImage PlateFrame(int index) {
     static const Look kLooks[kPlateFrames] = {
         {{0.97f, 0.97f, 0.95f, 1}, {0.08f, 0.08f, 0.08f, 1}, {0.05f, 0.22f, 0.62f, 1}},  // private
         {{0.98f, 0.80f, 0.10f, 1}, {0.10f, 0.10f, 0.10f, 1}, {0.05f, 0.22f, 0.62f, 1}},  // taxi
-        {{0.80f, 0.12f, 0.12f, 1}, {0.95f, 0.95f, 0.95f, 1}, {0.10f, 0.10f, 0.10f, 1}},  // government
-        {{0.10f, 0.10f, 0.12f, 1}, {0.75f, 0.76f, 0.80f, 1}, {0.20f, 0.55f, 0.30f, 1}},  // sport
+        // The characters are drawn in dark ink on every board, so every board is light enough to read them
+        // on.
+        {{0.96f, 0.62f, 0.58f, 1}, {0.62f, 0.08f, 0.08f, 1}, {0.10f, 0.10f, 0.10f, 1}},  // government
+        {{0.78f, 0.80f, 0.84f, 1}, {0.10f, 0.10f, 0.12f, 1}, {0.20f, 0.55f, 0.30f, 1}},  // sport
     };
     const Look& look = kLooks[index];
     constexpr float W = 256, H = 56;

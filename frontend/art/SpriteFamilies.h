@@ -28,6 +28,8 @@ SpriteImage Sticker(int index, const ArtFonts& fonts);
 /// A maker's badge; `make` is the name between "logos/" and ".png".
 SpriteImage Logo(std::string_view make, const ArtFonts& fonts);
 std::optional<SpriteImage> Environment(std::string_view name);
+/// The loading panel's picture of a map (garage, city, airport, mountain, parking); 640×360, opaque.
+std::optional<SpriteImage> LoadingPicture(std::string_view map);
 std::optional<SpriteImage> UiIcon(std::string_view name);
 
 /// Blends `mask` centred on (cx, cy).

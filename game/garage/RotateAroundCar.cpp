@@ -21,6 +21,8 @@ constexpr float kDragScale = 0.002f;
 constexpr float kMouseDragScale = 0.4f;
 constexpr float kFovBelowBound = 30.0f;
 constexpr float kFovAboveBound = 60.0f;
+// The least the orbit view spans at its target, in metres (about a wheel and its arch).
+constexpr float kClosestView = 2.5f;
 
 // Unsigned angle in degrees between two unit vectors.
 float AngleBetween(const glm::vec3& a, const glm::vec3& b) {
@@ -86,6 +88,12 @@ void RotateAroundCar::Zoom() {
     }
     if (camera->fieldOfView < ZoomMinBound) camera->fieldOfView = kFovBelowBound;
     if (camera->fieldOfView > ZoomMaxBound) camera->fieldOfView = kFovAboveBound;
+    // Zooming in stops while the view still spans kClosestView metres at the target: the camera never
+    // looks into the car's body.
+    if (currentDistance > 0.05f) {
+        const float closest = glm::degrees(2.0f * std::atan(0.5f * kClosestView / currentDistance));
+        if (camera->fieldOfView < closest) camera->fieldOfView = std::min(closest, ZoomMaxBound);
+    }
 }
 
 void RotateAroundCar::Turn() {

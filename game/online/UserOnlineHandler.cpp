@@ -6,6 +6,7 @@
 #include "engine/core/Need.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/text/BidiText.h"
 #include "game/boot/DATA.h"
 #include "game/boot/Dollar.h"
 #include "game/boot/GameData.h"
@@ -76,7 +77,8 @@ void UserOnlineHandler::OkName() {
 void UserOnlineHandler::UpdatePlayerName() {
     engine::PlayerPrefs& prefs = PlainPrefs(engine());
     if (prefs.GetInt(StoreKeys::ISsetName) != 0)
-        engine::Need(PlayerNameText, kOwner, "PlayerNameText").text = prefs.GetString(StoreKeys::PlayerName);
+        engine::Need(PlayerNameText, kOwner, "PlayerNameText").text =
+            engine::BidiText::ToVisual(prefs.GetString(StoreKeys::PlayerName));
 }
 
 std::string UserOnlineHandler::SeenKey(std::string_view key) {

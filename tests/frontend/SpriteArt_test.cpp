@@ -151,7 +151,9 @@ TEST_F(SpriteArtTest, NamesNoGeneratorKnowsGiveNothing) {
                              "logos/tarlan",
                              "ui/nothing",
                              "textures/wood",
-                             "loading/city.png"})
+                             "loading/moon.png",
+                             "loading/city",
+                             "loading/.png"})
         EXPECT_FALSE(art->Generate(name)) << name;
 }
 
@@ -164,6 +166,33 @@ TEST_F(SpriteArtTest, TheUiIconsAreWhiteSoTheirTintShows) {
             EXPECT_GT(centreLeft[0] + centreLeft[1] + centreLeft[2], 3 * 180) << name;
         }
         EXPECT_GT(InkedPixels(*icon, 0, 0, icon->width, icon->height), 100) << name;
+    }
+}
+
+// The loading panel's pictures: one per map, opaque, each its own scene.
+TEST_F(SpriteArtTest, EveryMapHasItsOwnLoadingPicture) {
+    std::vector<SpriteImage> pictures;
+    for (const char* map : {"garage", "city", "airport", "mountain", "parking"}) {
+        std::optional<SpriteImage> picture = art->Generate(std::string("loading/") + map + ".png");
+        ASSERT_TRUE(picture) << map;
+        EXPECT_EQ(picture->width, 640) << map;
+        EXPECT_EQ(picture->height, 360) << map;
+        EXPECT_FALSE(picture->transparent()) << map;
+        for (const SpriteImage& other : pictures) EXPECT_GT(Difference(other, *picture), 20.0) << map;
+        pictures.push_back(std::move(*picture));
+    }
+}
+
+// The characters are drawn in dark ink on every plate board: each board is light where they stand.
+TEST_F(SpriteArtTest, EveryPlateBoardIsLightUnderTheCharacters) {
+    for (int frame = 0; frame < 4; ++frame) {
+        std::optional<SpriteImage> board = art->Generate("pelak/frame" + std::to_string(frame));
+        ASSERT_TRUE(board);
+        for (int x : {60, 120, 180}) {
+            const std::uint8_t* p = board->At(x, 28);
+            const double luminance = (0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2]) / 255.0;
+            EXPECT_GT(luminance, 0.5) << "frame " << frame << " x " << x;
+        }
     }
 }
 

@@ -57,6 +57,26 @@ TEST(RectTransformTest, TheCanvasCoversTheScaledScreen) {
     EXPECT_GT(wide.width / wide.height, 1280.0f / 720.0f);
 }
 
+TEST(RectTransformTest, AnExpandingCanvasAlwaysHoldsTheReferenceRectangle) {
+    struct Case {
+        int width, height;
+        Rect canvas;
+    };
+    for (const Case& c : std::vector<Case>{{1280, 720, {0, 0, 1280, 720}},
+                                           {1024, 768, {0, 0, 1280, 960}},
+                                           {2560, 1080, {0, 0, 2560.0f / 1.5f, 720}},
+                                           {640, 360, {0, 0, 1280, 720}}}) {
+        UiWorld w;
+        GameObject* canvas = w.MakeCanvas("C");
+        canvas->GetComponent<Canvas>()->screenMatchMode = ScreenMatchMode::Expand;
+        engine::Screen::Of(w.engine).width = c.width;
+        engine::Screen::Of(w.engine).height = c.height;
+        Rect r = canvas->GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_FLOAT_EQ(r.width, c.canvas.width) << c.width << "x" << c.height;
+        EXPECT_FLOAT_EQ(r.height, c.canvas.height) << c.width << "x" << c.height;
+    }
+}
+
 TEST(WidgetAtTest, FindsTheTopmostRaycastTarget) {
     UiWorld w;
     GameObject* back = w.MakeCanvas("Back", 0);

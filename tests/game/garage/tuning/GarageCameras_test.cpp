@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+
+#include <glm/trigonometric.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -98,6 +101,12 @@ TEST(RotateAroundCar, OneWheelNotchChangesTheFieldOfViewByFifteen) {
     engine::Input::Of(*rig.e).AddScroll({0.0f, -2.0f});
     rig.Frame();
     EXPECT_FLOAT_EQ(rig.view->fieldOfView, 75.0f);
+    // However far the wheel turns in, the view keeps 2.5 m of the car in sight at the 5-m orbit.
+    for (int i = 0; i < 10; ++i) {
+        engine::Input::Of(*rig.e).AddScroll({0.0f, 1.0f});
+        rig.Frame();
+    }
+    EXPECT_NEAR(rig.view->fieldOfView, glm::degrees(2.0f * std::atan(1.25f / 5.0f)), 1e-3f);
 }
 
 TEST(RotateAroundCar, WithoutATargetItOrbitsAPointInFrontOfTheCamera) {
