@@ -173,7 +173,7 @@ void BM_DownloadToDrivableMountainMap(benchmark::State& state) {
         game.Until([&] {
             ++start;
             return game.engine->sceneManager().activeSceneName() == "chalosmap" &&
-                   engine::GetPlayerVehicleManager(*game.engine).activePlayerVehicle() != nullptr;
+                   engine::PlayerVehicleManager::Of(*game.engine).activePlayerVehicle() != nullptr;
         });
         frames = start;
         if (game.engine->sceneManager().activeSceneName() != "chalosmap") {

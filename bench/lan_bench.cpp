@@ -9,6 +9,7 @@
 #include "content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/device/HeadlessDeviceServices.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/net/Network.h"
 #include "engine/net/NetworkIdentity.h"
@@ -82,7 +83,7 @@ void BM_InputToHostFrames(benchmark::State& state) {
     float steer = 1.0f;
     for (auto _ : state) {
         steer = -steer;
-        client.engine->input().SetAxis("steer", steer);
+        engine::Input::Of(*client.engine).SetAxis("steer", steer);
         int n = 0;
         for (; n < 120; ++n) {
             TickBoth(host, client);
