@@ -151,6 +151,7 @@ void CityMap::Build(engine::Scene& scene, bool localMulti) {
     kit::AddDrivingControls(scene);
     if (!localMulti) CityJobs::Build(scene);
     kit::AddPauseMenu(scene);
+    if (!localMulti) kit::AddHandlingChoice(scene, kit::HandlingChoice::City);
 }
 
 }  // namespace content

@@ -2,12 +2,16 @@
 
 #include <utility>
 
+#include "game/drive/DrivingSetup.h"
 #include "game/garage/UpgradeCar.h"
+#include "game/settings/StoredSettings.h"
 
 namespace game {
 
 void InstallGameRules(engine::Engine& engine, GameRuleData data) {
     InstallUpgradeCar(engine, std::move(data.upgradeSteps));
+    StoredSettings::Install(engine);
+    DrivingSetup::Install(engine);
 }
 
 }  // namespace game
