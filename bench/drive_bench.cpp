@@ -41,7 +41,7 @@ void BM_CityMinute(benchmark::State& state) {
         data.SetInt("TrafficDis", 150);
         engine.sceneManager().LoadScene("City");
         for (int i = 0; i < 5; ++i) engine.Tick(kFrame);
-        engine::CarController* car = engine::GetPlayerVehicleManager(engine).activePlayerVehicle();
+        engine::CarController* car = engine::PlayerVehicleManager::Of(engine).activePlayerVehicle();
         engine::GameObject* route = engine.Find("TrafficLanes/LaneNS3");
         if (!car || !route) {
             state.SkipWithError("no player car or route in City");

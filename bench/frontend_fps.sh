@@ -69,7 +69,9 @@ SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2 \
   cat "$work/run.err" >&2; exit 1; }
 
 log=$data/log.txt
-echo "renderer: $(grep -m1 -o 'llvmpipe[^,]*' "$log" 2>/dev/null || echo 'Mesa (software)'), 1280x720, 2 cores"
+# The game logs the OpenGL renderer it got when the window opens ("frontend: renderer NAME, OpenGL ...").
+renderer=$(grep -m1 -o 'frontend: renderer .*' "$log" | sed 's/^frontend: renderer //') || true
+echo "renderer: ${renderer:-not logged}, 1280x720, 2 cores"
 # A scene's pass split (when profiled) is logged just after its frame summary.
 grep -o 'frames in .*\|ms per frame by pass.*' "$log" |
   awk '/^frames in (Splash|Loading)/ { skip = 1; next } /^frames in/ { skip = 0 } !skip' | grep . || {

@@ -45,7 +45,7 @@ double CityFrame(bool withJobs, benchmark::State& state) {
     data.SetInt("TrafficDis", 150);
     engine.sceneManager().LoadScene("City");
     for (int i = 0; i < 150; ++i) engine.Tick(kFrame);  // past the 2-s player-car lookups
-    engine::CarController* car = engine::GetPlayerVehicleManager(engine).activePlayerVehicle();
+    engine::CarController* car = engine::PlayerVehicleManager::Of(engine).activePlayerVehicle();
     auto* job = engine.FindObjectOfType<game::CargoController>();
     if (!car || !job || !job->LitPickup()) {
         state.SkipWithError("no player car or cargo job in City");

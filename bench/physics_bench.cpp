@@ -1,12 +1,14 @@
 // One fixed physics step with 31 cars driving on a plane: the engine layer (the scene's physics world
 // with 31 CarControllers, transform sync and events) against a plain Bullet world with the same 31
-// raycast vehicles and nothing else. Goal: the engine step within 1.5x the plain one.
+// raycast vehicles and nothing else, whose wheel rays skip their own car as the engine's do. Goal:
+// the engine step within 1.1x the plain one. BM_PlainBulletStepOwnBodyRays keeps Bullet's default
+// ray caster, which also tests every wheel ray against the car's own body.
 #include <benchmark/benchmark.h>
 
+#include "bench/support/BulletBaseline.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/BulletBaseline.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -40,25 +42,31 @@ engine::Template CarTemplate() {
             }};
 }
 
-void BM_PlainBulletStep(benchmark::State& state) {
-    engine::BulletBaseline world(kCars);
+void PlainStep(benchmark::State& state, bool ownBodyRays) {
+    bench::BulletBaseline world(kCars, ownBodyRays);
     for (int i = 0; i < 100; ++i) world.Step(kStep);
     for (auto _ : state) world.Step(kStep);
     state.counters["kmh"] = world.AverageSpeed();
+}
+void BM_PlainBulletStep(benchmark::State& state) {
+    PlainStep(state, false);
+}
+void BM_PlainBulletStepOwnBodyRays(benchmark::State& state) {
+    PlainStep(state, true);
 }
 
 void BM_EngineLayerStep(benchmark::State& state) {
     engine::Engine engine;
     engine.log().SetEchoToStderr(false);
-    engine::Physics& physics = engine::GetPhysics(engine);
+    engine::Physics& physics = engine::Physics::Of(engine);
     engine::GameObject* ground = engine.CreateGameObject("Ground");
     ground->AddComponent<engine::MeshCollider>()->SetGrid(2000.0f, 2000.0f, 1, 1);
     engine::Template car = CarTemplate();
     std::vector<engine::CarController*> cars;
     for (int i = 0; i < kCars; ++i) {
         glm::vec3 at((i % 8) * 30.0f - 105.0f, 0.3f, (i / 8) * 30.0f - 45.0f);
-        auto* c = engine::GetPlayerVehicleManager(engine).SpawnVehicle(car, at, glm::quat(1, 0, 0, 0), false,
-                                                                       true, true);
+        auto* c = engine::PlayerVehicleManager::Of(engine).SpawnVehicle(car, at, glm::quat(1, 0, 0, 0), false,
+                                                                        true, true);
         c->maxspeed = 60.0f;
         c->gasInput = 1.0f;
         c->steerInput = 0.3f;
@@ -74,4 +82,8 @@ void BM_EngineLayerStep(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_PlainBulletStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlainBulletStepOwnBodyRays)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_EngineLayerStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -16,6 +16,8 @@ struct WindowOptions {
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
+    /// Whether the platform may wait for the display's refresh (the "vsync" setting); the game's
+    /// QualitySettings::vSyncCount then says whether it does.
     bool vsync = true;
     /// Saved (PNG) after perFrame returns false, or at exit when set.
     std::string screenshotPath;
@@ -37,8 +39,8 @@ struct WindowOptions {
     std::string bindingsPath;
 };
 
-/// Opens the window and runs the game loop on `engine` until the window is closed, the engine asks
-/// to quit or perFrame returns false. Returns the process exit code.
+/// Opens the window and runs the game loop (WindowedLoop) on `engine` until the window is closed,
+/// the engine asks to quit or perFrame returns false. Returns the process exit code.
 int RunWindowed(engine::Engine& engine, const WindowOptions& options);
 
 /// Whether a display is reachable: DISPLAY or WAYLAND_DISPLAY is set and SDL video initialises.

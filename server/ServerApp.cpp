@@ -61,12 +61,21 @@ int ServerApp::Serve(const std::vector<std::string>& args) {
         ContentFiles content(settings.contentDir);
         PasswordHasher hasher({static_cast<unsigned long long>(settings.argonOps),
                                static_cast<size_t>(settings.argonMemKiB) * 1024},
-                              static_cast<size_t>(settings.hashConcurrency));
+                              static_cast<size_t>(settings.hashConcurrency),
+                              static_cast<size_t>(settings.hashQueue));
         CredentialCache credentials(std::chrono::seconds(settings.credentialCacheSeconds), 200000);
-        LoginThrottle throttle(LoginThrottle::Limits{
-            settings.loginFailuresPerAccount, settings.loginFailuresPerAddress, settings.loginWindowSeconds});
-        GameService service(*database, hasher, credentials, throttle,
-                            GameService::Limits{settings.maxSaveBytes, settings.maxFieldBytes});
+        LoginThrottle throttle(LoginThrottle::Limits{settings.loginFailuresPerAddress,
+                                                     settings.loginFailuresPerAccount,
+                                                     settings.loginWindowSeconds, settings.maxDelaySeconds});
+        GameService::Limits limits;
+        limits.maxSaveBytes = settings.maxSaveBytes;
+        limits.maxFieldBytes = settings.maxFieldBytes;
+        limits.registersPerAddress = settings.registersPerAddress;
+        limits.giftFailuresPerAddress = settings.giftFailuresPerAddress;
+        limits.giftFailuresPerDevice = settings.giftFailuresPerDevice;
+        limits.registrationsAtOnce = settings.registrationsAtOnce;
+        GameService service(*database, hasher, credentials, throttle, limits, {},
+                            [&log](const std::string& text) { log.Notice(text); });
 
         HttpServer::Options options;
         options.host = settings.listenHost;
@@ -78,6 +87,11 @@ int ServerApp::Serve(const std::vector<std::string>& args) {
         options.formLimits = FormData::Limits{static_cast<size_t>(settings.maxFields), 64,
                                               static_cast<size_t>(settings.maxSaveBytes) + 1};
         options.readTimeoutSeconds = settings.readTimeoutSeconds;
+        options.eventThreads = settings.eventThreads;
+        options.maxConnections = settings.maxConnections;
+        options.connectionsPerAddress = settings.connectionsPerAddress;
+        options.connectionMemoryBytes = static_cast<size_t>(settings.connectionMemoryKiB) * 1024;
+        options.bodyMemoryBytes = static_cast<size_t>(settings.bodyMemoryMiB) << 20;
         options.keepAliveMax = settings.keepAliveMax;
         options.trustForwardedFor = settings.trustForwardedFor;
         HttpServer http(service, content, log, options);

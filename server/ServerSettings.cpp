@@ -49,8 +49,23 @@ const std::vector<Option>& Options() {
          [](ServerSettings& s, const std::string& v) { return !(s.tlsKey = v).empty(); }},
         {"--allow-plain-http", nullptr, "allow plain HTTP on a non-loopback address (behind a TLS proxy)",
          [](ServerSettings& s, const std::string&) { return s.allowPlainHttp = true; }},
-        {"--threads", "N", "request threads = concurrent connections served (default 64)",
+        {"--threads", "N", "worker threads: requests answered at once (default 32)",
          [](ServerSettings& s, const std::string& v) { return ParseNumber(v, s.threads, 1); }},
+        {"--event-threads", "N", "threads serving the sockets (default 4)",
+         [](ServerSettings& s, const std::string& v) { return ParseNumber(v, s.eventThreads, 1); }},
+        {"--max-connections", "N", "open connections at most, all clients together (default 1000)",
+         [](ServerSettings& s, const std::string& v) { return ParseNumber(v, s.maxConnections, 1); }},
+        {"--connections-per-address", "N",
+         "open connections per client address (default 64; not applied with --trust-forwarded-for)",
+         [](ServerSettings& s, const std::string& v) { return ParseNumber(v, s.connectionsPerAddress, 1); }},
+        {"--connection-memory-kib", "N", "memory of one connection, request headers included (default 32)",
+         [](ServerSettings& s, const std::string& v) {
+             return ParseNumber(v, s.connectionMemoryKiB, std::int64_t{8});
+         }},
+        {"--body-memory-mib", "N", "request bodies held at once, all connections together (default 256)",
+         [](ServerSettings& s, const std::string& v) {
+             return ParseNumber(v, s.bodyMemoryMiB, std::int64_t{8});
+         }},
         {"--db-pool", "N", "database connections per instance (default 16)",
          [](ServerSettings& s, const std::string& v) { return ParseNumber(v, s.databasePool, 1); }},
         {"--max-save-bytes", "N", "largest \"Items\" accepted by SaveGame (default 1048576)",
@@ -76,18 +91,42 @@ const std::vector<Option>& Options() {
          [](ServerSettings& s, const std::string& v) {
              return ParseNumber(v, s.credentialCacheSeconds, std::int64_t{0});
          }},
-        {"--login-failures-per-account", "N",
-         "failed logins per account and window before refusing (default 5)",
-         [](ServerSettings& s, const std::string& v) {
-             return ParseNumber(v, s.loginFailuresPerAccount, std::int64_t{1});
-         }},
-        {"--login-failures-per-address", "N", "failed logins per client address and window (default 20)",
+        {"--hash-queue", "N",
+         "new password hashes queued at most; more registrations get \"busy\" (default 16)",
+         [](ServerSettings& s, const std::string& v) { return ParseNumber(v, s.hashQueue, 1); }},
+        {"--registrations-at-once", "N", "registrations worked on at once; more get \"busy\" (default 4)",
+         [](ServerSettings& s, const std::string& v) { return ParseNumber(v, s.registrationsAtOnce, 1); }},
+        {"--login-failures-per-address", "N",
+         "failed logins per client address before growing delays (default 5)",
          [](ServerSettings& s, const std::string& v) {
              return ParseNumber(v, s.loginFailuresPerAddress, std::int64_t{1});
          }},
-        {"--login-window-seconds", "N", "length of the failed-login window (default 900)",
+        {"--login-failures-per-account", "N",
+         "failed logins of one account before addresses that failed are slowed further (default 20)",
+         [](ServerSettings& s, const std::string& v) {
+             return ParseNumber(v, s.loginFailuresPerAccount, std::int64_t{1});
+         }},
+        {"--login-window-seconds", "N", "failures are forgotten after this long without one (default 3600)",
          [](ServerSettings& s, const std::string& v) {
              return ParseNumber(v, s.loginWindowSeconds, std::int64_t{1});
+         }},
+        {"--max-delay-seconds", "N",
+         "longest delay between two guesses of one address or device (default 600)",
+         [](ServerSettings& s, const std::string& v) {
+             return ParseNumber(v, s.maxDelaySeconds, std::int64_t{1});
+         }},
+        {"--registers-per-address", "N",
+         "registrations per client address and day before delays (default 10)",
+         [](ServerSettings& s, const std::string& v) {
+             return ParseNumber(v, s.registersPerAddress, std::int64_t{1});
+         }},
+        {"--gift-failures-per-address", "N", "wrong gift codes per client address before delays (default 60)",
+         [](ServerSettings& s, const std::string& v) {
+             return ParseNumber(v, s.giftFailuresPerAddress, std::int64_t{1});
+         }},
+        {"--gift-failures-per-device", "N", "wrong gift codes per device id before delays (default 10)",
+         [](ServerSettings& s, const std::string& v) {
+             return ParseNumber(v, s.giftFailuresPerDevice, std::int64_t{1});
          }},
         {"--trust-forwarded-for", nullptr,
          "take the client address from X-Forwarded-For (only behind a proxy)",
@@ -100,7 +139,7 @@ const std::vector<Option>& Options() {
              s.sqliteSyncFull = v == "full";
              return true;
          }},
-        {"--read-timeout", "SECONDS", "time allowed to send a request (default 10)",
+        {"--read-timeout", "SECONDS", "a connection idle this long is closed (default 10)",
          [](ServerSettings& s, const std::string& v) { return ParseNumber(v, s.readTimeoutSeconds, 1); }},
         {"--keep-alive-max", "N", "requests per kept-alive connection (default 1000)",
          [](ServerSettings& s, const std::string& v) { return ParseNumber(v, s.keepAliveMax, 1); }},

@@ -17,7 +17,12 @@ struct ServerSettings {
     std::string tlsCert;
     std::string tlsKey;
     bool allowPlainHttp = false;
-    int threads = 64;
+    int threads = 32;
+    int eventThreads = 4;
+    int maxConnections = 1000;
+    int connectionsPerAddress = 64;
+    std::int64_t connectionMemoryKiB = 32;
+    std::int64_t bodyMemoryMiB = 256;
     int databasePool = 16;
     std::int64_t maxSaveBytes = 1 << 20;
     std::int64_t maxFieldBytes = 1024;
@@ -26,9 +31,15 @@ struct ServerSettings {
     std::int64_t argonMemKiB = 65536;
     int hashConcurrency = 4;
     std::int64_t credentialCacheSeconds = 120;
-    std::int64_t loginFailuresPerAccount = 5;
-    std::int64_t loginFailuresPerAddress = 20;
-    std::int64_t loginWindowSeconds = 900;
+    std::int64_t loginFailuresPerAccount = 20;
+    std::int64_t loginFailuresPerAddress = 5;
+    std::int64_t loginWindowSeconds = 3600;
+    std::int64_t maxDelaySeconds = 600;
+    std::int64_t registersPerAddress = 10;
+    std::int64_t giftFailuresPerAddress = 60;
+    std::int64_t giftFailuresPerDevice = 10;
+    int hashQueue = 16;
+    int registrationsAtOnce = 4;
     bool trustForwardedFor = false;
     std::string accessLog = "-";  // "-" stderr, "off", or a file path
     bool sqliteSyncFull = true;

@@ -38,6 +38,7 @@ constexpr int kExportVersion = 1;
 
 struct Options {
     std::optional<fs::path> dataDir;
+    std::optional<fs::path> store;  // a store file of its own (a moved-aside one), read by salvage
     std::optional<fs::path> config;
     std::vector<std::string> overrides;
     std::vector<std::string> words;  // the subcommand and its arguments
@@ -101,6 +102,7 @@ private:
     }
 
     fs::path StoreFile() const {
+        if (options_.store) return *options_.store;
         return engine::DataFolder{options_.dataDir.value_or(engine::DataFolder::Default())}.PrefsFile();
     }
     // Opens the store for reading; a store file that does not exist is an error.
@@ -177,7 +179,14 @@ int Tool::OpenForReading() {
     std::error_code ec;
     if (!fs::exists(file, ec)) return Fail("no store at " + file.string());
     try {
-        prefs_ = PlayerPrefs::OpenReadOnly(file);
+        if (options_.store) {
+            // A moved-aside store may be damaged: every row that still reads, the file left as it is.
+            std::string report;
+            prefs_ = PlayerPrefs::OpenSalvaged(file, report);
+            err_ << "vornik-prefs: " << file.string() << ": " << report << "\n";
+        } else {
+            prefs_ = PlayerPrefs::OpenReadOnly(file);
+        }
     } catch (const std::exception& e) {
         return Fail(e.what());
     }
@@ -185,6 +194,8 @@ int Tool::OpenForReading() {
 }
 
 int Tool::OpenForWriting() {
+    if (options_.store)
+        return Fail("--store is for reading (list, get, plain-get, export); nothing was written");
     fs::path file = StoreFile();
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
@@ -461,6 +472,8 @@ commands:
 
 options:
   --data-dir DIR      the game's data folder (default: $XDG_DATA_HOME/vornik or ~/.local/share/vornik)
+  --store FILE        read this store file instead, e.g. a damaged one the game moved aside as
+                      prefs.db.corrupt-TIME: every row that still reads (list, get, plain-get, export)
   --config FILE       settings file (default: the game's settings.toml); its "keypad" is the pass phrase
   --set NAME=VALUE    overrides one setting, e.g. --set keypad=...
   --help              this text
@@ -490,7 +503,8 @@ int PrefsTool::Run(const std::vector<std::string>& args, std::ostream& out, std:
             endOfOptions = true;
         } else if (a == "--help" || a == "-h") {
             options.help = true;
-        } else if (isOption("--data-dir") || isOption("--config") || isOption("--set")) {
+        } else if (isOption("--data-dir") || isOption("--config") || isOption("--set") ||
+                   isOption("--store")) {
             std::string name = a.substr(0, a.find('='));
             std::optional<std::string> v = value(name);
             if (!v) {
@@ -499,6 +513,8 @@ int PrefsTool::Run(const std::vector<std::string>& args, std::ostream& out, std:
             }
             if (name == "--data-dir")
                 options.dataDir = *v;
+            else if (name == "--store")
+                options.store = *v;
             else if (name == "--config")
                 options.config = *v;
             else

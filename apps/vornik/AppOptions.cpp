@@ -23,6 +23,7 @@ std::string Usage() {
            "  --seed N              seed of every random draw\n"
            "  --fps N               frames per game second of the headless loop\n"
            "  --realtime            headless: pace frames to real time\n"
+           "  --host                headless: serve the multiplayer city as a host without a player\n"
            "  --config FILE         settings file (TOML); default ~/.config/vornik/settings.toml\n"
            "  --set NAME=VALUE      override one setting (repeatable)\n"
            "  --settings            list every setting with its value and description\n"
@@ -84,6 +85,8 @@ ParsedOptions ParseOptions(std::span<const std::string> args) {
             flag(o.listSettings);
         } else if (name == "--realtime") {
             flag(o.realtime);
+        } else if (name == "--host") {
+            flag(o.host);
         } else if (name == "--data-dir") {
             path(o.dataDir);
         } else if (name == "--script") {

@@ -15,6 +15,8 @@ struct AppOptions {
     bool listSettings = false;
     /// Headless only: pace the loop to real time instead of running as fast as it can.
     bool realtime = false;
+    /// Headless only: serve "CityLocalMulti" as a dedicated host without a local player.
+    bool host = false;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> config;

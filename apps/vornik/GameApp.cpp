@@ -17,17 +17,20 @@
 #include "engine/automation/ScriptDriver.h"
 #include "engine/config/Settings.h"
 #include "engine/core/Engine.h"
+#include "engine/device/DeviceServices.h"
+#include "engine/device/HeadlessDeviceServices.h"
 #include "engine/log/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/StoreLock.h"
 #include "game/boot/BuildSettings.h"
+#include "game/online/GameServer.h"
 
 // A build without the frontend (VORNIK_FRONTEND=OFF) runs headless only.
 #ifdef VORNIK_HAS_FRONTEND
-#include "frontend/DesktopDeviceServices.h"
 #include "frontend/Frontend.h"
-#include "frontend/ScreenshotQueue.h"
+#include "frontend/platform/DesktopDeviceServices.h"
+#include "frontend/render/ScreenshotQueue.h"
 #endif
 
 namespace app {
@@ -232,6 +235,15 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
         err << "vornik: headless_fps must be 1 to " << kMaxFps << ", not " << fps << '\n';
         return kExitUsage;
     }
+    if (auto refused = game::GameServer::CheckAddress(run->settings.GetString("server"),
+                                                      run->settings.GetBool("allow_plain_http_server"))) {
+        err << "vornik: " << *refused << '\n';
+        return kExitUsage;
+    }
+    if (options.host && !options.headless) {
+        err << "vornik: --host serves without a player; use it with --headless\n";
+        return kExitUsage;
+    }
     if (options.screenshot && options.headless) {
         err << "vornik: --screenshot needs a window; it does nothing with --headless\n";
     }
@@ -297,7 +309,16 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
         engineOptions.device = std::make_unique<frontend::DesktopDeviceServices>(std::move(device));
     }
 #endif
+    // Without a window the gallery is the data folder's persistent/gallery.
+    if (!engineOptions.device) {
+        auto device = std::make_unique<engine::HeadlessDeviceServices>();
+        device->SetGalleryFolder(run->folder.PersistentDataPath() / "gallery");
+        engineOptions.device = std::move(device);
+    }
     run->engine = std::make_unique<engine::Engine>(std::move(engineOptions));
+    // A store that had to be salvaged (or was found empty) is told to the player once, on screen.
+    if (!run->prefs->playerNotice().empty())
+        engine::DeviceServices::Of(*run->engine).ShowToast(run->prefs->playerNotice());
     // The designer files (assets/*.json) are read and checked here; a bad entry stops the start
     // with the file and the entry named.
     try {
@@ -306,7 +327,12 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
         err << "vornik: " << e.what() << '\n';
         return kExitCannotStart;
     }
-    if (!run->engine->sceneManager().LoadScene(content::StartScene())) {
+    if (options.host) {
+        if (!content::StartDedicatedHost(*run->engine)) {
+            err << "vornik: the multiplayer city is not registered\n";
+            return kExitCannotStart;
+        }
+    } else if (!run->engine->sceneManager().LoadScene(content::StartScene())) {
         err << "vornik: the start scene '" << content::StartScene() << "' is not registered\n";
         return kExitCannotStart;
     }

@@ -6,9 +6,11 @@
 #include "content/boot/LoadingTips.h"
 #include "content/boot/PistonAnimation.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/config/Settings.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -17,8 +19,8 @@
 #include "game/boot/GameData.h"
 #include "game/boot/LoadingScript.h"
 #include "game/boot/PistonAnimController.h"
-#include "game/boot/RenderQuality.h"
 #include "game/boot/SceneNames.h"
+#include "game/extras/FPS_GUI.h"
 
 namespace content {
 namespace {
@@ -77,6 +79,15 @@ void BuildLoading(engine::Scene& scene) {
     for (std::string_view t : LoadingTips()) loader->Texts.emplace_back(t);
     loader->Imgs = {"loading/garage.png", "loading/city.png", "loading/airport.png", "loading/mountain.png"};
     loader->VersionCode = version;
+
+    // The frame-rate label over every scene, when the build asks for it.
+    engine::Engine& engine = scene.engine();
+    if (engine.hasSettings() && engine.settings().Has("fps_label") &&
+        engine.settings().GetBool("fps_label")) {
+        GameObject* fps = scene.CreateGameObject("FPS_GUI");
+        fps->AddComponent<game::FPS_GUI>();
+        engine.DontDestroyOnLoad(fps);
+    }
 }
 
 void BuildPlaceholder(engine::Scene& scene, std::string title) {
@@ -90,7 +101,7 @@ void BuildPlaceholder(engine::Scene& scene, std::string title) {
 void RegisterBootScenes(engine::Engine& engine) {
     // Made now rather than from inside a frame: the store and the render switches the boot uses.
     game::GameData::Of(engine);
-    game::RenderQuality::Of(engine);
+    engine::QualitySettings::Of(engine);
     engine::SceneManager& scenes = engine.sceneManager();
     scenes.Register(std::string(SceneNames::Splash), BuildSplash);
     scenes.Register(std::string(SceneNames::Loading), BuildLoading);

@@ -13,6 +13,7 @@
 #include "content/garage/CarCard.h"
 #include "content/garage/CarList.h"
 #include "content/garage/ColourShopPanels.h"
+#include "content/garage/ExtrasPanels.h"
 #include "content/garage/GarageDialogs.h"
 #include "content/garage/GarageWorld.h"
 #include "content/garage/MapChooser.h"
@@ -29,6 +30,7 @@
 #include "game/boot/Dollar.h"
 #include "game/boot/SceneNames.h"
 #include "game/drive/GoToCity.h"
+#include "game/extras/ContactUs.h"
 #include "game/garage/CameraSwitch.h"
 #include "game/garage/CarSelectionV3.h"
 #include "game/online/G_T.h"
@@ -72,6 +74,9 @@ void BuildGarage(engine::Scene& scene, const Catalogue& catalogue, const GarageP
     GameObject* cameraButtons = BuildCameraButtons(*ui, cameras);
     BuildCarList(*ui, dealer, cameras, catalogue);
     BuildChangeCarBlur(*ui, dealer);
+    const ExtrasPanels extras = BuildExtrasPanels(*ui, *canvasObject, *menu.bar, dollar, cameras);
+    Switches(*menu.contact, nullptr, extras.contact);
+    Bind(*menu.exit, *extras.contactUs, "ExitClick");
 
     // The player's name, then the gift codes over it: the gift panel is opened by the player and must
     // not sit under the name question a first run shows.
@@ -116,7 +121,8 @@ void BuildGarage(engine::Scene& scene, const Catalogue& catalogue, const GarageP
     // The camera's view of the interface: what goes while it is away from the overview (entries 2
     // and 3, the car's card and the wallet, come back after the dealer's glide; the wallet stays on
     // the tuning screen), the tuning screen and the car list.
-    cameras.IgorneAroundCar = {dealer.DownPanel, menu.bar, info, dollar->gameObject(), online, cameraButtons};
+    cameras.IgorneAroundCar = {dealer.DownPanel, menu.bar,      info,        dollar->gameObject(),
+                               online,           cameraButtons, extras.offer};
     cameras.CustomizationPanel = tuning;
     cameras.BuyCarHandlingPanel = dealer.CarBuyHandlingPanel;
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "content/Widgets.h"
+#include "content/garage/MountainDownload.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/drive/GoToCity.h"
@@ -29,6 +30,7 @@ MapChooser BuildMapChooser(GameObject& ui, game::GoToCity& routes) {
             airport = button->gameObject();
         else
             Bind(*button, routes, operation);
+        if (std::string_view(operation) == "LoadChalos") BuildMountainDownload(*maps, *button);
         y -= 70.0f;
     }
     AddCloseButton(*maps, "Back");

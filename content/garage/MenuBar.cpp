@@ -1,5 +1,8 @@
 #include "content/garage/MenuBar.h"
 
+#include <string>
+#include <utility>
+
 #include "content/Widgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -21,13 +24,20 @@ game::Dollar* BuildWallet(GameObject& ui) {
 
 MenuBar BuildMenuBar(GameObject& ui, game::GoToCity& routes) {
     MenuBar menu;
-    menu.bar = Panel(ui, "VornikCloudAndMore", kTopLeft, {20.0f, -20.0f}, {540.0f, 64.0f}, kBar);
-    menu.settings = MakeButton(*menu.bar, "Settings", "ﺕﺎﻤﯿﻈﻨﺗ", {0.0f, 0.5f}, {4.0f, 0.0f}, {170.0f, 56.0f});
-    engine::Button* cloud =
-        MakeButton(*menu.bar, "Cloud", "ﯼﺮﺑﺍ ﻩﺮﯿﺧﺫ", kCentre, {0.0f, 0.0f}, {170.0f, 56.0f});
-    Bind(*cloud, routes, "LoadVornikCloud");
-    menu.giftCode =
-        MakeButton(*menu.bar, "GiftCode", "ﻪﯾﺪﻫ ﺪﮐ", {1.0f, 0.5f}, {-4.0f, 0.0f}, {170.0f, 56.0f});
+    // Five buttons side by side, up to the wallet's left edge.
+    constexpr float kWidth = 160.0f, kStep = 166.0f;
+    menu.bar = Panel(ui, "VornikCloudAndMore", kTopLeft, {20.0f, -20.0f},
+                     {4.0f * 2 + kStep * 4 + kWidth, 64.0f}, kBar);
+    auto add = [&](std::string name, std::string caption, int slot) {
+        return MakeButton(*menu.bar, std::move(name), std::move(caption), {0.0f, 0.5f},
+                          {4.0f + kStep * static_cast<float>(slot), 0.0f}, {kWidth, 56.0f});
+    };
+    menu.settings = add("Settings", "ﺕﺎﻤﯿﻈﻨﺗ", 0);
+    Bind(*add("Cloud", "ﯼﺮﺑﺍ ﻩﺮﯿﺧﺫ", 1), routes, "LoadVornikCloud");
+    menu.giftCode = add("GiftCode", "ﻪﯾﺪﻫ ﺪﮐ", 2);
+    // "contact us", "exit".
+    menu.contact = add("ContactUs", "ﺎﻣ ﺎﺑ ﻁﺎﺒﺗﺭﺍ", 3);
+    menu.exit = add("Exit", "ﺝﻭﺮﺧ", 4);
     return menu;
 }
 

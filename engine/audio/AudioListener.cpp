@@ -1,25 +1,23 @@
 #include "engine/audio/AudioListener.h"
 
-#include <algorithm>
-
-#include "engine/core/Engine.h"
+#include "engine/audio/AudioSettings.h"
 
 namespace engine {
 
 float AudioListener::volume(const Engine& engine) {
-    return engine.audioListenerVolume;
+    return AudioSettings::VolumeOf(engine);
 }
 
 void AudioListener::SetVolume(Engine& engine, float volume) {
-    engine.audioListenerVolume = std::clamp(volume, 0.0f, 1.0f);
+    AudioSettings::Of(engine).SetVolume(volume);
 }
 
 bool AudioListener::pause(const Engine& engine) {
-    return engine.audioListenerPause;
+    return AudioSettings::PausedOf(engine);
 }
 
 void AudioListener::SetPause(Engine& engine, bool paused) {
-    engine.audioListenerPause = paused;
+    AudioSettings::Of(engine).paused = paused;
 }
 
 }  // namespace engine

@@ -6,8 +6,8 @@ namespace engine {
 
 class Engine;
 
-/// The ears of the scene (usually on the camera). The global volume and pause flag live on the
-/// Engine (audioListenerVolume, audioListenerPause); these statics read and write them.
+/// The ears of the scene (usually on the camera). The global volume and pause flag are the
+/// engine's AudioSettings; these statics read and write them.
 class AudioListener : public Component {
     VORNIK_COMPONENT(AudioListener)
 public:

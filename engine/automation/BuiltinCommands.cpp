@@ -3,8 +3,11 @@
 
 #include "engine/automation/ScriptDriver.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "engine/log/Log.h"
+#include "engine/net/Network.h"
+#include "engine/net/NetworkIdentity.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
@@ -238,7 +241,7 @@ CommandResult CmdDrive(ScriptCommand& cmd) {
         return CommandResult::Fail(axis + " must be between " + FormatNumber(lo) + " and 1, not " +
                                    cmd.arg(2));
     }
-    cmd.engine().input().SetAxis(axis, static_cast<float>(*value));
+    engine::Input::Of(cmd.engine()).SetAxis(axis, static_cast<float>(*value));
     return CommandResult::Ok();
 }
 
@@ -248,7 +251,7 @@ CommandResult CmdKey(ScriptCommand& cmd) {
     const std::string& state = cmd.arg(2);
     if (state != "down" && state != "up")
         return CommandResult::Fail("expected down or up, got '" + state + "'");
-    cmd.engine().input().SetKey(*key, state == "down");
+    engine::Input::Of(cmd.engine()).SetKey(*key, state == "down");
     return CommandResult::Ok();
 }
 
@@ -257,7 +260,7 @@ CommandResult CmdTouch(ScriptCommand& cmd) {
     if (!finger || *finger < 0 || *finger > 9)
         return CommandResult::Fail("expected a finger 0 to 9, got '" + cmd.arg(1) + "'");
     const std::string& phase = cmd.arg(2);
-    Input& input = cmd.engine().input();
+    Input& input = engine::Input::Of(cmd.engine());
     int id = static_cast<int>(*finger);
     if (phase == "end") {
         if (cmd.argCount() != 3) return CommandResult::Fail("usage: touch FINGER end");
@@ -468,7 +471,7 @@ Result<GameObject*> TeleportTarget(ScriptCommand& cmd) {
 }
 
 CommandResult CmdTeleport(ScriptCommand& cmd) {
-    CarController* car = GetPlayerVehicleManager(cmd.engine()).activePlayerVehicle();
+    CarController* car = PlayerVehicleManager::Of(cmd.engine()).activePlayerVehicle();
     if (car == nullptr) return CommandResult::Fail("teleport: no player car");
     glm::vec3 position{0.0f};
     float heading = 0.0f;
@@ -514,6 +517,66 @@ CommandResult CmdHelp(ScriptCommand& cmd) {
     return CommandResult::Ok();
 }
 
+// "ROLE CONNECTIONS CARS NETID": the local multiplayer state of this process.
+CommandResult CmdNet(ScriptCommand& cmd) {
+    const Network* network = cmd.engine().GetSystem<Network>();
+    if (!network) {
+        cmd.Print("offline 0 0 0");
+        return CommandResult::Ok();
+    }
+    const NetworkIdentity* own = network->localPlayer();
+    cmd.Print(std::string(network->roleName()) + " " + std::to_string(network->connectionCount()) + " " +
+              std::to_string(network->objects().size()) + " " + std::to_string(own ? own->netId() : 0));
+    return CommandResult::Ok();
+}
+
+// The path of the network object with that netId (for position and get).
+CommandResult CmdNetCar(ScriptCommand& cmd) {
+    auto id = cmd.WholeNumber(1);
+    if (!id) return CommandResult::Fail(id.error());
+    const Network* network = cmd.engine().GetSystem<Network>();
+    const NetworkIdentity* object =
+        network && *id > 0 && *id <= UINT32_MAX ? network->FindObject(static_cast<uint32_t>(*id)) : nullptr;
+    if (!object || !object->gameObject())
+        return CommandResult::Fail("no network object with netId " + cmd.arg(1));
+    cmd.Print(object->gameObject()->path());
+    return CommandResult::Ok();
+}
+
+// "SENT RECEIVED DROPPED FOREIGN": transport bytes so far, messages dropped as malformed, commands
+// dropped for objects the sender does not own.
+CommandResult CmdNetStats(ScriptCommand& cmd) {
+    const Network* network = cmd.engine().GetSystem<Network>();
+    if (!network) {
+        cmd.Print("0 0 0 0");
+        return CommandResult::Ok();
+    }
+    cmd.Print(std::to_string(network->bytesSent()) + " " + std::to_string(network->bytesReceived()) + " " +
+              std::to_string(network->droppedMessages()) + " " + std::to_string(network->foreignCommands()));
+    return CommandResult::Ok();
+}
+
+// Steps frames until this process holds CARS network objects (at most SECONDS of unscaled time).
+CommandResult CmdNetWait(ScriptCommand& cmd) {
+    auto cars = cmd.WholeNumber(1);
+    if (!cars) return CommandResult::Fail(cars.error());
+    double timeout = cmd.driver().untilTimeout;
+    if (cmd.argCount() > 2) {
+        auto seconds = cmd.Number(2);
+        if (!seconds) return CommandResult::Fail(seconds.error());
+        if (*seconds <= 0 || *seconds > kMaxWait) return CommandResult::Fail("netwait: SECONDS out of range");
+        timeout = *seconds;
+    }
+    Engine& engine = cmd.engine();
+    const long long want = *cars;
+    return CommandResult::Until(
+        [&engine, want] {
+            const Network* network = engine.GetSystem<Network>();
+            return static_cast<long long>(network ? network->objects().size() : 0) == want;
+        },
+        timeout, std::to_string(want) + " networked cars");
+}
+
 }  // namespace
 
 void AddBuiltinCommands(ScriptDriver& driver) {
@@ -544,6 +607,10 @@ void AddBuiltinCommands(ScriptDriver& driver) {
     driver.AddCommand("screenshot", "PATH", 1, 1, CmdScreenshot);
     driver.AddCommand("help", "", 0, 0, CmdHelp);
     driver.AddCommand("teleport", "TARGET | X Y Z [HEADING]", 1, 4, CmdTeleport);
+    driver.AddCommand("net", "", 0, 0, CmdNet);
+    driver.AddCommand("netcar", "N", 1, 1, CmdNetCar);
+    driver.AddCommand("netwait", "CARS [SECONDS]", 1, 2, CmdNetWait);
+    driver.AddCommand("netstats", "", 0, 0, CmdNetStats);
 }
 
 }  // namespace engine

@@ -19,6 +19,15 @@ const std::vector<SettingDef>& EngineSettingRows() {
         {"vsync", SettingType::Bool, "true", "wait for the display's refresh"},
         {"render_profile", SettingType::Bool, "false",
          "time every drawing pass (waiting for the GPU after each; slower) and log the split per scene"},
+        {"lan_port", SettingType::Int, "7777", "UDP port of local-network multiplayer (host and join)"},
+        {"lan_discovery_port", SettingType::Int, "7778",
+         "UDP port on which hosts announce themselves to the LAN"},
+        {"lan_discovery_address", SettingType::String, "255.255.255.255",
+         "where a host sends its announcements (the LAN's broadcast address; tests use 127.0.0.1)"},
+        {"lan_timeout_ms", SettingType::Int, "5000",
+         "milliseconds after which a silent multiplayer peer is gone"},
+        {"lan_bad_message_limit", SettingType::Int, "32",
+         "malformed or unknown messages a multiplayer peer may send before the host disconnects it"},
     };
     return table;
 }

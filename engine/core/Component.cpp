@@ -1,15 +1,10 @@
 #include "engine/core/Component.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <memory>
 #include <stdexcept>
-#include <typeinfo>
 
 #include "engine/core/Engine.h"
 #include "engine/core/EngineState.h"
-#include "engine/reflect/TypeInfo.h"
 
 namespace engine {
 
@@ -20,7 +15,7 @@ constexpr uint8_t kFixedHook = 1, kUpdateHook = 2, kLateHook = 4;
 Routine InvokeLoop(Component* self, std::string operation, float delay, float repeat) {
     co_await WaitForSeconds(delay);
     while (true) {
-        if (auto error = InvokeOperation(*self, operation)) throw std::runtime_error(*error);
+        if (auto error = Component::CallOperation(*self, operation)) throw std::runtime_error(*error);
         if (repeat <= 0.0f) co_return;
         co_await WaitForSeconds(repeat);
     }
@@ -60,27 +55,6 @@ void Component::SetEnabled(bool enabled) {
 
 bool Component::isActiveAndEnabled() const {
     return live_;
-}
-
-const TypeInfo& Component::StaticType() {
-    static const TypeInfo& info = TypeRegistry::Register(std::make_unique<TypeInfo>("Component"));
-    return info;
-}
-
-const TypeInfo& Component::Type() const {
-    return StaticType();
-}
-
-std::string Component::TypeName() const {
-    const TypeInfo& type = Type();
-    if (&type != &StaticType()) return type.name();
-    const char* mangled = typeid(*this).name();
-    int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> demangled(
-        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : mangled;
-    if (auto colon = name.rfind("::"); colon != std::string::npos) name.erase(0, colon + 2);
-    return name;
 }
 
 // The base hooks only tell the engine that a class does not override them.

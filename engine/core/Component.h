@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,9 @@ public:
     bool isActiveAndEnabled() const;
 
     /// The registered type (reflection): name, fields, operations. VORNIK_COMPONENT overrides it.
+    /// The by-name members (Type, StaticType, TypeName, CallOperation, GameObject's GetComponent by
+    /// name and SendMessage) are defined by the reflection layer above the core
+    /// (engine/reflect/ComponentByName.cpp); the core only declares them.
     virtual const TypeInfo& Type() const;
     static const TypeInfo& StaticType();
     /// The registered type name, or the C++ class name for unregistered classes.
@@ -91,6 +95,9 @@ public:
     void Invoke(std::string_view operation, float delaySeconds);
     void InvokeRepeating(std::string_view operation, float delaySeconds, float repeatSeconds);
     void CancelInvoke();
+    /// Calls the reflected operation `operation` (no argument); the error text when it has none or
+    /// the call refused.
+    static std::optional<std::string> CallOperation(Component& component, std::string_view operation);
 
     // Component lookups on the own object, forwarded to GameObject.
     template <class T>

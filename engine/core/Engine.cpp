@@ -4,9 +4,7 @@
 #include <cassert>
 
 #include "engine/core/EngineState.h"
-#include "engine/device/HeadlessDeviceServices.h"
 #include "engine/log/Log.h"
-#include "engine/prefs/PlayerPrefs.h"
 
 namespace engine {
 
@@ -28,8 +26,6 @@ Engine::Engine(EngineOptions options)
       sceneManager_(*this),
       log_(options.log),
       settings_(options.settings),
-      prefs_(options.prefs),
-      device_(std::move(options.device)),
       version_(std::move(options.version)),
       platform_(options.platform),
       persistentDataPath_(std::move(options.persistentDataPath)),
@@ -38,7 +34,8 @@ Engine::Engine(EngineOptions options)
         ownLog_ = std::make_unique<Log>();
         log_ = ownLog_.get();
     }
-    if (!device_) device_ = std::make_unique<HeadlessDeviceServices>();
+    if (options.prefs) systems_.push_back(options.prefs);
+    if (options.device) AdoptSystem(std::move(options.device));
     activeScene_ = std::make_unique<Scene>(*this, "");
     survivors_ = std::make_unique<Scene>(*this, "DontDestroyOnLoad");
 }
@@ -51,7 +48,20 @@ void Engine::Shutdown() {
     DestroyAllIn(*activeScene_);
     DestroyAllIn(*survivors_);
     state_->destroys.clear();
-    if (prefs_ && !prefs_->Commit()) log_->Write("prefs: commit at exit failed");
+    ForEachSystem("system OnShutdown", [this](EngineSystem& system) { system.OnShutdown(*this); });
+}
+
+void Engine::AdoptSystem(std::unique_ptr<EngineSystem> system) {
+    systems_.push_back(system.get());
+    ownedSystems_.push_back(std::move(system));
+    lookup_.clear();  // a type that was missing may be there now
+}
+
+// Systems are visited by index: a hook may add a system (the first car creates the vehicle system).
+template <class Hook>
+void Engine::ForEachSystem(std::string_view what, Hook&& hook) {
+    for (size_t si = 0; si < systems_.size(); ++si)
+        Guarded(nullptr, what, [&, system = systems_[si]] { hook(*system); });
 }
 
 Settings& Engine::settings() {
@@ -77,11 +87,7 @@ void Engine::Tick(float deltaSeconds) {
     t.unscaledTime_ += dt;
     ++t.frameCount_;
 
-    // Systems are visited by index: a hook may add a system (the first car creates the vehicle system).
-    for (size_t si = 0; si < systems_.size(); ++si)
-        Guarded(nullptr, "system OnFrameBegin",
-                [&, system = systems_[si].get()] { system->OnFrameBegin(*this); });
-    Guarded(nullptr, "device services", [this] { device_->Update(); });
+    ForEachSystem("system OnFrameBegin", [this](EngineSystem& system) { system.OnFrameBegin(*this); });
     RunStarts();
 
     // Fixed steps.
@@ -97,10 +103,9 @@ void Engine::Tick(float deltaSeconds) {
             Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); });
         }
         --s.iterating;
-        for (size_t si = 0; si < systems_.size(); ++si)
-            Guarded(nullptr, "system OnFixedStep", [&, system = systems_[si].get()] {
-                system->OnFixedStep(*this, static_cast<float>(t.fixedDeltaTime_));
-            });
+        ForEachSystem("system OnFixedStep", [&](EngineSystem& system) {
+            system.OnFixedStep(*this, static_cast<float>(t.fixedDeltaTime_));
+        });
         t.inFixedStep_ = false;
         ResumeRoutines(ResumePass::Fixed);
     }
@@ -125,13 +130,10 @@ void Engine::Tick(float deltaSeconds) {
 
     // End of frame.
     ResumeRoutines(ResumePass::EndOfFrame);
-    for (size_t si = 0; si < systems_.size(); ++si)
-        Guarded(nullptr, "system OnFrameEnd",
-                [&, system = systems_[si].get()] { system->OnFrameEnd(*this); });
+    ForEachSystem("system OnFrameEnd", [this](EngineSystem& system) { system.OnFrameEnd(*this); });
     RunDeferredDestroys();
     sceneManager_.EndOfFrame();
-    if (prefs_ && !prefs_->Commit()) log_->Write("prefs: commit failed; the changes stay pending");
-    input_.EndFrame();
+    ForEachSystem("system OnFrameDone", [this](EngineSystem& system) { system.OnFrameDone(*this); });
     CompactLive();
 }
 
@@ -487,9 +489,8 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
 // ---------------------------------------------------------------- scenes
 
 void Engine::SwitchScene(const std::string& name, const SceneBuilder& builder) {
-    for (size_t si = 0; si < systems_.size(); ++si)
-        Guarded(nullptr, "system OnSceneUnloading",
-                [&, system = systems_[si].get()] { system->OnSceneUnloading(*this, *activeScene_); });
+    ForEachSystem("system OnSceneUnloading",
+                  [this](EngineSystem& system) { system.OnSceneUnloading(*this, *activeScene_); });
     DestroyAllIn(*activeScene_);
     activeScene_ = std::make_unique<Scene>(*this, name);
     time_.levelLoadTime_ = time_.time_;
@@ -508,9 +509,7 @@ void Engine::SwitchScene(const std::string& name, const SceneBuilder& builder) {
         auto& built = state_->builtObjects;
         built.insert(built.begin(), roots.begin(), roots.end());
     });
-    for (size_t si = 0; si < systems_.size(); ++si)
-        Guarded(nullptr, "system OnSceneLoaded",
-                [&, system = systems_[si].get()] { system->OnSceneLoaded(*this, scene); });
+    ForEachSystem("system OnSceneLoaded", [&](EngineSystem& system) { system.OnSceneLoaded(*this, scene); });
 }
 
 // ---------------------------------------------------------------- finding

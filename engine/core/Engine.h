@@ -21,41 +21,45 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
-#include "engine/device/DeviceServices.h"
-#include "engine/input/Input.h"
-#include "engine/render/QualitySettings.h"
-#include "engine/render/Screen.h"
 
 namespace engine {
 
 class Log;
 class Settings;
-class PlayerPrefs;
 struct EngineState;
+// One address per system type: the key of GetSystem's answers.
+template <class T>
+struct SystemTypeKey {
+    static constexpr char id = 0;
+};
 
 /// The platform the game believes it runs on; the desktop build plays the Android role.
 enum class RuntimePlatform { Android, LinuxPlayer };
 
 /// What an Engine is made with. Every pointer may be null: the engine then keeps its own Log,
-/// has no Settings (settings() must not be called) and no store (nothing to commit).
+/// has no Settings (settings() must not be called) and no store (nothing to commit). The store and
+/// the device are systems like any other (engine/prefs, engine/device); the engine only runs them.
 struct EngineOptions {
     Log* log = nullptr;
     Settings* settings = nullptr;
-    PlayerPrefs* prefs = nullptr;
-    std::unique_ptr<DeviceServices> device;  // null: HeadlessDeviceServices
+    /// The preference store (a PlayerPrefs); used, not owned. PlayerPrefs::Of(engine) finds it.
+    EngineSystem* prefs = nullptr;
+    /// The device services (a DeviceServices); null: DeviceServices::Of makes a headless one.
+    std::unique_ptr<EngineSystem> device;
     uint32_t seed = 1;
     std::string version = "0.1.0";
     RuntimePlatform platform = RuntimePlatform::Android;
     std::filesystem::path persistentDataPath;
 };
 
-/// The engine context: clocks, random source, input, scenes, objects, routines, systems and the
-/// platform services. No globals: components reach it through engine().
+/// The engine context: clocks, random source, scenes, objects, routines, the guard and the systems.
+/// No globals: components reach it through engine(). Everything else (input, screen, quality,
+/// audio, device, store, physics, HTTP, vehicles) is a system, reached with `X::Of(engine)`.
 ///
-/// One frame (Tick): time advances; systems' OnFrameBegin; device answers; Start of new
+/// One frame (Tick): time advances; systems' OnFrameBegin (the device answers); Start of new
 /// components; fixed steps (FixedUpdate, systems' OnFixedStep, WaitForFixedUpdate routines);
 /// Update; routines; LateUpdate; end-of-frame routines; systems' OnFrameEnd; deferred destroys;
-/// scene change; PlayerPrefs::Commit(); input edges cleared.
+/// scene change; systems' OnFrameDone (the store commits, input edges are cleared).
 class Engine {
 public:
     explicit Engine(EngineOptions options = {});
@@ -67,37 +71,41 @@ public:
     void Tick(float deltaSeconds);
     /// Runs frames of frameSeconds until `seconds` of unscaled time have passed (at least one).
     void RunFor(float seconds, float frameSeconds = 1.0f / 60.0f);
-    /// Destroys every object (OnDisable, OnDestroy) and commits the store; the destructor calls it.
+    /// Destroys every object (OnDisable, OnDestroy), then tells the systems (OnShutdown: the store
+    /// commits); the destructor calls it.
     void Shutdown();
 
     Time& time() { return time_; }
     const Time& time() const { return time_; }
     Random& random() { return random_; }
-    Input& input() { return input_; }
     SceneManager& sceneManager() { return sceneManager_; }
     Log& log() { return *log_; }
     /// The build settings; only when the engine was given them.
     Settings& settings();
     bool hasSettings() const { return settings_ != nullptr; }
-    PlayerPrefs* prefs() const { return prefs_; }
-    DeviceServices& device() { return *device_; }
-    Screen& screen() { return screen_; }
-    QualitySettings& quality() { return quality_; }
 
     // ---- Systems ----
+    // Game and engine code reach a system with its `X::Of(engine)` (made on first use there);
+    // AddSystem / GetSystem are the registry those functions are written with.
     template <class T, class... Args>
     T& AddSystem(Args&&... args) {
         static_assert(std::is_base_of_v<EngineSystem, T>);
         auto system = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *system;
-        systems_.push_back(std::move(system));
+        AdoptSystem(std::move(system));
         return ref;
     }
+    /// The first system that is a T (or derives from it), or null.
     template <class T>
     T* GetSystem() const {
-        for (const auto& s : systems_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
-        return nullptr;
+        const void* key = &SystemTypeKey<T>::id;
+        for (const auto& [k, system] : lookup_)
+            if (k == key) return static_cast<T*>(system);  // what was stored for this T
+        T* found = nullptr;
+        for (EngineSystem* s : systems_)
+            if ((found = dynamic_cast<T*>(s))) break;
+        if (found) lookup_.emplace_back(key, static_cast<void*>(found));
+        return found;
     }
 
     // ---- Objects ----
@@ -205,12 +213,6 @@ public:
     /// "Android" or "LinuxPlayer".
     std::string_view platformName() const;
     const std::filesystem::path& persistentDataPath() const { return persistentDataPath_; }
-    void OpenURL(std::string_view url) { device_->OpenURL(url); }
-    /// Frame rate the window loop aims at (-1: the platform's default).
-    int targetFrameRate = -1;
-    /// Global audio volume in [0, 1] and pause flag (AudioListener::volume / pause).
-    float audioListenerVolume = 1.0f;
-    bool audioListenerPause = false;
 
 private:
     friend class GameObject;
@@ -233,6 +235,9 @@ private:
         bool (*call_)(void*, GameObject&);
     };
     void VisitObjectsImpl(bool includeInactive, ObjectVisitor visit) const;
+    void AdoptSystem(std::unique_ptr<EngineSystem> system);
+    template <class Hook>
+    void ForEachSystem(std::string_view what, Hook&& hook);
     void BeginBuild();
     void EndBuild();
 
@@ -261,20 +266,17 @@ private:
 
     Time time_;
     Random random_;
-    Input input_;
     SceneManager sceneManager_;
     std::unique_ptr<Log> ownLog_;
     Log* log_;
     Settings* settings_;
-    PlayerPrefs* prefs_;
-    std::unique_ptr<DeviceServices> device_;
     std::string version_;
     RuntimePlatform platform_;
     std::filesystem::path persistentDataPath_;
     bool quitRequested_ = false;
-    Screen screen_;
-    QualitySettings quality_;
-    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::vector<std::unique_ptr<EngineSystem>> ownedSystems_;
+    std::vector<EngineSystem*> systems_;                         // in the order they were added, owned or not
+    mutable std::vector<std::pair<const void*, void*>> lookup_;  // GetSystem's answers, by type
     std::unique_ptr<Scene> activeScene_;
     std::unique_ptr<Scene> survivors_;
     std::unique_ptr<EngineState> state_;  // lifecycle lists, routines, pending destroys

@@ -5,7 +5,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
-#include "engine/reflect/TypeInfo.h"
 
 namespace engine {
 
@@ -124,27 +123,6 @@ void GameObject::SetSiblingIndex(int index) {
     list.erase(it);
     size_t at = index < 0 ? 0 : std::min(static_cast<size_t>(index), list.size());
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::move(self));
-}
-
-Component* GameObject::GetComponent(std::string_view typeName) const {
-    for (const auto& c : components_) {
-        if (c->destroyed_) continue;
-        if (c->Type().IsA(typeName) || c->TypeName() == typeName) return c.get();
-    }
-    return nullptr;
-}
-
-int GameObject::SendMessage(std::string_view operation) {
-    int called = 0;
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i].get();
-        if (c->destroyed_ || !c->Type().FindOperation(operation)) continue;
-        ++called;
-        engine_->Guarded(c, operation, [&] {
-            if (auto error = InvokeOperation(*c, operation)) throw std::runtime_error(*error);
-        });
-    }
-    return called;
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {

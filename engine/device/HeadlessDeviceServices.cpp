@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/device/GalleryFolder.h"
+#include "engine/device/LinkAddress.h"
+
 namespace engine {
 
 HeadlessDeviceServices::HeadlessDeviceServices(std::string deviceId) : deviceId_(std::move(deviceId)) {
@@ -18,7 +21,17 @@ void HeadlessDeviceServices::RequestStoragePermission(std::function<void(bool gr
     pending_.push_back(std::move(done));
 }
 
+void HeadlessDeviceServices::OpenURL(std::string_view url, LinkDone done) {
+    const bool passes = LinkAddress::IsOpenable(url);
+    (passes ? openedUrls : refusedUrls).emplace_back(url);
+    linkAnswers_.emplace_back(std::move(done), passes && linksOpen_);
+}
+
 void HeadlessDeviceServices::Update() {
+    std::vector<std::pair<LinkDone, bool>> links;
+    links.swap(linkAnswers_);
+    for (auto& [done, opened] : links)
+        if (done) done(opened);
     if (pending_.empty()) return;
     std::vector<std::function<void(bool)>> answering;
     answering.swap(pending_);
@@ -27,12 +40,19 @@ void HeadlessDeviceServices::Update() {
         if (done) done(answer_);
 }
 
-bool HeadlessDeviceServices::SaveToGallery(std::string_view imagePath) {
+Result<std::filesystem::path> HeadlessDeviceServices::SaveToGallery(std::string_view imagePath) {
+    const std::filesystem::path picture{std::string(imagePath)};
     std::error_code ec;
-    if (galleryFails_ || !std::filesystem::is_regular_file(std::filesystem::path(imagePath), ec))
-        return false;
-    gallerySaves.emplace_back(imagePath);
-    return true;
+    if (galleryFails_) return Result<std::filesystem::path>::Fail("the gallery refused the picture");
+    if (galleryFolder_.empty()) {
+        if (!std::filesystem::is_regular_file(picture, ec))
+            return Result<std::filesystem::path>::Fail("no picture file at " + picture.string());
+        gallerySaves.emplace_back(imagePath);
+        return picture;
+    }
+    Result<std::filesystem::path> saved = GalleryFolder::Copy(picture, galleryFolder_);
+    if (saved) gallerySaves.push_back(saved->string());
+    return saved;
 }
 
 }  // namespace engine

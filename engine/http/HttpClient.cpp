@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cerrno>
 #include <cmath>
 #include <condition_variable>
+#include <cstdio>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <mutex>
@@ -38,8 +41,14 @@ struct Transfer {
     std::vector<HttpHeader> headers;
     bool tooLarge = false;
     size_t maxBody = 0;
+    // GetToFile: the body goes into this file.
+    std::filesystem::path file;
+    std::FILE* out = nullptr;
+    size_t written = 0;
+    std::string fileError;
 
     ~Transfer() {
+        if (out) std::fclose(out);
         if (easy) curl_easy_cleanup(easy);
         if (requestHeaders) curl_slist_free_all(requestHeaders);
     }
@@ -53,14 +62,24 @@ struct Completion {
     std::string error;
     std::vector<HttpHeader> headers;
     std::string body;
+    bool fileError = false;
 };
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
     const size_t n = size * count;
-    if (t->received.size() + n > t->maxBody) {
+    const size_t have = t->out ? t->written : t->received.size();
+    if (have + n > t->maxBody) {
         t->tooLarge = true;
         return 0;  // ends the transfer with CURLE_WRITE_ERROR
+    }
+    if (t->out) {
+        if (std::fwrite(data, 1, n, t->out) != n) {
+            t->fileError = "cannot write " + t->file.string() + ": " + std::strerror(errno);
+            return 0;
+        }
+        t->written += n;
+        return n;
     }
     t->received.append(data, n);
     return n;
@@ -154,6 +173,13 @@ struct HttpClient::Worker {
         if (!t.easy) return false;
         CURL* e = t.easy;
         t.maxBody = options.maxBodyBytes;
+        if (!t.file.empty()) {
+            t.out = std::fopen(t.file.c_str(), "wb");
+            if (!t.out) {
+                t.fileError = "cannot create " + t.file.string() + ": " + std::strerror(errno);
+                return false;
+            }
+        }
         curl_easy_setopt(e, CURLOPT_URL, t.url.c_str());
         curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
         curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer);
@@ -205,6 +231,20 @@ struct HttpClient::Worker {
         Completion c;
         c.state = t.state;
         curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &c.statusCode);
+        if (t.out) {
+            // Everything must be on disk before the request is reported done.
+            if (std::fflush(t.out) != 0 && t.fileError.empty())
+                t.fileError = "cannot write " + t.file.string() + ": " + std::strerror(errno);
+            if (std::fclose(t.out) != 0 && t.fileError.empty())
+                t.fileError = "cannot close " + t.file.string() + ": " + std::strerror(errno);
+            t.out = nullptr;
+        }
+        if (!t.fileError.empty()) {
+            c.networkError = true;
+            c.fileError = true;
+            c.error = t.fileError;
+            return c;
+        }
         if (result != CURLE_OK) {
             c.networkError = true;
             if (t.tooLarge)
@@ -237,7 +277,8 @@ struct HttpClient::Worker {
                     Completion c;
                     c.state = t->state;
                     c.networkError = true;
-                    c.error = "the request could not be started";
+                    c.fileError = !t->fileError.empty();
+                    c.error = c.fileError ? t->fileError : "the request could not be started";
                     done.push_back(std::move(c));
                 }
             }
@@ -280,6 +321,7 @@ struct HttpClient::Worker {
             HttpRequestState& s = *c.state;
             s.statusCode = c.statusCode;
             s.networkError = c.networkError;
+            s.fileError = c.fileError;
             s.error = std::move(c.error);
             s.headers = std::move(c.headers);
             s.body = std::move(c.body);
@@ -314,11 +356,16 @@ HttpRequest HttpClient::Head(std::string_view url) {
     return Start("HEAD", url, {});
 }
 
+HttpRequest HttpClient::GetToFile(std::string_view url, const std::filesystem::path& file) {
+    return Start("GET", url, {}, file);
+}
+
 HttpRequest HttpClient::PostForm(std::string_view url, const std::vector<FormField>& fields) {
     return Start("POST", url, EncodeForm(fields));
 }
 
-HttpRequest HttpClient::Start(std::string method, std::string_view url, std::string body) {
+HttpRequest HttpClient::Start(std::string method, std::string_view url, std::string body,
+                              std::filesystem::path file) {
     auto state = std::make_shared<HttpRequestState>();
     state->method = method;
     state->url = std::string(url);
@@ -327,6 +374,7 @@ HttpRequest HttpClient::Start(std::string method, std::string_view url, std::str
     t->method = std::move(method);
     t->url = std::string(url);
     t->body = std::move(body);
+    t->file = std::move(file);
     worker_->Submit(std::move(t));
     return HttpRequest(std::move(state));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,6 +49,10 @@ public:
 
     HttpRequest Get(std::string_view url);
     HttpRequest Head(std::string_view url);
+    /// A GET whose body is streamed into `file` (created or truncated) instead of memory, so that a
+    /// big download is never held whole. A file that cannot be opened or written ends the request
+    /// as a network error with isFileError(); the file then holds an unknown part of the body.
+    HttpRequest GetToFile(std::string_view url, const std::filesystem::path& file);
     /// A form POST: UTF-8 fields in the given order, standard form encoding.
     HttpRequest PostForm(std::string_view url, const std::vector<FormField>& fields);
 
@@ -60,7 +65,8 @@ public:
 
 private:
     struct Worker;
-    HttpRequest Start(std::string method, std::string_view url, std::string body);
+    HttpRequest Start(std::string method, std::string_view url, std::string body,
+                      std::filesystem::path file = {});
     std::unique_ptr<Worker> worker_;
 };
 

@@ -27,6 +27,8 @@ struct HttpRequestState {
     float progress = 0.0f;
     long statusCode = 0;
     bool networkError = false;
+    /// A body that was to go into a file could not be written there (GetToFile).
+    bool fileError = false;
     std::string error;
     std::vector<HttpHeader> headers;
     std::string body;
@@ -53,6 +55,8 @@ public:
     /// The HTTP status of the final response; 0 when none arrived.
     long statusCode() const { return state_->statusCode; }
     bool isNetworkError() const { return state_->networkError; }
+    /// GetToFile only: the body could not be written to its file (a network error too).
+    bool isFileError() const { return state_->fileError; }
     /// Why a network error happened (empty otherwise).
     const std::string& error() const { return state_->error; }
     /// The headers of the final response, in order.

@@ -2,7 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
+
 namespace engine {
+
+Input& Input::Of(Engine& engine) {
+    if (auto* input = engine.GetSystem<Input>()) return *input;
+    return engine.AddSystem<Input>();
+}
 
 void Input::Press(ButtonState& state, bool pressed) {
     if (pressed && !state.held) state.down = true;

@@ -10,6 +10,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/core/EngineSystem.h"
 #include "engine/input/KeyCode.h"
 
 namespace engine {
@@ -27,9 +28,12 @@ struct Touch {
 /// The input state of the current frame. The frontend or the automation driver fills it before
 /// Engine::Tick; game code reads it during the frame; the per-frame edges ("down"/"up"), touches
 /// that ended, the wheel delta and the mouse delta are cleared after each frame.
-class Input {
+class Input : public EngineSystem {
 public:
     static constexpr int kMouseButtons = 3;
+
+    /// The engine's input (made on first use).
+    static Input& Of(Engine& engine);
 
     // ---- Reading (game code) ----
     bool GetKey(KeyCode key) const { return keys_[Index(key)].held; }
@@ -97,6 +101,7 @@ public:
 
     /// Clears the per-frame edges; called by the engine after each frame.
     void EndFrame();
+    void OnFrameDone(Engine&) override { EndFrame(); }
 
 private:
     struct ButtonState {

@@ -19,7 +19,7 @@ float Heading(const Transform& t) {
 
 GameObject* MinimapView::Target() const {
     if (target) return target;
-    CarController* car = GetPlayerVehicleManager(engine()).activePlayerVehicle();
+    CarController* car = PlayerVehicleManager::Of(engine()).activePlayerVehicle();
     return car ? car->gameObject() : nullptr;
 }
 

@@ -20,7 +20,7 @@ void Collider::MarkChanged() {
 }
 
 void Collider::OnEnable() {
-    GetPhysics(engine()).Register(*this);
+    Physics::Of(engine()).Register(*this);
 }
 
 void Collider::OnDisable() {

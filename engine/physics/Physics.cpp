@@ -27,7 +27,7 @@ Physics::~Physics() {
     DropWorld();
 }
 
-Physics& GetPhysics(Engine& engine) {
+Physics& Physics::Of(Engine& engine) {
     if (auto* physics = engine.GetSystem<Physics>()) return *physics;
     return engine.AddSystem<Physics>(engine);
 }

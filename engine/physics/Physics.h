@@ -32,9 +32,11 @@ public:
 
 /// The engine's physics: one Bullet world per scene, stepped at every fixed step. Colliders and
 /// rigidbodies register themselves while live; trigger and collision messages go to the components
-/// of the objects involved. Reach it with GetPhysics(engine).
+/// of the objects involved. Reach it with Physics::Of(engine).
 class Physics : public EngineSystem {
 public:
+    /// The engine's physics (added on first use).
+    static Physics& Of(Engine& engine);
     explicit Physics(Engine& engine);
     ~Physics() override;
 
@@ -85,8 +87,5 @@ private:
     std::vector<PhysicsEvent> events_;
     int stepCount_ = 0;
 };
-
-/// The Engine's physics system (added on first use).
-Physics& GetPhysics(Engine& engine);
 
 }  // namespace engine

@@ -28,6 +28,18 @@ bool Near(const glm::quat& a, const glm::quat& b) {
     return std::abs(glm::dot(a, b)) > 1.0f - 1e-7f;
 }
 
+// World pose of an object. A root's is its local pose: read so, its world matrix is not rebuilt
+// on every step for nothing (the physics moves it again before anyone draws it).
+void WorldPose(const Transform& t, glm::vec3& position, glm::quat& rotation) {
+    if (t.parent()) {
+        position = t.position();
+        rotation = t.rotation();
+    } else {
+        position = t.localPosition();
+        rotation = t.localRotation();
+    }
+}
+
 // Unity-style drag (fraction of velocity lost per second, linear) to Bullet's damping.
 float DragToDamping(float drag) {
     return std::clamp(1.0f - std::exp(-std::max(drag, 0.0f)), 0.0f, 1.0f);
@@ -306,9 +318,9 @@ void PhysicsWorld::DestroyBody(PhysicsBody* body) {
 void PhysicsWorld::ReadTransforms() {
     for (auto& owned : bodies_) {
         PhysicsBody& b = *owned;
-        const Transform* t = b.object->transform();
-        glm::vec3 p = t->position();
-        glm::quat r = t->rotation();
+        glm::vec3 p;
+        glm::quat r;
+        WorldPose(*b.object->transform(), p, r);
         if (b.kind == PhysicsBody::Kind::Dynamic) {
             b.preStepVelocity = ToGlm(b.rigid->getLinearVelocity());
             if (Near(p, b.syncedPosition) && Near(r, b.syncedRotation)) continue;
@@ -337,14 +349,18 @@ void PhysicsWorld::StepSimulation(float dt) {
 
 void PhysicsWorld::WriteObjectPose(PhysicsBody& b) {
     const btTransform& pose = b.rigid->getWorldTransform();
-    glm::quat r = glm::normalize(ToGlm(pose.getRotation()));
+    glm::quat r = ToGlm(pose.getRotation());  // of a rotation basis; the transform normalises it
     glm::vec3 p = ToGlm(pose.getOrigin()) - r * b.centerOfMass;
     Transform* t = b.object->transform();
-    t->SetPosition(p);
-    t->SetRotation(r);
+    if (!t->parent()) {
+        t->SetLocalPosition(p);
+        t->SetLocalRotation(r);
+    } else {
+        t->SetPosition(p);
+        t->SetRotation(r);
+    }
     // Read back: a parent's transform may round what we wrote.
-    b.syncedPosition = t->position();
-    b.syncedRotation = t->rotation();
+    WorldPose(*t, b.syncedPosition, b.syncedRotation);
 }
 
 void PhysicsWorld::WriteTransforms() {
@@ -463,12 +479,18 @@ bool RayBox(const btVector3& half, const btTransform& pose, const btVector3& fro
 struct ExactRay : btBroadphaseRayCallback {
     ExactRay(const btVector3& from, const btVector3& to, const btCollisionObject* ignore, bool triggers)
         : from(from), to(to), ignore(ignore), triggers(triggers) {
-        btVector3 dir = (to - from).normalized();
+        btVector3 along = to - from;
+        btScalar length = along.length();
+        btVector3 dir = along / length;
         for (int i = 0; i < 3; ++i) {
             m_rayDirectionInverse[i] = dir[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / dir[i];
             m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
         }
-        m_lambda_max = dir.dot(to - from);
+        m_lambda_max = length;
+        fromPose.setIdentity();
+        fromPose.setOrigin(from);
+        toPose.setIdentity();
+        toPose.setOrigin(to);
     }
     bool process(const btBroadphaseProxy* proxy) override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -504,15 +526,15 @@ struct ExactRay : btBroadphaseRayCallback {
                 return;
             default: {
                 btCollisionWorld::ClosestRayResultCallback single(from, to);
-                btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
-                                                btTransform(btQuaternion::getIdentity(), to),
-                                                const_cast<btCollisionObject*>(&o), shape, pose, single);
+                btCollisionWorld::rayTestSingle(fromPose, toPose, const_cast<btCollisionObject*>(&o), shape,
+                                                pose, single);
                 if (single.hasHit()) Offer(o, child, single.m_closestHitFraction, single.m_hitNormalWorld);
                 return;
             }
         }
     }
     btVector3 from, to;
+    btTransform fromPose, toPose;  // the ends as poses, for Bullet's own ray test
     const btCollisionObject* ignore;
     bool triggers;
     RayHitInternal best;
@@ -527,7 +549,8 @@ bool PhysicsWorld::CastRay(const btVector3& from, const btVector3& to, const btC
     broadphase_->rayTest(from, to, ray);
     if (!ray.best.object) return false;
     hit = ray.best;
-    hit.normal = hit.normal.length2() > 0.0f ? hit.normal.normalized() : btVector3(0, 1, 0);
+    btScalar normal2 = hit.normal.length2();
+    hit.normal = normal2 > 0.0f ? hit.normal / btSqrt(normal2) : btVector3(0, 1, 0);
     return true;
 }
 

@@ -10,7 +10,7 @@ Rigidbody::Rigidbody() = default;
 Rigidbody::~Rigidbody() = default;
 
 void Rigidbody::OnEnable() {
-    GetPhysics(engine()).Register(*this);
+    Physics::Of(engine()).Register(*this);
 }
 
 void Rigidbody::OnDisable() {

@@ -2,16 +2,20 @@
 
 #include <sqlite3.h>
 
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
 #include "engine/prefs/WalCheckpointer.h"
 
 #include <algorithm>
 #include <ctime>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -107,12 +111,135 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_
     return out;
 }
 
+// One row of the prefs table as the game reads it; nullopt for a value of a kind this code does not
+// write (left in the file untouched).
+std::optional<std::pair<std::string, Value>> ReadRow(sqlite3_stmt* row) {
+    std::string key;
+    if (const void* bytes = sqlite3_column_blob(row, 0); bytes != nullptr)
+        key.assign(static_cast<const char*>(bytes), static_cast<size_t>(sqlite3_column_bytes(row, 0)));
+    Value value;
+    int kind = sqlite3_column_int(row, 1);
+    if (kind == kKindString) {
+        value.kind = PlayerPrefs::Kind::String;
+        if (const void* text = sqlite3_column_blob(row, 2); text != nullptr)
+            value.text.assign(static_cast<const char*>(text),
+                              static_cast<size_t>(sqlite3_column_bytes(row, 2)));
+    } else if (sqlite3_int64 num = sqlite3_column_int64(row, 3); kind == kKindInt &&
+                                                                 num >= std::numeric_limits<int32_t>::min() &&
+                                                                 num <= std::numeric_limits<int32_t>::max()) {
+        value.kind = PlayerPrefs::Kind::Int;
+        value.num = static_cast<int32_t>(num);
+    } else {
+        return std::nullopt;
+    }
+    return std::pair{std::move(key), std::move(value)};
+}
+
+// What could still be read from a damaged store file.
+struct Salvaged {
+    std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values;
+    size_t damagedStretches = 0;   // scans that ran into a page that does not read
+    std::optional<int64_t> total;  // rows the table says it has, when even that reads
+    std::string why;               // empty when the file opened at all
+};
+
+// Reads every row that still reads, without changing the file. A scan stops at the first page that does
+// not read; rows past it are reached by scanning again from the other end and from many starting keys
+// (every one- and two-character prefix of the keys' alphabets), so one damaged page costs only its own
+// rows.
+Salvaged SalvageRows(const std::filesystem::path& file) {
+    // Reading a WAL-mode file makes SQLite create its shared-memory index; remove it afterwards so that the
+    // file is left exactly as it was found.
+    std::error_code ec;
+    const std::filesystem::path shm = WithSuffix(file, "-shm");
+    struct RemoveShm {
+        std::filesystem::path path;
+        bool existed;
+        ~RemoveShm() {
+            std::error_code ignored;
+            if (!existed) std::filesystem::remove(path, ignored);
+        }
+    } removeShm{shm, std::filesystem::exists(shm, ec)};
+    Salvaged out;
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    Db db(raw);
+    if (rc != SQLITE_OK) {
+        out.why = SqliteMessage(raw);
+        return out;
+    }
+    sqlite3_busy_timeout(raw, 2000);
+    if (Statement count = Prepare(raw, "SELECT count(*) FROM prefs");
+        count && sqlite3_step(count.get()) == SQLITE_ROW)
+        out.total = sqlite3_column_int64(count.get(), 0);
+    // Steps `statement` to its end or its first unreadable page; stops early at a key already known when
+    // `untilKnown` (the rest of that stretch was read before).
+    auto scan = [&](sqlite3_stmt* statement, bool untilKnown) {
+        int step;
+        while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+            auto row = ReadRow(statement);
+            if (!row) continue;
+            if (untilKnown && out.values.count(row->first)) return;
+            out.values.insert_or_assign(std::move(row->first), std::move(row->second));
+        }
+        if (step != SQLITE_DONE) ++out.damagedStretches;
+    };
+    Statement forward = Prepare(raw, "SELECT key, kind, text, num FROM prefs ORDER BY key");
+    Statement backward = Prepare(raw, "SELECT key, kind, text, num FROM prefs ORDER BY key DESC");
+    Statement from = Prepare(raw, "SELECT key, kind, text, num FROM prefs WHERE key >= ?1 ORDER BY key");
+    if (!forward || !backward || !from) {
+        out.why = SqliteMessage(raw);
+        return out;
+    }
+    scan(forward.get(), false);
+    if (out.damagedStretches == 0) return out;
+    scan(backward.get(), false);
+    static constexpr std::string_view kAlphabet =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/_-.";
+    std::vector<std::string> starts;
+    for (int c = 0x20; c < 0x7F; ++c) starts.emplace_back(1, static_cast<char>(c));
+    for (char a : kAlphabet)
+        for (char b : kAlphabet) starts.push_back(std::string{a, b});
+    const size_t stretchesBefore = out.damagedStretches;
+    for (const std::string& start : starts) {
+        sqlite3_reset(from.get());
+        sqlite3_bind_text(from.get(), 1, start.data(), static_cast<int>(start.size()), SQLITE_TRANSIENT);
+        scan(from.get(), true);
+    }
+    // Count the damaged places once, not once per starting key that ran into them.
+    out.damagedStretches = stretchesBefore;
+    return out;
+}
+
+// The note shown to the player once, through the device's toast: "The game's store was damaged; what
+// could be read was recovered." / "The game's store was empty; the game starts from the beginning."
+// Stored shaped, in visual order, as every Persian text of the game.
+constexpr char kSalvagedNotice[] =
+    ".\xef\xba\xaa\xef\xba\xb7 "
+    "\xef\xaf\xbd\xef\xba\x91\xef\xba\x8e\xef\xaf\xbe\xef\xba\xaf\xef\xba\x8e\xef\xba\x91 "
+    "\xef\xba\xa9\xef\xbb\xae\xef\xba\x91 "
+    "\xef\xbb\xa5\xef\xba\xaa\xef\xbb\xa7\xef\xba\x8d\xef\xbb\xae\xef\xba\xa7 "
+    "\xef\xbb\x9e\xef\xba\x91\xef\xba\x8e\xef\xbb\x97 \xef\xbb\xaa\xef\xad\xbd\xef\xbb\xa7\xef\xba\x81 "
+    "\xd8\x9b \xef\xba\xa9\xef\xbb\xae\xef\xba\x91 \xef\xbb\xa9\xef\xba\xaa\xef\xaf\xbe\xef\xba\xa9 "
+    "\xef\xba\x90\xef\xaf\xbf\xef\xba\xb3\xef\xba\x81 \xef\xaf\xbc\xef\xba\xaf\xef\xba\x8e\xef\xba\x91 "
+    "\xef\xbb\xa9\xef\xba\xae\xef\xaf\xbf\xef\xba\xa7\xef\xba\xab "
+    "\xef\xbb\x9e\xef\xaf\xbe\xef\xba\x8e\xef\xbb\x93";
+constexpr char kEmptyNotice[] =
+    ".\xef\xba\xa9\xef\xbb\xae\xef\xba\xb7 \xef\xaf\xbd\xef\xbb\xa3 "
+    "\xef\xbb\x89\xef\xbb\xad\xef\xba\xae\xef\xba\xb7 "
+    "\xef\xba\x8d\xef\xba\xaa\xef\xba\x98\xef\xba\x91\xef\xba\x8d \xef\xba\xaf\xef\xba\x8d "
+    "\xef\xaf\xbc\xef\xba\xaf\xef\xba\x8e\xef\xba\x91 \xd8\x9b \xef\xba\xa9\xef\xbb\xae\xef\xba\x91 "
+    "\xef\xaf\xbd\xef\xbb\x9f\xef\xba\x8e\xef\xba\xa7 \xef\xaf\xbc\xef\xba\xaf\xef\xba\x8e\xef\xba\x91 "
+    "\xef\xbb\xa9\xef\xba\xae\xef\xaf\xbf\xef\xba\xa7\xef\xba\xab "
+    "\xef\xbb\x9e\xef\xaf\xbe\xef\xba\x8e\xef\xbb\x93";
+
 }  // namespace
 
 struct PlayerPrefs::Impl {
     std::filesystem::path file;
     std::string error;
     std::string commitError;
+    std::string notice;  // for the player, once
 
     Db db;
     Statement begin, commit, rollback, upsert, remove, removeAll;
@@ -220,30 +347,12 @@ std::optional<OpenFailure> PlayerPrefs::Impl::LoadValues() {
     int rc;
     size_t skipped = 0;
     while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
-        std::string key;
-        if (const void* bytes = sqlite3_column_blob(select.get(), 0); bytes != nullptr) {
-            key.assign(static_cast<const char*>(bytes),
-                       static_cast<size_t>(sqlite3_column_bytes(select.get(), 0)));
-        }
-        Value value;
-        int kind = sqlite3_column_int(select.get(), 1);
-        if (kind == kKindString) {
-            value.kind = Kind::String;
-            const void* text = sqlite3_column_blob(select.get(), 2);
-            if (text != nullptr) {
-                value.text.assign(static_cast<const char*>(text),
-                                  static_cast<size_t>(sqlite3_column_bytes(select.get(), 2)));
-            }
-        } else if (sqlite3_int64 num = sqlite3_column_int64(select.get(), 3);
-                   kind == kKindInt && num >= std::numeric_limits<int32_t>::min() &&
-                   num <= std::numeric_limits<int32_t>::max()) {
-            value.kind = Kind::Int;
-            value.num = static_cast<int32_t>(num);
-        } else {
+        auto row = ReadRow(select.get());
+        if (!row) {
             ++skipped;  // written by something else; left in the file untouched
             continue;
         }
-        values.insert_or_assign(std::move(key), std::move(value));
+        values.insert_or_assign(std::move(row->first), std::move(row->second));
     }
     if (rc != SQLITE_DONE) return FailureOf(raw, rc, "cannot read values");
     if (skipped > 0) {
@@ -332,6 +441,18 @@ PlayerPrefs::PlayerPrefs(Token) : PlayerPrefs() {}
 
 PlayerPrefs::~PlayerPrefs() = default;
 
+PlayerPrefs* PlayerPrefs::Of(const Engine& engine) {
+    return engine.GetSystem<PlayerPrefs>();
+}
+
+void PlayerPrefs::OnFrameDone(Engine& engine) {
+    if (!Commit()) engine.log().Write("prefs: commit failed; the changes stay pending");
+}
+
+void PlayerPrefs::OnShutdown(Engine& engine) {
+    if (!Commit()) engine.log().Write("prefs: commit at exit failed");
+}
+
 std::unique_ptr<PlayerPrefs> PlayerPrefs::Open(const std::filesystem::path& file) {
     auto prefs = std::make_unique<PlayerPrefs>(Token{});
     Impl& impl = *prefs->impl_;
@@ -345,8 +466,19 @@ std::unique_ptr<PlayerPrefs> PlayerPrefs::Open(const std::filesystem::path& file
         }
     }
 
-    std::optional<OpenFailure> failure = impl.OpenFile();
+    // A store file of 0 bytes (a full disk, a truncated copy) would open as a new, empty store: say so
+    // rather than start over without a word.
     std::error_code ec;
+    const bool emptyFile = std::filesystem::is_regular_file(file, ec) &&
+                           std::filesystem::file_size(file, ec) == 0 &&
+                           !(std::filesystem::exists(WithSuffix(file, "-wal"), ec) &&
+                             std::filesystem::file_size(WithSuffix(file, "-wal"), ec) > 0);
+    if (emptyFile) {
+        impl.error = "prefs store " + file.string() +
+                     " is an empty file (0 bytes): everything it held is lost; starting a fresh store";
+        impl.notice = kEmptyNotice;
+    }
+    std::optional<OpenFailure> failure = impl.OpenFile();
     if (failure && failure->corrupt && !std::filesystem::exists(file, ec)) {
         // Nothing there to move aside: the file could not even be created.
         throw std::runtime_error("cannot create prefs store " + file.string() + ": " + failure->reason);
@@ -355,12 +487,30 @@ std::unique_ptr<PlayerPrefs> PlayerPrefs::Open(const std::filesystem::path& file
         std::string reason = failure->reason;
         impl.values.clear();
         std::string aside = impl.MoveAside();
+        if (reason.size() > 300) reason = reason.substr(0, 300) + "...";
         impl.error = "prefs store " + file.string() + " was unusable (" + reason + "); moved it aside as " +
                      aside + " and started a fresh store";
         failure = impl.OpenFile();
         if (failure) {
             throw std::runtime_error(impl.error + ", but the fresh store failed too: " + failure->reason);
         }
+        // What still reads of the old file goes into the fresh one, row by row.
+        Salvaged salvaged = SalvageRows(aside);
+        for (auto& [key, value] : salvaged.values) {
+            impl.MarkChanged(key);
+            impl.values.insert_or_assign(key, std::move(value));
+        }
+        impl.error += "; salvaged " + std::to_string(salvaged.values.size()) + " row(s)";
+        if (salvaged.total) {
+            const int64_t lost = *salvaged.total - static_cast<int64_t>(salvaged.values.size());
+            impl.error += " of " + std::to_string(*salvaged.total) + ", lost " +
+                          std::to_string(std::max<int64_t>(0, lost));
+        }
+        if (salvaged.damagedStretches > 0)
+            impl.error += " (" + std::to_string(salvaged.damagedStretches) +
+                          " damaged place(s); the keys that sat there cannot be named)";
+        if (!salvaged.why.empty()) impl.error += " (the old file could not be read: " + salvaged.why + ")";
+        impl.notice = kSalvagedNotice;
     } else if (failure) {
         throw std::runtime_error("cannot open prefs store " + file.string() + ": " + failure->reason);
     }
@@ -378,6 +528,11 @@ std::unique_ptr<PlayerPrefs> PlayerPrefs::Open(const std::filesystem::path& file
     if (!impl.begin || !impl.commit || !impl.rollback || !impl.upsert || !impl.remove || !impl.removeAll) {
         throw std::runtime_error("cannot prepare statements of prefs store " + file.string() + ": " +
                                  SqliteMessage(raw));
+    }
+    if (!impl.pending.empty() && !impl.WriteChanges()) {
+        impl.error += "; the salvaged rows are not written yet (" + impl.commitError + ")";
+    } else {
+        impl.pending.clear();
     }
     impl.checkpointer = WalCheckpointer::Start(raw, file);
     return prefs;
@@ -493,6 +648,27 @@ const std::filesystem::path& PlayerPrefs::file() const {
 
 const std::string& PlayerPrefs::error() const {
     return impl_->error;
+}
+
+const std::string& PlayerPrefs::playerNotice() const {
+    return impl_->notice;
+}
+
+std::unique_ptr<PlayerPrefs> PlayerPrefs::OpenSalvaged(const std::filesystem::path& file,
+                                                       std::string& report) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+        throw std::runtime_error("no prefs store at " + file.string());
+    Salvaged salvaged = SalvageRows(file);
+    if (!salvaged.why.empty())
+        throw std::runtime_error("prefs store " + file.string() + " cannot be read (" + salvaged.why + ")");
+    auto prefs = OpenInMemory();
+    for (auto& [key, value] : salvaged.values) prefs->impl_->values.insert_or_assign(key, std::move(value));
+    report = std::to_string(salvaged.values.size()) + " row(s) read";
+    if (salvaged.total) report += " of " + std::to_string(*salvaged.total);
+    if (salvaged.damagedStretches > 0)
+        report += "; " + std::to_string(salvaged.damagedStretches) + " damaged place(s) skipped";
+    return prefs;
 }
 
 const std::string& PlayerPrefs::commitError() const {

@@ -1,9 +1,17 @@
 #pragma once
 
+#include "engine/core/EngineSystem.h"
+
 namespace engine {
 
+class Engine;
+
 /// The screen (window) as the game sees it; the frontend keeps width/height/dpi current.
-struct Screen {
+class Screen : public EngineSystem {
+public:
+    /// The engine's screen (made on first use).
+    static Screen& Of(Engine& engine);
+
     int width = 1280;
     int height = 720;
     float dpi = 160.0f;

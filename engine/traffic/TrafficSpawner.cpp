@@ -223,7 +223,7 @@ void TrafficSpawner::Update() {
 void TrafficSpawner::Refresh() {
     GameObject* centreObject = target;
     if (!centreObject)
-        if (CarController* player = GetPlayerVehicleManager(engine()).activePlayerVehicle())
+        if (CarController* player = PlayerVehicleManager::Of(engine()).activePlayerVehicle())
             centreObject = player->gameObject();
     if (!centreObject) return;
     glm::vec3 centre = centreObject->transform()->position();

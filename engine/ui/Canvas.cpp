@@ -4,11 +4,12 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 
 float Canvas::ScaleFactor() const {
-    const Screen& screen = engine().screen();
+    const Screen& screen = engine::Screen::Of(engine());
     float refW = referenceResolution.x > 0.0f ? referenceResolution.x : 1280.0f;
     float refH = referenceResolution.y > 0.0f ? referenceResolution.y : 720.0f;
     float w = screen.width > 0 ? static_cast<float>(screen.width) : refW;
@@ -20,7 +21,7 @@ float Canvas::ScaleFactor() const {
 }
 
 Rect Canvas::CanvasRect() const {
-    const Screen& screen = engine().screen();
+    const Screen& screen = engine::Screen::Of(engine());
     float scale = ScaleFactor();
     float w = screen.width > 0 ? static_cast<float>(screen.width) : referenceResolution.x;
     float h = screen.height > 0 ? static_cast<float>(screen.height) : referenceResolution.y;

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/Engine.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ Rect LayoutIn(const RectTransform& rt, const Rect& parent) {
 
 Rect CanvasRectFor(const GameObject& object) {
     if (Canvas* canvas = Canvas::RootCanvasOf(object)) return canvas->CanvasRect();
-    const Screen& screen = object.engine().screen();
+    const Screen& screen = engine::Screen::Of(object.engine());
     return Rect{0.0f, 0.0f, static_cast<float>(screen.width), static_cast<float>(screen.height)};
 }
 

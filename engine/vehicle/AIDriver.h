@@ -7,14 +7,16 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/vehicle/CarInput.h"
 
 namespace engine {
 
 class CarController;
 
-/// Drives the CarController on its object: along a route of waypoints, or after a target (the
-/// police chasing the player). Enable it (with the car) when the car should start driving; while
-/// enabled the car is externally controlled.
+/// Drives the CarController on its object through its CarInput: along a route of waypoints, or
+/// after a target that may move (the police chasing the player's car), aiming where the target is
+/// heading. Enable it (with the car) when the car should start driving; while enabled the car is
+/// externally controlled.
 class AIDriver : public Component {
     VORNIK_COMPONENT(AIDriver)
 public:
@@ -28,6 +30,7 @@ public:
     bool loop = true;
     /// Distance (m) at which a waypoint counts as passed.
     float nextWaypointPassRadius = 6.0f;
+    /// The object chased in kChaseTarget (a destroyed one reads as none).
     GameObject* target = nullptr;
     /// Speed limits (km/h): on the route, and while chasing.
     float maximumSpeed = 60.0f;
@@ -47,6 +50,9 @@ public:
     void FixedUpdate() override;
     static void Reflect(TypeBuilder<AIDriver>& type);
 
+    /// This step's commands for the car (the route or chase logic, without touching the car).
+    CarInput Decide(const CarController& car, float dt);
+
 private:
     CarController* Car();
     glm::vec3 WaypointAt(int index) const;
@@ -55,6 +61,8 @@ private:
     Ref<GameObject> targetRef_;
     float stuckTime_ = 0.0f;
     float reverseTime_ = 0.0f;
+    glm::vec3 lastTargetPosition_{0.0f};
+    bool hasLastTargetPosition_ = false;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/vehicle/CarController.h"
@@ -18,11 +19,11 @@ float Held(const Button* b) {
 }  // namespace
 
 CarController* DrivingControls::TargetCar() const {
-    return car ? car : GetPlayerVehicleManager(engine()).activePlayerVehicle();
+    return car ? car : PlayerVehicleManager::Of(engine()).activePlayerVehicle();
 }
 
 void DrivingControls::Start() {
-    settings_ = &GetVehicleSettings(engine());
+    settings_ = &VehicleSettings::Of(engine());
     Ref<DrivingControls> self(this);
     auto bind = [&](Button* button, void (DrivingControls::*op)()) {
         if (button)
@@ -39,8 +40,8 @@ void DrivingControls::Start() {
 }
 
 void DrivingControls::Update() {
-    if (!settings_) settings_ = &GetVehicleSettings(engine());
-    const Input& in = engine().input();
+    if (!settings_) settings_ = &VehicleSettings::Of(engine());
+    const Input& in = engine::Input::Of(engine());
     float dt = engine().time().deltaTime();
 
     float gasHeld = Held(gasButton);
@@ -75,26 +76,37 @@ void DrivingControls::Update() {
     for (auto& hook : settings_->controlsUpdateHooks)
         if (hook) engine().Guarded(this, "controls update hook", [&] { hook(*this); });
 
+    if (in.GetButtonDown("gear_up")) GearShiftUp();
+    if (in.GetButtonDown("gear_down")) GearShiftDown();
+    if (in.GetButtonDown("neutral")) GearShiftToN();
+
     CarController* target = TargetCar();
-    if (!target || target->externalController) return;
-    target->gasInput = inputs.gas;
-    target->brakeInput = inputs.brake;
-    target->steerInput = inputs.steer;
-    target->handbrakeInput = inputs.handbrake;
-    target->boostInput = inputs.boost;
+    if (!target || target->externalController) {
+        presses_ = {};  // a press without a car to take it is gone
+        return;
+    }
+    CarInput out = presses_;
+    out.gasInput = inputs.gas;
+    out.brakeInput = inputs.brake;
+    out.steerInput = inputs.steer;
+    out.handbrakeInput = inputs.handbrake;
+    out.boostInput = inputs.boost;
+    target->SetInput(out);
+    sent_ = out;
+    presses_ = {};
 }
 
 void DrivingControls::GearShiftUp() {
-    if (CarController* c = TargetCar()) c->GearShiftUp();
+    ++presses_.gearUpRequests;
 }
 void DrivingControls::GearShiftDown() {
-    if (CarController* c = TargetCar()) c->GearShiftDown();
+    ++presses_.gearDownRequests;
 }
 void DrivingControls::GearShiftToN() {
-    if (CarController* c = TargetCar()) c->GearShiftToN();
+    ++presses_.neutralRequests;
 }
 void DrivingControls::StartEngine() {
-    if (CarController* c = TargetCar()) c->KillOrStartEngine();
+    ++presses_.engineStartStopRequests;
 }
 
 void DrivingControls::Reflect(TypeBuilder<DrivingControls>& t) {

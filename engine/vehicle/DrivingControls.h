@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/vehicle/CarInput.h"
 
 namespace engine {
 
@@ -25,7 +26,9 @@ struct DrivingInputs {
 /// The on-screen driving controls of the player's car. Every frame they read the Input axes "gas",
 /// "brake", "steer", "handbrake" and "nitro" (keyboard, gamepad, automation) together with their
 /// hold buttons, the device tilt or the steering wheel (by the global controller type), run the
-/// controls-update hooks and hand the result to the active player car, or to `car` when set.
+/// controls-update hooks and hand the result as a CarInput to the active player car, or to `car`
+/// when set. The gear and engine buttons (and the Input buttons "gear_up", "gear_down" and
+/// "neutral") go with it as presses for the car's next physics step.
 class DrivingControls : public Component {
     VORNIK_COMPONENT(DrivingControls)
 public:
@@ -60,11 +63,14 @@ public:
 
     /// The car these controls drive now, or null.
     CarController* TargetCar() const;
+    /// Gear presses for the car.
     void GearShiftUp();
     void GearShiftDown();
     void GearShiftToN();
     /// Starts a stopped engine or stops a running one.
     void StartEngine();
+    /// What went to the car in the last frame.
+    const CarInput& lastInput() const { return sent_; }
 
     void Start() override;
     void Update() override;
@@ -74,6 +80,8 @@ private:
     VehicleSettings* settings_ = nullptr;
     float pedal_ = 0.0f;
     float buttonSteer_ = 0.0f;
+    CarInput presses_;  // gear and engine presses since the last hand-over
+    CarInput sent_;
 };
 
 }  // namespace engine

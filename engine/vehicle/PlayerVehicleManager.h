@@ -12,9 +12,11 @@ class Engine;
 struct Template;
 
 /// Which car the player drives: spawning car templates, registering the player's car and the
-/// active player vehicle that the game's scripts look up. One per Engine (GetPlayerVehicleManager).
+/// active player vehicle that the game's scripts look up. One per Engine (PlayerVehicleManager::Of).
 class PlayerVehicleManager {
 public:
+    /// The engine's player-vehicle manager (made with the vehicle system on first use).
+    static PlayerVehicleManager& Of(Engine& engine);
     explicit PlayerVehicleManager(Engine& engine) : engine_(&engine) {}
 
     /// The registered player car, or null (also once that car is destroyed).
@@ -39,8 +41,5 @@ private:
     Engine* engine_;
     Ref<CarController> active_;
 };
-
-/// The Engine's player-vehicle manager.
-PlayerVehicleManager& GetPlayerVehicleManager(Engine& engine);
 
 }  // namespace engine

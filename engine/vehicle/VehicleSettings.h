@@ -30,9 +30,12 @@ struct BehaviorPreset {
     bool esp = true;
 };
 
-/// The vehicle package's global settings: one per Engine, reached with GetVehicleSettings(engine).
+/// The vehicle package's global settings: one per Engine, reached with VehicleSettings::Of(engine).
 /// The game's settings screen, loader and map scripts write it; every car and driving control reads it.
 struct VehicleSettings {
+    /// The engine's vehicle settings (made with the vehicle system on first use).
+    static VehicleSettings& Of(Engine& engine);
+
     BehaviorType behaviorType = BehaviorType::Simulation;
     /// Suppresses every particle effect of the package (smoke, flames, skid marks).
     bool dontUseAnyParticleEffects = false;
@@ -71,8 +74,5 @@ struct VehicleSettings {
     /// them to the car (the game may change DrivingControls::inputs here, e.g. for nitro).
     std::vector<std::function<void(DrivingControls&)>> controlsUpdateHooks;
 };
-
-/// The Engine's vehicle settings (created with the Engine's vehicle system on first use).
-VehicleSettings& GetVehicleSettings(Engine& engine);
 
 }  // namespace engine

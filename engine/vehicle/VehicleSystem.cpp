@@ -4,17 +4,17 @@
 
 namespace engine {
 
-VehicleSystem& GetVehicleSystem(Engine& engine) {
+VehicleSystem& VehicleSystem::Of(Engine& engine) {
     if (auto* system = engine.GetSystem<VehicleSystem>()) return *system;
     return engine.AddSystem<VehicleSystem>(engine);
 }
 
-VehicleSettings& GetVehicleSettings(Engine& engine) {
-    return GetVehicleSystem(engine).settings;
+VehicleSettings& VehicleSettings::Of(Engine& engine) {
+    return VehicleSystem::Of(engine).settings;
 }
 
-PlayerVehicleManager& GetPlayerVehicleManager(Engine& engine) {
-    return GetVehicleSystem(engine).players;
+PlayerVehicleManager& PlayerVehicleManager::Of(Engine& engine) {
+    return VehicleSystem::Of(engine).players;
 }
 
 }  // namespace engine

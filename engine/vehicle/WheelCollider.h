@@ -80,6 +80,7 @@ public:
 
 private:
     friend class CarController;
+    friend class RaycastCar;
     WheelHit hit_;
     bool isFront_ = false;
     bool isLeft_ = false;

@@ -11,7 +11,7 @@
 namespace game {
 
 GameData::GameData(engine::Engine& engine) {
-    engine::PlayerPrefs* prefs = engine.prefs();
+    engine::PlayerPrefs* prefs = engine::PlayerPrefs::Of(engine);
     if (!prefs) {
         ownPrefs_ = engine::PlayerPrefs::OpenInMemory();
         prefs = ownPrefs_.get();

@@ -6,8 +6,10 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/device/DeviceServices.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -19,6 +21,7 @@
 #include "game/boot/SceneNames.h"
 #include "game/boot/StoreKeys.h"
 #include "game/boot/Wallet.h"
+#include "game/content/BundlePaths.h"
 
 namespace game {
 namespace {
@@ -69,7 +72,7 @@ float LoadingScript::BarValue(float progress) {
 
 void LoadingScript::Start() {
     engine::Log& log = engine().log();
-    engine().device().RequestStoragePermission([&log](bool granted) {
+    engine::DeviceServices::Of(engine()).RequestStoragePermission([&log](bool granted) {
         log.Write(granted ? "We have permission to access external storage!" : "Permission state: Denied");
     });
     DontDestroyOnLoad(gameObject());
@@ -83,8 +86,8 @@ void LoadingScript::Start() {
 void LoadingScript::CaptureScreenSize() {
     engine::PlayerPrefs& prefs = GameData::Of(engine()).prefs();
     if (prefs.GetInt(StoreKeys::ScreenFirstRun) == 1) return;
-    prefs.SetInt(StoreKeys::OriginalX, engine().screen().width);
-    prefs.SetInt(StoreKeys::OriginalY, engine().screen().height);
+    prefs.SetInt(StoreKeys::OriginalX, engine::Screen::Of(engine()).width);
+    prefs.SetInt(StoreKeys::OriginalY, engine::Screen::Of(engine()).height);
     prefs.SetInt(StoreKeys::ScreenFirstRun, 1);
 }
 
@@ -96,7 +99,7 @@ void LoadingScript::UpdateVol() {
 }
 
 engine::VehicleSettings& LoadingScript::vehicleSettings() {
-    if (!vehicleSettings_) vehicleSettings_ = &engine::GetVehicleSettings(engine());
+    if (!vehicleSettings_) vehicleSettings_ = &engine::VehicleSettings::Of(engine());
     return *vehicleSettings_;
 }
 
@@ -104,7 +107,7 @@ void LoadingScript::ShowPanel(bool shown) {
     if (LoadingPanel) LoadingPanel->SetActive(shown);
 }
 
-void LoadingScript::LoadLevel(std::string levelName) {
+void LoadingScript::PrepareLoad(const std::string& levelName) {
     engine().time().SetTimeScale(1.0f);
     if (TextDisplay && !Texts.empty())
         TextDisplay->text = Texts[engine().random().Range(0, static_cast<int>(Texts.size()))];
@@ -115,10 +118,20 @@ void LoadingScript::LoadLevel(std::string levelName) {
     }
     vehicleSettings().dontUseAnyParticleEffects =
         levelName == SceneNames::Garage ? false : !GameData::Of(engine()).GetBool(StoreKeys::ParticleEffects);
-    if (levelName == SceneNames::MountainMapBundle)
-        StartCoroutine(LoadMapBundle(std::move(levelName)));
+}
+
+void LoadingScript::LoadLevel(std::string levelName) {
+    PrepareLoad(levelName);
+    if (levelName == MountainMapBundleName(engine()))
+        StartCoroutine(LoadMapBundle(std::move(levelName), nullptr, nullptr));
     else
         StartCoroutine(LoadSceneWithProgress(std::move(levelName)));
+}
+
+void LoadingScript::LoadBundleLevel(std::string bundleName, std::function<void()> opened,
+                                    std::function<void(const std::string&)> refused) {
+    PrepareLoad(bundleName);
+    StartCoroutine(LoadMapBundle(std::move(bundleName), std::move(opened), std::move(refused)));
 }
 
 engine::Routine LoadingScript::LoadSceneWithProgress(std::string levelName) {
@@ -134,26 +147,38 @@ engine::Routine LoadingScript::LoadSceneWithProgress(std::string levelName) {
     ShowPanel(false);
 }
 
-engine::Routine LoadingScript::LoadMapBundle(std::string bundleName) {
+engine::Routine LoadingScript::LoadMapBundle(std::string bundleName, std::function<void()> opened,
+                                             std::function<void(const std::string&)> refused) {
+    // Nothing of the current scene changes before the bundle has opened: a missing or bad file
+    // leaves the player where they were, with their interface.
+    auto refuse = [&](const std::string& why) {
+        engine().log().Write("LoadLevel: map bundle " + bundleName + " could not be loaded: " + why +
+                             "; staying in " + engine().sceneManager().activeSceneName());
+        ShowPanel(false);
+        if (refused) refused(why);
+    };
     auto* loader = engine().GetSystem<MapBundleLoader>();
     if (!loader) {
-        engine().log().Write("LoadLevel: no map bundle loader is installed, cannot open " + bundleName +
-                             "; staying in " + engine().sceneManager().activeSceneName());
+        refuse("no map bundle loader is installed");
         co_return;
     }
-    auto request = loader->LoadFromFileAsync(engine().persistentDataPath() / "AssetData" / bundleName);
+    auto request = loader->LoadFromFileAsync(AssetDataFolder(engine()) / bundleName);
     while (!request->IsDone()) {
         ShowPanel(true);
         if (loadingBar) loadingBar->SetValue(BarValue(request->progress()));
         co_await engine::NextFrame{};
     }
     if (request->failed()) {
-        engine().log().Write("LoadLevel: map bundle " + bundleName + " could not be loaded: " +
-                             request->error() + "; staying in " + engine().sceneManager().activeSceneName());
-        ShowPanel(false);
+        refuse(request->error());
         co_return;
     }
     auto load = engine().sceneManager().LoadSceneAsync(request->bundleName());
+    if (load->failed()) {
+        request->Unload(false);
+        refuse("it carries no scene named " + request->bundleName());
+        co_return;
+    }
+    if (opened) opened();
     sceneLoad = load;
     while (!load->isDone()) {
         if (sceneLoad != load) co_return;

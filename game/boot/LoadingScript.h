@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -61,6 +62,11 @@ public:
     /// particle switch ("Garage" always re-enables particles), then the scene or, for the
     /// mountain map, its downloaded bundle, loaded over the next frames with the panel shown.
     void LoadLevel(std::string levelName);
+    /// LoadLevel for the mountain map's bundle, telling the caller how the bundle opened: `opened`
+    /// runs once it has opened, just before its scene load starts (the moment to switch the old
+    /// screen off); `refused` with the reason when it could not be opened, and nothing changes.
+    void LoadBundleLevel(std::string bundleName, std::function<void()> opened,
+                         std::function<void(const std::string&)> refused);
     /// Menu music volume = 0.5 x "MenuVol" (clamped to 0..1 first).
     void UpdateVol();
 
@@ -75,7 +81,9 @@ public:
 
 private:
     engine::Routine LoadSceneWithProgress(std::string levelName);
-    engine::Routine LoadMapBundle(std::string bundleName);
+    engine::Routine LoadMapBundle(std::string bundleName, std::function<void()> opened,
+                                  std::function<void(const std::string&)> refused);
+    void PrepareLoad(const std::string& levelName);
     void CaptureScreenSize();
     void ShowPanel(bool shown);
     engine::VehicleSettings& vehicleSettings();

@@ -1,16 +1,16 @@
 #include "game/boot/PistonAnimController.h"
 
 #include "engine/core/Engine.h"
-#include "game/boot/RenderQuality.h"
+#include "engine/render/QualitySettings.h"
 #include "game/boot/SceneNames.h"
 
 namespace game {
 
 void PistonAnimController::Awake() {
-    RenderQuality& quality = RenderQuality::Of(engine());
+    engine::QualitySettings& quality = engine::QualitySettings::Of(engine());
     quality.antiAliasing = 0;
     quality.vSyncCount = 0;
-    engine().targetFrameRate = 60;
+    quality.targetFrameRate = 60;
 }
 
 void PistonAnimController::Start() {

@@ -12,7 +12,7 @@ void ChalosChangeRacingMod::Start() {
 }
 
 void ChalosChangeRacingMod::Apply() {
-    settings_ = &engine::GetVehicleSettings(engine());
+    settings_ = &engine::VehicleSettings::Of(engine());
     settings_->behaviorType = GameData::Of(engine()).GetInt(ChalosRacingMod::Key) != 0
                                   ? engine::BehaviorType::Drift
                                   : engine::BehaviorType::Simulation;

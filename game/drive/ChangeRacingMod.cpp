@@ -20,7 +20,7 @@ void ChangeRacingMod::Start() {
 }
 
 void ChangeRacingMod::Apply() {
-    settings_ = &engine::GetVehicleSettings(engine());
+    settings_ = &engine::VehicleSettings::Of(engine());
     settings_->behaviorType =
         PresetFor(engine().sceneManager().activeSceneName(), GameData::Of(engine()).GetInt(RacingMod::Key));
 }

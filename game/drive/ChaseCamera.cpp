@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UI.h"
@@ -55,7 +56,7 @@ void ChaseCamera::Start() {
 }
 
 engine::CarController* ChaseCamera::Car() const {
-    return engine::GetPlayerVehicleManager(engine()).activePlayerVehicle();
+    return engine::PlayerVehicleManager::Of(engine()).activePlayerVehicle();
 }
 
 void ChaseCamera::NextView() {
@@ -111,7 +112,7 @@ void ChaseCamera::PlaceInside(const engine::CarController& car, int shown) {
 }
 
 void ChaseCamera::PlaceOrbit(const engine::CarController& car) {
-    const engine::Input& in = engine().input();
+    const engine::Input& in = engine::Input::Of(engine());
     if (orbitFromBehind_) {
         const glm::vec3 f = car.transform()->forward();
         orbitYaw_ = std::atan2(f.x, f.z) * 180.0f / 3.14159265f + 180.0f;

@@ -26,7 +26,7 @@ std::string Dashboard::GearLabel(const engine::CarController& car) {
 }
 
 void Dashboard::Update() {
-    const engine::CarController* car = engine::GetPlayerVehicleManager(engine()).activePlayerVehicle();
+    const engine::CarController* car = engine::PlayerVehicleManager::Of(engine()).activePlayerVehicle();
     if (!car) return;
     if (SpeedText)
         SpeedText->text = std::to_string(static_cast<int>(std::lround(std::max(car->speed, 0.0f))));

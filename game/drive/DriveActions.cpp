@@ -1,6 +1,7 @@
 #include "game/drive/DriveActions.h"
 
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/vehicle/CarController.h"
 #include "engine/vehicle/PlayerVehicleManager.h"
@@ -28,23 +29,21 @@ void DriveActions::Start() {
 }
 
 bool DriveActions::Pressed(std::string_view button) const {
-    return engine().input().GetButtonDown(button);
+    return engine::Input::Of(engine()).GetButtonDown(button);
 }
 
 engine::CarController* DriveActions::Car() {
-    return engine::GetPlayerVehicleManager(engine()).activePlayerVehicle();
+    return engine::PlayerVehicleManager::Of(engine()).activePlayerVehicle();
 }
 
 void DriveActions::Update() {
-    const engine::Input& in = engine().input();
+    const engine::Input& in = engine::Input::Of(engine());
     if (Pressed("escape") || in.GetKeyDown(engine::KeyCode::Escape)) TogglePause();
     if (Pressed("camera")) NextCamera();
     if (Pressed("indicator_left")) IndicatorLeft();
     if (Pressed("indicator_right")) IndicatorRight();
     if (Pressed("hazard")) Hazard();
     if (Pressed("high_beam")) ToggleHighBeam();
-    if (Pressed("gear_up")) GearUp();
-    if (Pressed("gear_down")) GearDown();
     if (!ownEngineAndLights_) return;
     engine::CarController* car = Car();
     if (!car) return;
@@ -82,14 +81,6 @@ void DriveActions::ToggleHighBeam() {
     if (engine::CarController* car = Car()) car->ToggleHighBeam();
 }
 
-void DriveActions::GearUp() {
-    if (engine::CarController* car = Car(); car && !car->automaticGear) car->GearShiftUp();
-}
-
-void DriveActions::GearDown() {
-    if (engine::CarController* car = Car(); car && !car->automaticGear) car->GearShiftDown();
-}
-
 void DriveActions::Reflect(engine::TypeBuilder<DriveActions>& t) {
     using D = DriveActions;
     t.Field("CameraButton", &D::CameraButton).Field("HighBeamButton", &D::HighBeamButton);
@@ -100,7 +91,7 @@ void DriveActions::Reflect(engine::TypeBuilder<DriveActions>& t) {
     t.Op("IndicatorLeft", &D::IndicatorLeft)
         .Op("IndicatorRight", &D::IndicatorRight)
         .Op("Hazard", &D::Hazard);
-    t.Op("ToggleHighBeam", &D::ToggleHighBeam).Op("GearUp", &D::GearUp).Op("GearDown", &D::GearDown);
+    t.Op("ToggleHighBeam", &D::ToggleHighBeam);
 }
 
 }  // namespace game

@@ -18,9 +18,9 @@ class StopGame;
 /// The map's actions beside the pedals, reached by the named input buttons the window's bindings
 /// publish and by on-screen buttons: "camera" cycles the views, "escape" (and the Escape key, which
 /// the gamepad's start button also presses) pauses and resumes, "indicator_left" / "indicator_right"
-/// / "hazard" switch the indicators (pressed again: off), "high_beam" the high beam, "gear_up" /
-/// "gear_down" shift a manual gearbox. On a map without the gadgets' keys (DrivingKeys) it also
-/// takes "engine" and "lights" itself. Each on-screen button given here is bound at start.
+/// / "hazard" switch the indicators (pressed again: off), "high_beam" the high beam (the gears are
+/// the driving controls' own: "gear_up", "gear_down"). On a map without the gadgets' keys (DrivingKeys) it
+/// also takes "engine" and "lights" itself. Each on-screen button given here is bound at start.
 class DriveActions : public engine::Component {
     VORNIK_COMPONENT(DriveActions)
 public:
@@ -40,8 +40,6 @@ public:
     void IndicatorRight() { Indicate(0); }
     void Hazard() { Indicate(2); }
     void ToggleHighBeam();
-    void GearUp();
-    void GearDown();
 
     static void Reflect(engine::TypeBuilder<DriveActions>& t);
 

@@ -9,7 +9,7 @@ namespace game {
 
 void RegisterDriveCommands(engine::ScriptDriver& driver) {
     driver.AddCommand("speed", "", 0, 0, [](engine::ScriptCommand& c) {
-        engine::CarController* car = engine::GetPlayerVehicleManager(c.engine()).activePlayerVehicle();
+        engine::CarController* car = engine::PlayerVehicleManager::Of(c.engine()).activePlayerVehicle();
         if (!car) return engine::CommandResult::Fail("speed: no player car");
         c.Print(engine::FormatNumber(car->speed));
         return engine::CommandResult::Ok();

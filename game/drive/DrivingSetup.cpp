@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/vehicle/DrivingControls.h"
 #include "engine/vehicle/VehicleSettings.h"
@@ -27,7 +28,7 @@ void Show(engine::Button* button, bool on) {
 
 void DrivingSetup::Apply(engine::DrivingControls& controls, const DATA& data) {
     engine::Engine& engine = controls.engine();
-    engine::VehicleSettings& vehicles = engine::GetVehicleSettings(engine);
+    engine::VehicleSettings& vehicles = engine::VehicleSettings::Of(engine);
 
     controls.useGradualGasPedal = data.GetInt(StoreKeys::Pedal) == 1;
     const float sensor = data.GetFloat(StoreKeys::Sensor);
@@ -41,7 +42,8 @@ void DrivingSetup::Apply(engine::DrivingControls& controls, const DATA& data) {
 
     if (auto type = StoredSettings::ControllerTypeFor(data.GetInt(StoreKeys::ControlWith)))
         vehicles.controllerType = *type;
-    if (vehicles.controllerType == engine::ControllerType::Tilt && !engine.input().accelerometerSupported)
+    if (vehicles.controllerType == engine::ControllerType::Tilt &&
+        !engine::Input::Of(engine).accelerometerSupported)
         vehicles.controllerType = engine::ControllerType::TouchButtons;
     const bool buttons = vehicles.controllerType == engine::ControllerType::TouchButtons;
     Show(controls.leftButton, buttons);
@@ -53,7 +55,7 @@ void DrivingSetup::Apply(engine::DrivingControls& controls, const DATA& data) {
 void DrivingSetup::Install(engine::Engine& engine) {
     if (engine.GetSystem<DrivingSetupInstalled>()) return;
     engine.AddSystem<DrivingSetupInstalled>();
-    engine::GetVehicleSettings(engine).controlsStartHooks.push_back(
+    engine::VehicleSettings::Of(engine).controlsStartHooks.push_back(
         [](engine::DrivingControls& controls) { Apply(controls, GameData::Of(controls.engine())); });
 }
 

@@ -8,7 +8,7 @@ namespace game {
 
 engine::Routine FindPlayer(engine::Component& self, engine::Ref<engine::CarController>& out) {
     co_await engine::WaitForSeconds(FindPlayerDelay);
-    out = engine::GetPlayerVehicleManager(self.engine()).activePlayerVehicle();
+    out = engine::PlayerVehicleManager::Of(self.engine()).activePlayerVehicle();
 }
 
 }  // namespace game

@@ -4,10 +4,13 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
 #include "game/boot/DATA.h"
 #include "game/boot/GameData.h"
 #include "game/boot/LoadingScript.h"
 #include "game/boot/SceneNames.h"
+#include "game/content/AssetDownloader.h"
+#include "game/content/BundlePaths.h"
 #include "game/drive/MapExit.h"
 
 namespace game {
@@ -37,7 +40,20 @@ void GoToCity::LoadVornikCloud() {
 }
 
 void GoToCity::LoadChalos() {
-    Go(SceneNames::MountainMapBundle);
+    if (!LoadingScript) throw std::runtime_error("GoToCity: no loading screen");
+    // The garage stays as it is until the bundle has opened; a missing or bad bundle brings the
+    // download offer back instead.
+    engine::Ref<GoToCity> self(this);
+    LoadingScript->LoadBundleLevel(
+        MountainMapBundleName(engine()),
+        [self] {
+            if (self && self->GarageUI) self->GarageUI->SetActive(false);
+        },
+        [self](const std::string& why) {
+            if (!self) return;
+            for (AssetDownloader* offer : self->engine().FindObjectsOfType<AssetDownloader>(true))
+                if (offer->AssetSaveName == SceneNames::MountainMap) offer->BundleRefused(why);
+        });
 }
 
 void GoToCity::Go(std::string_view scene) {

@@ -2,9 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
-#include "game/boot/GameData.h"
 #include "game/boot/Price.h"
-#include "game/boot/Wallet.h"
+#include "game/boot/Purchase.h"
 
 namespace game {
 
@@ -14,7 +13,7 @@ bool PDD::PayAmount() {
         engine().log().Write("PDD: '" + LevelNameParser + "' is not an amount; nothing paid");
         return false;
     }
-    Wallet(GameData::Of(engine()), &engine().log()).PayIn(*amount);
+    Purchase::PayOut(*amount).By("PDD").Run(engine());
     return true;
 }
 

@@ -22,7 +22,7 @@ void PlayerCarSpawn::Awake() {
         car = engine().FindTemplate(TemplateName(0));
     }
     if (!car) throw std::runtime_error("PlayerCarSpawn: no car templates are registered");
-    spawned_ = engine::GetPlayerVehicleManager(engine()).SpawnVehicle(
+    spawned_ = engine::PlayerVehicleManager::Of(engine()).SpawnVehicle(
         *car, StartPos->transform()->position(), StartPos->transform()->rotation(), true, true, true);
     if (spawned_) spawned_->gameObject()->SetTag("Player");
 }

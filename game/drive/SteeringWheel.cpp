@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
@@ -50,7 +51,7 @@ float SteeringWheel::PointerAngle(glm::vec2 screenPoint) const {
 }
 
 void SteeringWheel::Update() {
-    const engine::Input& in = engine().input();
+    const engine::Input& in = engine::Input::Of(engine());
     const float dt = engine().time().deltaTime();
     const auto* own = GetComponent<engine::RectTransform>();
     std::optional<glm::vec2> point;

@@ -10,6 +10,7 @@
 #include "engine/vehicle/CarController.h"
 #include "game/boot/LoadingScript.h"
 #include "game/boot/SceneNames.h"
+#include "game/content/BundlePaths.h"
 #include "game/drive/FindPlayer.h"
 #include "game/drive/NetworkShutdown.h"
 
@@ -61,11 +62,7 @@ void StopGame::LoadGarage() {
         NetworkShutdown* network = nullptr;
         for (const auto& component : gameObject()->components())
             if ((network = dynamic_cast<NetworkShutdown*>(component.get()))) break;
-        if (network)
-            network->ShotdownVornikNetwork();
-        else
-            engine().log().Write("StopGame: no network component on " + gameObject()->path() +
-                                 " to shut down; leaving for the garage anyway");
+        if (network) network->ShotdownVornikNetwork();
     }
     LeaveFor(SceneNames::Garage);
 }
@@ -83,7 +80,19 @@ void StopGame::LoadParking() {
 }
 
 void StopGame::LoadChalosMap() {
-    LeaveFor(SceneNames::MountainMapBundle);
+    if (!Loading) throw std::runtime_error("StopGame: no loading screen to leave the map with");
+    // The car is switched off only once the bundle has opened: a missing or bad bundle leaves the
+    // player driving this map.
+    engine::Ref<StopGame> self(this);
+    Loading->LoadBundleLevel(
+        MountainMapBundleName(engine()),
+        [self] {
+            if (!self) return;
+            for (engine::GameObject* object : self->exit_.gameObjects()) object->SetActive(false);
+            for (engine::GameObject* object : self->exit_.players()) object->SetActive(false);
+            if (self->Loading && self->Loading->Audio) self->Loading->Audio->mute = false;
+        },
+        nullptr);
 }
 
 void StopGame::LeaveFor(std::string_view scene) {

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
+#include "engine/device/DeviceServices.h"
 #include "game/boot/BuildSettings.h"
 
 namespace game {
@@ -75,7 +76,7 @@ std::string DeviceIdUtility::StoredRandomId(const std::filesystem::path& file) {
 }
 
 std::string DeviceIdUtility::GetAndroidId(engine::Engine& engine) {
-    std::string machine = Trimmed(engine.device().DeviceUniqueIdentifier());
+    std::string machine = Trimmed(engine::DeviceServices::Of(engine).DeviceUniqueIdentifier());
     if ((machine.empty() || machine == kNoMachineId) && !engine.persistentDataPath().empty()) {
         std::string stored = StoredRandomId(engine.persistentDataPath() / "device-id");
         if (!stored.empty()) machine = stored;

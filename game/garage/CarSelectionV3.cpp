@@ -64,7 +64,7 @@ void CarSelectionV3::Start() {
     if (!spawnPosition) throw std::runtime_error("CarSelectionV3: spawnPosition is not set");
     const glm::vec3 position = spawnPosition->transform()->position();
     const glm::quat rotation = spawnPosition->transform()->rotation();
-    engine::PlayerVehicleManager& vehicles = engine::GetPlayerVehicleManager(engine());
+    engine::PlayerVehicleManager& vehicles = engine::PlayerVehicleManager::Of(engine());
     spawnedVehicles.clear();
     for (const engine::Template* templ : spawnableVehicles) {
         engine::CarController* car =
@@ -279,7 +279,7 @@ void CarSelectionV3::ConfirmBuy() {
 void CarSelectionV3::SelectVehicle() {
     engine::CarController* car = ShownController();
     if (!car) return;
-    engine::GetPlayerVehicleManager(engine()).RegisterPlayerVehicle(*car, true, true);
+    engine::PlayerVehicleManager::Of(engine()).RegisterPlayerVehicle(*car, true, true);
     engine::PlayerVehicleManager::SetEngine(*car, true);
     engine::PlayerVehicleManager::SetControl(*car, true);
 }
@@ -287,7 +287,7 @@ void CarSelectionV3::SelectVehicle() {
 void CarSelectionV3::DeSelectVehicle() {
     engine::CarController* car = ShownController();
     if (!car) return;
-    engine::GetPlayerVehicleManager(engine()).DeRegisterPlayerVehicle();
+    engine::PlayerVehicleManager::Of(engine()).DeRegisterPlayerVehicle();
     engine::GameObject* object = car->gameObject();
     if (spawnPosition) {
         const glm::vec3 at = spawnPosition->transform()->position();

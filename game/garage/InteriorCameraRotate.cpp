@@ -10,7 +10,7 @@
 namespace game {
 
 void InteriorCameraRotate::Update() {
-    const engine::Input& input = engine().input();
+    const engine::Input& input = engine::Input::Of(engine());
     const bool overUI = PointerOverUI(engine());
     if (input.touchCount() == 1 && !overUI) {
         const engine::Touch& touch = input.GetTouch(0);

@@ -7,7 +7,7 @@
 namespace game {
 
 bool PointerOverUI(engine::Engine& engine) {
-    const engine::Input& input = engine.input();
+    const engine::Input& input = engine::Input::Of(engine);
     if (engine::UI::IsPointerOverUI(engine, input.mousePosition())) return true;
     for (const engine::Touch& touch : input.touches())
         if (engine::UI::IsPointerOverUI(engine, touch.position)) return true;

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/vehicle/CarController.h"
 #include "game/garage/CarSelectionV3.h"
+#include "game/garage/GarageFlamePreview.h"
 
 namespace game {
 
@@ -20,12 +21,12 @@ void PreviewFlame::Start() {
 
 void PreviewFlame::SetPreview(bool on) {
     // Letting go ends the flames of the car that got them, even if another car is shown by then.
-    if (previewed_) previewed_->PreviewFlameOnGarage(false);
+    if (previewed_) GarageFlamePreview::Of(*previewed_).PreviewFlameOnGarage(false);
     previewed_ = {};
     if (!on) return;
     engine::GameObject* car = CarSelection ? CarSelection->shownCar() : nullptr;
     if (auto* controller = car ? car->GetComponentInChildren<engine::CarController>(true) : nullptr) {
-        controller->PreviewFlameOnGarage(true);
+        GarageFlamePreview::Of(*controller).PreviewFlameOnGarage(true);
         previewed_ = engine::Ref<engine::CarController>(controller);
     }
 }

@@ -71,7 +71,7 @@ void RotateAroundCar::GoToSideFrontCar() {
 void RotateAroundCar::Zoom() {
     auto* camera = GetComponent<engine::Camera>();
     if (!camera) return;
-    const engine::Input& input = engine().input();
+    const engine::Input& input = engine::Input::Of(engine());
     if (!input.touchSupported) {
         camera->fieldOfView += -input.mouseScrollDelta().y * MouseZoomSpeed;
         camera->fieldOfView = std::clamp(camera->fieldOfView, ZoomMinBound, ZoomMaxBound);
@@ -89,7 +89,7 @@ void RotateAroundCar::Zoom() {
 }
 
 void RotateAroundCar::Turn() {
-    const engine::Input& input = engine().input();
+    const engine::Input& input = engine::Input::Of(engine());
     const bool overUI = PointerOverUI(engine());
     if (input.touchCount() == 1 && !overUI) {
         const engine::Touch& touch = input.GetTouch(0);

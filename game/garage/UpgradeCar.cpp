@@ -88,7 +88,7 @@ void InstallUpgradeCar(engine::Engine& engine, UpgradeSteps steps) {
         return;
     }
     engine.AddSystem<UpgradeCarInstalled>().steps = std::move(steps);
-    engine::GetVehicleSettings(engine).carCreatedHooks.push_back([](engine::CarController& car) {
+    engine::VehicleSettings::Of(engine).carCreatedHooks.push_back([](engine::CarController& car) {
         // The scene the car is made in (a car of a map being loaded belongs to that map already).
         const engine::Scene* scene = car.gameObject()->scene();
         const std::string name = scene ? scene->name() : std::string();

@@ -14,7 +14,7 @@
 namespace game {
 
 void CargoPrize::OnEnable() {
-    if (!PlayerCar) PlayerCar = engine::GetPlayerVehicleManager(engine()).activePlayerVehicle();
+    if (!PlayerCar) PlayerCar = engine::PlayerVehicleManager::Of(engine()).activePlayerVehicle();
 }
 
 void CargoPrize::PriceRun(float metres) {

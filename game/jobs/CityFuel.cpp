@@ -24,7 +24,7 @@ bool PlayerDrivable(const engine::GameObject& car) {
 void CityFuel::Install(engine::Engine& engine) {
     if (engine.GetSystem<CityFuelInstalled>()) return;
     engine.AddSystem<CityFuelInstalled>();
-    engine::GetVehicleSettings(engine).carCreatedHooks.push_back([](engine::CarController& car) {
+    engine::VehicleSettings::Of(engine).carCreatedHooks.push_back([](engine::CarController& car) {
         // The scene the car is made in (a car of a map being loaded belongs to that map already).
         const engine::Scene* scene = car.gameObject()->scene();
         const bool city = scene && scene->name() == SceneNames::City;

@@ -1,6 +1,7 @@
 #include "game/jobs/DrivingKeys.h"
 
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UI.h"
 #include "engine/vehicle/CarController.h"
@@ -11,14 +12,14 @@
 namespace game {
 
 void DrivingKeys::Hold(const char* input, engine::Button* button) {
-    const engine::Input& in = engine().input();
+    const engine::Input& in = engine::Input::Of(engine());
     if (!button) return;
     if (in.GetButtonDown(input)) engine::UI::Press(*button);
     if (in.GetButtonUp(input) && button->isHeld()) engine::UI::Release(*button);
 }
 
 void DrivingKeys::Click(const char* input, engine::Button* button) {
-    if (button && engine().input().GetButtonDown(input)) engine::UI::Click(*button);
+    if (button && engine::Input::Of(engine()).GetButtonDown(input)) engine::UI::Click(*button);
 }
 
 void DrivingKeys::Update() {
@@ -27,13 +28,13 @@ void DrivingKeys::Update() {
     Hold("smoke", SmokeButton);
     Click("police", PoliceButton);
     Click("horn", HornButton);
-    const engine::Input& in = engine().input();
+    const engine::Input& in = engine::Input::Of(engine());
     if (in.GetButtonDown("lights")) ToggleLights();
     if (in.GetButtonDown("engine") && Controls) Controls->StartEngine();
 }
 
 void DrivingKeys::ToggleLights() {
-    engine::CarController* car = engine::GetPlayerVehicleManager(engine()).activePlayerVehicle();
+    engine::CarController* car = engine::PlayerVehicleManager::Of(engine()).activePlayerVehicle();
     if (!car) return;
     car->ToggleLowBeam();
     if (auto* dress = car->GetComponent<Customizeation_V3>()) dress->isHeadLightOn = car->lowBeamHeadLightsOn;

@@ -10,7 +10,7 @@
 namespace game {
 
 void FuelGauge::Update() {
-    const engine::CarController* car = engine::GetPlayerVehicleManager(engine()).activePlayerVehicle();
+    const engine::CarController* car = engine::PlayerVehicleManager::Of(engine()).activePlayerVehicle();
     if (!Bar || !car) return;
     const float capacity = std::max(car->fuelTankCapacity, 1.0f);
     Bar->SetFillAmount(std::clamp(car->fuelTank / capacity, 0.0f, 1.0f));

@@ -31,7 +31,7 @@ void DrawClaim(engine::Engine& engine, const char* key) {
 void NosCharge::InstallHooks(engine::Engine& engine) {
     if (engine.GetSystem<NosHooksInstalled>()) return;
     engine.AddSystem<NosHooksInstalled>();
-    engine::VehicleSettings& settings = engine::GetVehicleSettings(engine);
+    engine::VehicleSettings& settings = engine::VehicleSettings::Of(engine);
     settings.controlsStartHooks.push_back([](engine::DrivingControls& controls) {
         if (auto* nos = controls.GetComponent<NosCharge>()) nos->ControlsStarted();
         DrawClaim(controls.engine(), StoreKeys::HANC);
@@ -86,7 +86,7 @@ void NosCharge::SaveLastNos() {
 }
 
 void NosCharge::CloseChargeNos() {
-    if (engine::CarController* car = engine::GetPlayerVehicleManager(engine()).activePlayerVehicle())
+    if (engine::CarController* car = engine::PlayerVehicleManager::Of(engine()).activePlayerVehicle())
         engine::PlayerVehicleManager::SetControl(*car, true);
     if (ChargeNosPanel) ChargeNosPanel->SetActive(false);
 }

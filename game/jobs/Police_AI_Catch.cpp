@@ -23,7 +23,7 @@ void Police_AI_Catch::Awake() {
     if (engine::GameObject* controller = engine().Find(CargoController::ObjectName))
         CargoSystem = controller->GetComponent<CargoController>();
     CatchUI = FindCatchUI(engine());
-    if (engine::CarController* car = engine::GetPlayerVehicleManager(engine()).activePlayerVehicle())
+    if (engine::CarController* car = engine::PlayerVehicleManager::Of(engine()).activePlayerVehicle())
         Player = car->gameObject();
     player_ = engine::Ref<engine::GameObject>(Player);
     if (!Item) Item = GetComponent<engine::MapItem>();

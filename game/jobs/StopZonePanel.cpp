@@ -11,7 +11,7 @@ namespace game {
 engine::CarController* StopZonePanel::PlayerCarOf(engine::Component& self,
                                                   engine::Ref<engine::CarController>& car) {
     if (!car && self.engine().time().timeSinceLevelLoad() >= FindPlayerDelay)
-        car = engine::GetPlayerVehicleManager(self.engine()).activePlayerVehicle();
+        car = engine::PlayerVehicleManager::Of(self.engine()).activePlayerVehicle();
     return car.get();
 }
 

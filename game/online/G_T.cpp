@@ -1,5 +1,6 @@
 #include "game/online/G_T.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
@@ -68,7 +69,10 @@ engine::Routine G_T::CallGT() {
     const std::string msg = GameServer::TextMember(*record, "MSG").value_or("ERROR");
     std::optional<int32_t> amount = msg == "ERROR" ? std::nullopt : ParseAmount(msg);
     if (!amount) {
-        message.text = OnlineTexts::GiftRefused;
+        // A Persian text in place of the amount is the server explaining a refusal (too many wrong codes in
+        // a row): shown as it came. Anything else is a plain refusal.
+        const bool explained = std::any_of(msg.begin(), msg.end(), [](char c) { return (c & 0x80) != 0; });
+        message.text = explained ? msg : std::string(OnlineTexts::GiftRefused);
         co_return;
     }
     Wallet(GameData::Of(engine()), &engine().log()).PayIn(*amount);

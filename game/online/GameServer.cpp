@@ -12,6 +12,56 @@ engine::HttpRequest GameServer::Post(engine::Engine& engine, std::string_view pa
     return engine::HttpClient::Of(engine).PostForm(base + std::string(path), fields);
 }
 
+bool GameServer::IsLoopbackHost(std::string_view host) {
+    if (host == "localhost" || host == "[::1]") return true;
+    // A dotted IPv4 address of four decimal parts in 127.0.0.0/8 (not a name that merely starts with "127.").
+    int parts = 0;
+    size_t at = 0;
+    while (at <= host.size()) {
+        size_t dot = host.find('.', at);
+        if (dot == std::string_view::npos) dot = host.size();
+        std::string_view part = host.substr(at, dot - at);
+        if (part.empty() || part.size() > 3) return false;
+        int value = 0;
+        for (char c : part) {
+            if (c < '0' || c > '9') return false;
+            value = value * 10 + (c - '0');
+        }
+        if (value > 255 || (parts == 0 && value != 127)) return false;
+        ++parts;
+        at = dot + 1;
+        if (dot == host.size()) break;
+    }
+    return parts == 4;
+}
+
+std::optional<std::string> GameServer::CheckAddress(std::string_view base, bool allowPlainHttp) {
+    auto lower = [](std::string_view text) {
+        std::string out(text);
+        for (char& c : out)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return out;
+    };
+    const std::string scheme =
+        lower(base.substr(0, base.find("://") == std::string_view::npos ? 0 : base.find("://")));
+    if (scheme == "https") return std::nullopt;
+    if (scheme != "http")
+        return "the server setting must be an https:// address, not '" + std::string(base) + "'";
+    std::string_view rest = base.substr(7);
+    std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    if (auto at = authority.rfind('@'); at != std::string_view::npos) authority = authority.substr(at + 1);
+    std::string_view host = authority;
+    if (host.starts_with('[')) {
+        host = host.substr(0, host.find(']') == std::string_view::npos ? host.size() : host.find(']') + 1);
+    } else if (auto colon = host.find(':'); colon != std::string_view::npos) {
+        host = host.substr(0, colon);
+    }
+    if (IsLoopbackHost(lower(host)) || allowPlainHttp) return std::nullopt;
+    return "refusing the plain-HTTP server " + std::string(base) +
+           ": passwords would travel unencrypted. Use an https:// address, or set "
+           "allow_plain_http_server = true for a test server on your own network";
+}
+
 std::string GameServer::ReplyText(const engine::HttpRequest& request) {
     return request.isNetworkError() ? std::string() : request.text();
 }

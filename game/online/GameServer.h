@@ -37,6 +37,12 @@ struct GameServer {
     static std::optional<nlohmann::json> FirstRecord(std::string_view reply, std::string_view rootMember);
     /// A record's text member; nullopt when missing or not a string.
     static std::optional<std::string> TextMember(const nlohmann::json& record, std::string_view name);
+    /// Why the game refuses `base` as its server address, or nullopt when it takes it: passwords
+    /// travel in every form, so a plain "http://" address is taken only for a loopback host
+    /// (localhost, 127.x.x.x, [::1]) unless `allowPlainHttp` (a LAN test server) says otherwise.
+    static std::optional<std::string> CheckAddress(std::string_view base, bool allowPlainHttp);
+    /// Whether `host` (as written in an address, IPv6 in brackets) is a loopback address.
+    static bool IsLoopbackHost(std::string_view host);
     /// Length in characters as the protocol counts them (UTF-16 code units of the UTF-8 text).
     static size_t CharacterCount(std::string_view utf8);
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Need.h"
+#include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/boot/DATA.h"
 #include "game/boot/Dollar.h"
@@ -22,6 +23,28 @@ constexpr char kOwner[] = "UserOnlineHandler";
 engine::PlayerPrefs& PlainPrefs(engine::Engine& engine) {
     return GameData::Of(engine).prefs();
 }
+
+// The keys the game writes to the plain store itself (everything else it keeps is encrypted).
+constexpr std::string_view kPlainGameKeys[] = {
+    "ScreenFirstRun",
+    "OriginalX",
+    "OriginalY",
+    "AssetBundleBuildCode",
+    "DR",
+    "ISsetName",
+    "PlayerName",
+    "DRIC",
+    "OCC",
+    "OAC",
+    "SPLC",
+    "TCC",
+    "HANC",
+    "LOPC",
+    "FICC",
+    "ONMC",
+    "USNC",
+};
+constexpr std::string_view kSeenPrefix = "AnnouncementSeen:";
 
 }  // namespace
 
@@ -64,6 +87,17 @@ void UserOnlineHandler::UpdatePlayerName() {
         engine::Need(PlayerNameText, kOwner, "PlayerNameText").text = prefs.GetString(StoreKeys::PlayerName);
 }
 
+std::string UserOnlineHandler::SeenKey(std::string_view key) {
+    return std::string(kSeenPrefix) + std::string(key);
+}
+
+bool UserOnlineHandler::IsGameKey(std::string_view key) {
+    for (std::string_view plain : kPlainGameKeys)
+        if (key == plain) return true;
+    if (key.starts_with(kSeenPrefix)) return true;
+    return GameData::Of(engine()).cipher().de(key).ok();
+}
+
 void UserOnlineHandler::Iagree() {
     engine::Need(AdminPanel, kOwner, "AdminPanel").SetActive(false);
 }
@@ -84,12 +118,26 @@ engine::Routine UserOnlineHandler::ReportOnline() {
     if (!on || !key || key->empty()) co_return;
     for (const auto& line : lines)
         if (!line) co_return;
+    if (*on != "1") co_return;
+    if (IsGameKey(*key)) {
+        engine().log().Write(
+            "UserOnlineHandler: the announcement's KEY names a key of the game's store; "
+            "ignored (nothing shown, nothing written)");
+        co_return;
+    }
     engine::PlayerPrefs& prefs = PlainPrefs(engine());
-    if (*on != "1" || prefs.GetInt(*key) != 0) co_return;
+    const std::string seen = SeenKey(*key);
+    // Flags written before they had a prefix of their own: taken over once.
+    if (!prefs.HasKey(seen) && prefs.KindOf(*key) == engine::PlayerPrefs::Kind::Int &&
+        prefs.GetInt(*key) == 1) {
+        prefs.SetInt(seen, 1);
+        prefs.DeleteKey(*key);
+    }
+    if (prefs.GetInt(seen) != 0) co_return;
     engine::Need(AdminPanel, kOwner, "AdminPanel").SetActive(true);
     engine::Text* labels[5] = {Line1, Line2, Line3, Line4, Line5};
     for (int i = 0; i < 5; ++i) engine::Need(labels[i], kOwner, "Line").text = *lines[i];
-    prefs.SetInt(*key, 1);
+    prefs.SetInt(seen, 1);
 }
 
 }  // namespace game

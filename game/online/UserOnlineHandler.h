@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/core/Routine.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/InputField.h"
@@ -33,6 +36,13 @@ public:
     void Iagree();
     /// The presence report and the announcement it may bring.
     engine::Routine ReportOnline();
+
+    /// The plain preference that records "announcement `key` was shown". Kept under a prefix of its
+    /// own, so that a key sent by the server can never name (and overwrite) a key the game uses.
+    static std::string SeenKey(std::string_view key);
+    /// Whether `key` names an entry the game itself keeps in the store: one of its plain keys, or
+    /// the cipher text of an encrypted key.
+    bool IsGameKey(std::string_view key);
 
     static void Reflect(engine::TypeBuilder<UserOnlineHandler>& t);
 };

@@ -10,6 +10,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Need.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -316,7 +318,7 @@ void Settings::ApplyGroup(const Group& group, double value) {
         case GroupEffect::None:
             break;
         case GroupEffect::QualityLevel:
-            engine().quality().SetQualityLevel(choice, true);
+            engine::QualitySettings::Of(engine()).SetQualityLevel(choice, true);
             break;
         case GroupEffect::Resolution: {
             engine::PlayerPrefs& prefs = GameData::Of(engine()).prefs();
@@ -324,11 +326,11 @@ void Settings::ApplyGroup(const Group& group, double value) {
             int height = prefs.GetInt(StoreKeys::OriginalY);
             if (width <= 0 || height <= 0) {
                 // The native size was never captured: the current screen stands in for it.
-                width = engine().screen().width;
-                height = engine().screen().height;
+                width = engine::Screen::Of(engine()).width;
+                height = engine::Screen::Of(engine()).height;
             }
             if (auto size = ResolutionFor(choice, width, height))
-                engine().screen().SetResolution(size->first, size->second, true);
+                engine::Screen::Of(engine()).SetResolution(size->first, size->second, true);
             break;
         }
         case GroupEffect::SkidMarks:
@@ -362,7 +364,7 @@ std::optional<std::pair<int, int>> Settings::ResolutionFor(int choice, int nativ
 }
 
 engine::VehicleSettings& Settings::vehicleSettings() {
-    if (!vehicleSettings_) vehicleSettings_ = &engine::GetVehicleSettings(engine());
+    if (!vehicleSettings_) vehicleSettings_ = &engine::VehicleSettings::Of(engine());
     return *vehicleSettings_;
 }
 

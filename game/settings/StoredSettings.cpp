@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/Screen.h"
 #include "game/boot/DATA.h"
 #include "game/boot/GameData.h"
 #include "game/boot/SceneNames.h"
@@ -47,8 +49,8 @@ void StoredSettings::OnSceneLoaded(engine::Engine& engine, engine::Scene& scene)
 void StoredSettings::Apply(engine::Engine& engine, engine::Scene* scene) {
     DATA& data = GameData::Of(engine);
     if (const int graphic = data.GetInt(StoreKeys::Graphic);
-        IsQualityChoice(graphic) && engine.quality().GetQualityLevel() != graphic)
-        engine.quality().SetQualityLevel(graphic, true);
+        IsQualityChoice(graphic) && engine::QualitySettings::Of(engine).GetQualityLevel() != graphic)
+        engine::QualitySettings::Of(engine).SetQualityLevel(graphic, true);
 
     const int reso = data.GetInt(StoreKeys::ScreenReso);
     if (appliedResolution_ != reso) {
@@ -57,12 +59,12 @@ void StoredSettings::Apply(engine::Engine& engine, engine::Scene* scene) {
         int height = prefs.GetInt(StoreKeys::OriginalY);
         if (width > 0 && height > 0) {
             if (auto size = Settings::ResolutionFor(reso, width, height))
-                engine.screen().SetResolution(size->first, size->second, true);
+                engine::Screen::Of(engine).SetResolution(size->first, size->second, true);
             appliedResolution_ = reso;
         }
     }
 
-    engine::VehicleSettings& vehicles = engine::GetVehicleSettings(engine);
+    engine::VehicleSettings& vehicles = engine::VehicleSettings::Of(engine);
     vehicles.useSkidmarks = data.GetBool(StoreKeys::SkidMark);
     if (auto type = ControllerTypeFor(data.GetInt(StoreKeys::ControlWith))) vehicles.controllerType = *type;
     if (auto automatic = AutomaticGearFor(data.GetInt(StoreKeys::GearCar)))

@@ -13,6 +13,42 @@
 namespace vornik::server {
 namespace {
 
+// The game keeps the "seen" flag of an announcement under a prefix of its own, but an announcement key
+// that names one of the game's own store keys is still refused here (the game ignores it): its plain keys,
+// and anything shaped like the store's cipher text (Base64 of whole 8-byte blocks), which is how every
+// encrypted key is stored.
+std::optional<std::string> WhyNotAnAnnouncementKey(std::string_view key) {
+    static constexpr std::string_view kPlainGameKeys[] = {
+        "ScreenFirstRun",
+        "OriginalX",
+        "OriginalY",
+        "AssetBundleBuildCode",
+        "DR",
+        "ISsetName",
+        "PlayerName",
+        "DRIC",
+        "OCC",
+        "OAC",
+        "SPLC",
+        "TCC",
+        "HANC",
+        "LOPC",
+        "FICC",
+        "ONMC",
+        "USNC",
+    };
+    if (key.empty() || key.size() > 64) return "--key must be 1 to 64 characters";
+    for (unsigned char c : key)
+        if (c < 0x20 || c == 0x7F) return "--key must not hold control characters";
+    for (std::string_view plain : kPlainGameKeys)
+        if (key == plain) return "--key " + std::string(key) + " is a key the game itself stores";
+    if (key.starts_with("AnnouncementSeen:")) return "--key must not start with AnnouncementSeen:";
+    const size_t padding = key.ends_with("==") ? 2 : key.ends_with('=') ? 1 : 0;
+    if (TextRules::IsBase64(key) && (key.size() / 4 * 3 - padding) % 8 == 0)
+        return "--key looks like an encrypted key of the game's store (Base64 of whole cipher blocks)";
+    return std::nullopt;
+}
+
 // Positional words and --name value options of one command line.
 struct Arguments {
     std::vector<std::string> words;
@@ -212,6 +248,10 @@ int AdminCommands::Run(const std::vector<std::string>& args, std::ostream& out, 
         if (command == "announce" && words.size() == 1 && words[0] == "set") {
             if (!parsed.options.count("--key") || parsed.options["--key"].empty()) {
                 err << "announce set needs --key\n";
+                return 2;
+            }
+            if (auto why = WhyNotAnAnnouncementKey(parsed.options["--key"])) {
+                err << "announce set: " << *why << "\n";
                 return 2;
             }
             bool raw = parsed.options.count("--raw") > 0;

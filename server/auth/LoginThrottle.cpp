@@ -1,56 +1,46 @@
 #include "server/auth/LoginThrottle.h"
 
-#include <string>
+#include "server/db/DbTransaction.h"
 
 namespace vornik::server {
-namespace {
-constexpr std::string_view kAccount = "account";
-constexpr std::string_view kAddress = "address";
-}  // namespace
 
-LoginThrottle::Check LoginThrottle::Inspect(DbConnection& db, std::string_view account,
-                                            std::string_view address, std::int64_t now) const {
-    auto result = db.Run(
-        "SELECT scope, failures FROM login_failures WHERE window_start > ? AND "
-        "((scope = ? AND subject = ?) OR (scope = ? AND subject = ?))",
-        {now - limits.windowSeconds, std::string(kAccount), std::string(account), std::string(kAddress),
-         std::string(address)});
-    Check check;
-    for (const auto& row : result.rows) {
-        std::int64_t failures = row.Int(1);
-        if (row.Text(0) == kAccount) {
-            check.accountHasFailures = failures > 0;
-            if (failures >= limits.perAccount) check.blocked = true;
-        } else if (failures >= limits.perAddress) {
-            check.blocked = true;
+LoginThrottle::LoginThrottle(Limits limits)
+    : limits(limits),
+      sources({"login-source", limits.perSource, limits.maxDelaySeconds, limits.forgetSeconds}),
+      accounts({"login-account", limits.perAccount, limits.maxDelaySeconds, limits.forgetSeconds}),
+      accountGate({"login-account-gate", 1, limits.maxDelaySeconds, limits.forgetSeconds}) {}
+
+LoginThrottle::Attempt LoginThrottle::Admit(DbConnection& db, std::string_view account,
+                                            std::string_view address, std::int64_t now) {
+    Attempt attempt;
+    attempt.source = AddressSubject(address);
+    // One transaction for every count, committed without waiting for the disk.
+    DbTransaction transaction(db, DbTransaction::Relaxed{});
+    auto fromSource = sources.Admit(db, attempt.source, now);
+    if (fromSource.admitted) {
+        attempt.sourceAttempts = fromSource.attempts;
+        attempt.admitted = true;
+        if (!account.empty()) {
+            auto onAccount = accounts.Count(db, account, now);
+            attempt.accountUnderAttack = onAccount.attempts > limits.perAccount;
+            const bool sourceFailedBefore = fromSource.attempts > 1;
+            if (sourceFailedBefore && attempt.accountUnderAttack &&
+                !accountGate.Admit(db, account, now).admitted)
+                attempt.admitted = false;
         }
     }
-    return check;
+    transaction.Commit();
+    return attempt;
 }
 
-void LoginThrottle::Bump(DbConnection& db, std::string_view scope, std::string_view subject,
-                         std::int64_t now) const {
-    const std::int64_t expired = now - limits.windowSeconds;
-    db.Run(
-        "INSERT INTO login_failures (scope, subject, window_start, failures) VALUES (?, ?, ?, 1) "
-        "ON CONFLICT (scope, subject) DO UPDATE SET "
-        "failures = CASE WHEN login_failures.window_start <= ? THEN 1 ELSE login_failures.failures + 1 END, "
-        "window_start = CASE WHEN login_failures.window_start <= ? THEN ? ELSE login_failures.window_start "
-        "END",
-        {std::string(scope), std::string(subject), now, expired, expired, now});
-}
-
-void LoginThrottle::RecordFailure(DbConnection& db, std::string_view account, std::string_view address,
-                                  std::int64_t now) {
-    if (!account.empty()) Bump(db, kAccount, account, now);
-    Bump(db, kAddress, address, now);
-    if (++failuresSincePurge % 256 == 0)
-        db.Run("DELETE FROM login_failures WHERE window_start <= ?", {now - limits.windowSeconds});
-}
-
-void LoginThrottle::ClearAccount(DbConnection& db, std::string_view account) const {
-    db.Run("DELETE FROM login_failures WHERE scope = ? AND subject = ?",
-           {std::string(kAccount), std::string(account)});
+void LoginThrottle::Succeeded(DbConnection& db, const Attempt& attempt, std::string_view account) {
+    DbTransaction transaction(db, DbTransaction::Relaxed{});
+    sources.Release(db, attempt.source);
+    if (!account.empty()) {
+        accounts.Clear(db, account);
+        if (attempt.accountUnderAttack) accountGate.Clear(db, account);
+    }
+    transaction.Commit();
 }
 
 }  // namespace vornik::server

@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace vornik::server {
@@ -23,14 +24,17 @@ PasswordHasher::Cost PasswordHasher::Cost::Minimum() {
     return {crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN};
 }
 
-PasswordHasher::PasswordHasher(Cost cost, size_t concurrency)
-    : cost(cost), slots(std::make_unique<std::counting_semaphore<>>(concurrency == 0 ? 1 : concurrency)) {
+PasswordHasher::PasswordHasher(Cost cost, size_t concurrency, size_t queueCap)
+    : cost(cost),
+      queueCap(queueCap),
+      hashSlots(std::make_unique<std::counting_semaphore<>>(std::max<size_t>(1, concurrency / 4))),
+      verifySlots(std::make_unique<std::counting_semaphore<>>(std::max<size_t>(1, concurrency))) {
     if (sodium_init() < 0) throw std::runtime_error("libsodium failed to initialise");
     dummyHash = Hash("not a password of anyone");
 }
 
-std::string PasswordHasher::Hash(std::string_view password) {
-    SlotGuard guard(*slots);
+std::string PasswordHasher::HashInSlot(std::string_view password) {
+    SlotGuard guard(*hashSlots);
     char out[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str_alg(out, password.data(), password.size(), cost.opsLimit, cost.memLimitBytes,
                               crypto_pwhash_ALG_ARGON2ID13) != 0)
@@ -38,11 +42,28 @@ std::string PasswordHasher::Hash(std::string_view password) {
     return out;
 }
 
+std::string PasswordHasher::Hash(std::string_view password) {
+    return HashInSlot(password);
+}
+
+std::optional<std::string> PasswordHasher::TryHash(std::string_view password) {
+    if (hashesWaiting.fetch_add(1) >= queueCap) {
+        hashesWaiting.fetch_sub(1);
+        return std::nullopt;
+    }
+    struct Leave {
+        std::atomic<size_t>& waiting;
+        ~Leave() { waiting.fetch_sub(1); }
+    } leave{hashesWaiting};
+    return HashInSlot(password);
+}
+
 bool PasswordHasher::Verify(std::string_view storedHash, std::string_view password) {
     if (storedHash.size() >= crypto_pwhash_STRBYTES) return false;
     char stored[crypto_pwhash_STRBYTES] = {};
     storedHash.copy(stored, storedHash.size());
-    SlotGuard guard(*slots);
+    SlotGuard guard(*verifySlots);
+    verifications.fetch_add(1);
     return crypto_pwhash_str_verify(stored, password.data(), password.size()) == 0;
 }
 

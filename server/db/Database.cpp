@@ -38,8 +38,9 @@ std::unique_ptr<Database> Database::Open(const DatabaseLocation& location, const
         std::filesystem::path file(location.target);
         std::error_code error;
         if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
-        factory = [path = location.target, full = options.sqliteSynchronousFull] {
-            return std::make_unique<SqliteConnection>(path, full);
+        factory = [path = location.target, full = options.sqliteSynchronousFull,
+                   writers = std::make_shared<std::mutex>()] {
+            return std::make_unique<SqliteConnection>(path, full, writers);
         };
     } else {
         factory = [url = location.target] { return std::make_unique<PostgresConnection>(url); };

@@ -19,6 +19,9 @@ public:
     // Starts a transaction; `write` asks for the write lock up front where the database has one (SQLite),
     // so that two writers never deadlock upgrading a read lock.
     virtual void Begin(bool write) = 0;
+    // Starts a write transaction whose commit need not survive a power cut (counters that only slow
+    // guessing): committed without waiting for the disk.
+    virtual void BeginRelaxed() { Begin(true); }
     virtual void Commit() = 0;
     virtual void Rollback() = 0;
     // False once the connection is unusable and must not go back to the pool.

@@ -6,6 +6,10 @@ DbTransaction::DbTransaction(DbConnection& connection, bool write) : connection(
     connection.Begin(write);
 }
 
+DbTransaction::DbTransaction(DbConnection& connection, Relaxed) : connection(connection) {
+    connection.BeginRelaxed();
+}
+
 DbTransaction::~DbTransaction() {
     if (!open) return;
     try {

@@ -8,6 +8,9 @@ namespace vornik::server {
 class DbTransaction {
 public:
     DbTransaction(DbConnection& connection, bool write);
+    // A write transaction committed without waiting for the disk (see DbConnection::BeginRelaxed).
+    struct Relaxed {};
+    DbTransaction(DbConnection& connection, Relaxed);
     ~DbTransaction();
     DbTransaction(const DbTransaction&) = delete;
     DbTransaction& operator=(const DbTransaction&) = delete;

@@ -36,7 +36,7 @@ struct DbResult {
 // A database failure (connection lost, constraint, syntax). Thrown at the database boundary only.
 class DbError : public std::runtime_error {
 public:
-    enum class Kind { Other, UniqueViolation, ForeignKeyViolation, Busy, Connection };
+    enum class Kind { Other, UniqueViolation, ForeignKeyViolation, Busy, Connection, Full };
     DbError(Kind kind, const std::string& what, std::string code = {})
         : std::runtime_error(what), kind(kind), code(std::move(code)) {}
     Kind kind;

@@ -64,6 +64,18 @@ const std::vector<Migration>& AllMigrations() {
              " failures BIGINT NOT NULL,"
              " PRIMARY KEY (scope, subject))",
          }},
+        // Growing delays per subject (address, device, account) replace the fixed-window lockout.
+        {2,
+         {
+             "DROP TABLE login_failures",
+             "CREATE TABLE throttle_counts ("
+             " scope TEXT NOT NULL,"
+             " subject TEXT NOT NULL,"
+             " attempts BIGINT NOT NULL,"
+             " last_at BIGINT NOT NULL,"
+             " next_allowed BIGINT NOT NULL,"
+             " PRIMARY KEY (scope, subject))",
+         }},
     };
     return migrations;
 }

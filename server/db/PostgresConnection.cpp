@@ -41,6 +41,8 @@ std::string ToNumbered(std::string_view sql, int& count) {
         kind = DbError::Kind::ForeignKeyViolation;
     else if (state && (std::strcmp(state, "40001") == 0 || std::strcmp(state, "40P01") == 0))
         kind = DbError::Kind::Busy;
+    else if (state && std::strncmp(state, "53", 2) == 0)
+        kind = DbError::Kind::Full;  // disk full, out of memory, too many connections
     std::string message = result ? PQresultErrorMessage(result) : PQerrorMessage(connection);
     while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
     throw DbError(kind, context + ": " + message, state ? state : "connection");
@@ -141,6 +143,10 @@ DbResult PostgresConnection::Run(std::string_view sql, std::initializer_list<DbP
 
 void PostgresConnection::Begin(bool write) {
     Run("BEGIN");
+}
+void PostgresConnection::BeginRelaxed() {
+    Run("BEGIN");
+    Run("SET LOCAL synchronous_commit TO OFF");
 }
 void PostgresConnection::Commit() {
     Run("COMMIT");

@@ -21,6 +21,7 @@ public:
     DbDialect Dialect() const override { return DbDialect::Postgres; }
     DbResult Run(std::string_view sql, std::initializer_list<DbParam> params = {}) override;
     void Begin(bool write) override;
+    void BeginRelaxed() override;
     void Commit() override;
     void Rollback() override;
     bool IsHealthy() const override;

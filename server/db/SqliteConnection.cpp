@@ -28,7 +28,9 @@ void ConfigureSqliteOnce() {
 
 }  // namespace
 
-SqliteConnection::SqliteConnection(const std::string& path, bool synchronousFull) {
+SqliteConnection::SqliteConnection(const std::string& path, bool synchronousFull,
+                                   std::shared_ptr<std::mutex> writerTurns)
+    : writers(std::move(writerTurns)), writing(*writers, std::defer_lock), synchronousFull(synchronousFull) {
     ConfigureSqliteOnce();
     sqlite3* handle = nullptr;
     int code = sqlite3_open_v2(path.c_str(), &handle,
@@ -65,6 +67,8 @@ void SqliteConnection::Fail(int code, const std::string& context) {
         kind = DbError::Kind::ForeignKeyViolation;
     else if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED)
         kind = DbError::Kind::Busy;
+    else if ((code & 0xff) == SQLITE_FULL)
+        kind = DbError::Kind::Full;
     else if ((code & 0xff) == SQLITE_CANTOPEN || (code & 0xff) == SQLITE_CORRUPT ||
              (code & 0xff) == SQLITE_NOTADB)
         healthy = false;
@@ -111,6 +115,11 @@ DbResult SqliteConnection::Run(std::string_view sql, std::initializer_list<DbPar
         ++index;
     }
 
+    // A write outside a transaction takes its turn too.
+    std::unique_lock<std::mutex> turn(*writers, std::defer_lock);
+    if (!writing.owns_lock() && sqlite3_get_autocommit(db.get()) && !sqlite3_stmt_readonly(statement))
+        turn.lock();
+
     DbResult result;
     for (;;) {
         int code = sqlite3_step(statement);
@@ -135,13 +144,50 @@ DbResult SqliteConnection::Run(std::string_view sql, std::initializer_list<DbPar
 }
 
 void SqliteConnection::Begin(bool write) {
-    Run(write ? "BEGIN IMMEDIATE" : "BEGIN");
+    if (!write) {
+        Run("BEGIN");
+        return;
+    }
+    writing.lock();
+    try {
+        Run("BEGIN IMMEDIATE");
+    } catch (...) {
+        writing.unlock();
+        throw;
+    }
+}
+void SqliteConnection::BeginRelaxed() {
+    // In WAL mode, NORMAL commits without a sync (the log is synced at checkpoints).
+    if (synchronousFull) {
+        Run("PRAGMA synchronous=NORMAL");
+        relaxed = true;
+    }
+    try {
+        Begin(true);
+    } catch (...) {
+        EndRelaxed();
+        throw;
+    }
+}
+void SqliteConnection::EndRelaxed() {
+    if (!relaxed) return;
+    relaxed = false;
+    Run("PRAGMA synchronous=FULL");
 }
 void SqliteConnection::Commit() {
     Run("COMMIT");
+    if (writing.owns_lock() && sqlite3_get_autocommit(db.get())) writing.unlock();
+    EndRelaxed();
 }
 void SqliteConnection::Rollback() {
+    struct Release {
+        std::unique_lock<std::mutex>& turn;
+        ~Release() {
+            if (turn.owns_lock()) turn.unlock();
+        }
+    } release{writing};
     if (!sqlite3_get_autocommit(db.get())) Run("ROLLBACK");
+    EndRelaxed();
 }
 
 }  // namespace vornik::server

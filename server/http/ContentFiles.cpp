@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <ctime>
 #include <stdexcept>
 
 namespace vornik::server {
@@ -61,7 +63,9 @@ std::optional<ContentFiles::File> ContentFiles::Open(std::string_view name) cons
     auto extension = resolved.extension().string();
     if (extension == ".txt" || extension == ".cfg" || extension == ".csv" || resolved.extension().empty())
         type = "text/plain; charset=utf-8";
-    return File{std::move(descriptor), static_cast<std::uint64_t>(info.st_size), type};
+    return File{std::move(descriptor), static_cast<std::uint64_t>(info.st_size), type,
+                static_cast<std::int64_t>(info.st_mtim.tv_sec),
+                static_cast<std::int64_t>(info.st_mtim.tv_nsec)};
 }
 
 bool ContentFiles::Read(const File& file, std::uint64_t offset, char* out, size_t length) {
@@ -74,6 +78,23 @@ bool ContentFiles::Read(const File& file, std::uint64_t offset, char* out, size_
         done += static_cast<size_t>(got);
     }
     return true;
+}
+
+std::string ContentFiles::File::ETag() const {
+    char tag[64];
+    std::snprintf(tag, sizeof tag, "\"%llx-%llx-%llx\"", static_cast<unsigned long long>(size),
+                  static_cast<unsigned long long>(modifiedSeconds),
+                  static_cast<unsigned long long>(modifiedNanoseconds));
+    return tag;
+}
+
+std::string ContentFiles::File::LastModified() const {
+    const std::time_t when = static_cast<std::time_t>(modifiedSeconds);
+    std::tm utc{};
+    gmtime_r(&when, &utc);
+    char date[64];
+    std::strftime(date, sizeof date, "%a, %d %b %Y %H:%M:%S GMT", &utc);
+    return date;
 }
 
 }  // namespace vornik::server

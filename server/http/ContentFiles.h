@@ -27,6 +27,14 @@ public:
         std::shared_ptr<const Descriptor> descriptor;
         std::uint64_t size = 0;
         std::string contentType;
+        // Last change, in seconds and nanoseconds since the epoch (for Last-Modified and the ETag).
+        std::int64_t modifiedSeconds = 0;
+        std::int64_t modifiedNanoseconds = 0;
+
+        // A strong validator of this version of the file: size and change time.
+        std::string ETag() const;
+        // The change time as an HTTP date ("Wed, 30 Dec 2026 10:50:00 GMT").
+        std::string LastModified() const;
     };
     explicit ContentFiles(std::filesystem::path root);
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <semaphore>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -23,18 +25,30 @@ public:
     struct Limits {
         std::int64_t maxSaveBytes = 1 << 20;
         std::int64_t maxFieldBytes = 1024;
+        // Registrations per client address before growing delays, and how long an address is remembered.
+        std::int64_t registersPerAddress = 10;
+        std::int64_t registerForgetSeconds = 86400;
+        // Wrong gift codes per client address and per device id before growing delays.
+        std::int64_t giftFailuresPerAddress = 60;
+        std::int64_t giftFailuresPerDevice = 10;
+        std::int64_t giftForgetSeconds = 3600;
+        // Registrations worked on at once (each a 64 MiB hash and a durable write); more are told the
+        // server is busy at once, so that a flood leaves the hashing, the workers and the database's write
+        // turn to the logins.
+        std::int64_t registrationsAtOnce = 4;
     };
     using Clock = std::function<std::int64_t()>;  // seconds since the epoch
+    using Notice = std::function<void(const std::string&)>;
 
     GameService(Database& database, PasswordHasher& hasher, CredentialCache& credentials,
-                LoginThrottle& throttle, Limits limits, Clock clock = {});
+                LoginThrottle& throttle, Limits limits, Clock clock = {}, Notice notice = {});
 
-    Reply Register(const FormData& form);
+    Reply Register(const FormData& form, std::string_view address);
     Reply Login(const FormData& form, std::string_view address);
     Reply LastSave(const FormData& form, std::string_view address);
     Reply SaveGame(const FormData& form, std::string_view address);
     Reply LoadGame(const FormData& form, std::string_view address);
-    Reply Gift(const FormData& form);
+    Reply Gift(const FormData& form, std::string_view address);
     Reply UserOnline(const FormData& form);
     // After a lost database connection: the pooled ones are closed so that a retry connects afresh.
     void ConnectionLost() { database.DropIdleConnections(); }
@@ -49,6 +63,8 @@ private:
                                                    std::string_view address, bool useCache = true);
     // The account fields are within --max-field-bytes.
     bool FieldsFit(const FormData& form) const;
+    // The reply for a credential whose account has been deleted.
+    Reply AccountGone(const FormData& form);
 
     Database& database;
     PasswordHasher& hasher;
@@ -56,6 +72,11 @@ private:
     LoginThrottle& throttle;
     Limits limits;
     Clock clock;
+    Notice notice;
+    AttemptThrottle registrations;
+    AttemptThrottle giftAddresses;
+    AttemptThrottle giftDevices;
+    std::unique_ptr<std::counting_semaphore<>> registering;
 };
 
 }  // namespace vornik::server

@@ -51,16 +51,28 @@ GameStore::SaveResult GameStore::StoreSave(std::int64_t accountId, std::string_v
     }
 }
 
-std::optional<GameStore::SaveSummary> GameStore::LastSave(std::int64_t accountId) {
-    auto result = db.Run("SELECT dollars, saved_at FROM saves WHERE account_id = ?", {accountId});
-    if (result.rows.empty()) return std::nullopt;
-    return SaveSummary{result.rows[0].Int(0), result.rows[0].Int(1)};
+GameStore::OfAccount<GameStore::SaveSummary> GameStore::LastSave(std::int64_t accountId) {
+    auto result = db.Run(
+        "SELECT s.dollars, s.saved_at FROM accounts a LEFT JOIN saves s ON s.account_id = a.id WHERE a.id = "
+        "?",
+        {accountId});
+    OfAccount<SaveSummary> found;
+    if (result.rows.empty()) return found;
+    found.accountExists = true;
+    const auto& row = result.rows[0];
+    if (row.cells[0]) found.value = SaveSummary{row.Int(0), row.Int(1)};
+    return found;
 }
 
-std::optional<std::string> GameStore::LoadItems(std::int64_t accountId) {
-    auto result = db.Run("SELECT items FROM saves WHERE account_id = ?", {accountId});
-    if (result.rows.empty()) return std::nullopt;
-    return std::move(*result.rows[0].cells[0]);
+GameStore::OfAccount<std::string> GameStore::LoadItems(std::int64_t accountId) {
+    auto result =
+        db.Run("SELECT s.items FROM accounts a LEFT JOIN saves s ON s.account_id = a.id WHERE a.id = ?",
+               {accountId});
+    OfAccount<std::string> found;
+    if (result.rows.empty()) return found;
+    found.accountExists = true;
+    if (result.rows[0].cells[0]) found.value = std::move(*result.rows[0].cells[0]);
+    return found;
 }
 
 std::optional<std::int64_t> GameStore::RedeemGift(std::string_view code, std::string_view deviceId,
@@ -120,11 +132,14 @@ bool GameStore::DeleteAccount(std::string_view nameKey) {
 }
 
 bool GameStore::AddGift(const Gift& gift, std::int64_t now) {
-    DbParam expires = gift.expiresAt ? DbParam(*gift.expiresAt) : DbParam(nullptr);
-    auto result = db.Run(
+    static constexpr std::string_view kInsert =
         "INSERT INTO gifts (code, amount, max_uses, used, expires_at, created_at) VALUES (?, ?, ?, 0, ?, ?) "
-        "ON CONFLICT (code) DO NOTHING",
-        {gift.code, gift.amount, gift.maxUses, expires, now});
+        "ON CONFLICT (code) DO NOTHING";
+    // Two calls rather than one parameter chosen by a conditional: copying a variant made on either side of
+    // one misleads GCC's uninitialised-use analysis.
+    auto result = gift.expiresAt
+                      ? db.Run(kInsert, {gift.code, gift.amount, gift.maxUses, *gift.expiresAt, now})
+                      : db.Run(kInsert, {gift.code, gift.amount, gift.maxUses, nullptr, now});
     return result.affected == 1;
 }
 

@@ -55,8 +55,14 @@ public:
 
     SaveResult StoreSave(std::int64_t accountId, std::string_view items, std::int64_t dollars,
                          std::int64_t now);
-    std::optional<SaveSummary> LastSave(std::int64_t accountId);
-    std::optional<std::string> LoadItems(std::int64_t accountId);
+    // What an account has stored; `accountExists` is false once the account was deleted.
+    template <typename T>
+    struct OfAccount {
+        bool accountExists = false;
+        std::optional<T> value;
+    };
+    OfAccount<SaveSummary> LastSave(std::int64_t accountId);
+    OfAccount<std::string> LoadItems(std::int64_t accountId);
 
     // The amount granted, or nullopt (unknown, expired, used up, or already redeemed by this device).
     std::optional<std::int64_t> RedeemGift(std::string_view code, std::string_view deviceId,

@@ -1,34 +1,67 @@
 #include "server/text/FormData.h"
 
+#include <array>
+#include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "server/text/TextRules.h"
 
 namespace vornik::server {
 namespace {
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
+constexpr auto kHex = [] {
+    std::array<std::int8_t, 256> table{};
+    table.fill(-1);
+    for (int c = '0'; c <= '9'; ++c) table[c] = static_cast<std::int8_t>(c - '0');
+    for (int c = 'a'; c <= 'f'; ++c) table[c] = static_cast<std::int8_t>(c - 'a' + 10);
+    for (int c = 'A'; c <= 'F'; ++c) table[c] = static_cast<std::int8_t>(c - 'A' + 10);
+    return table;
+}();
+
+// The first '%' or '+' at or after `at`, or `end`.
+const char* NextEscape(const char* at, const char* end) {
+#if defined(__SSE2__)
+    const __m128i percent = _mm_set1_epi8('%'), plus = _mm_set1_epi8('+');
+    for (; at + 16 <= end; at += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const int hits = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, percent), _mm_cmpeq_epi8(v, plus)));
+        if (hits != 0) return at + __builtin_ctz(static_cast<unsigned>(hits));
+    }
+#endif
+    while (at < end && *at != '%' && *at != '+') ++at;
+    return at;
 }
 
 // Percent-decodes one name or value; nullopt on a broken escape or when the result passes `limit`.
+// Runs of plain characters (all of a Base64 save but its few escapes) are copied whole.
 std::optional<std::string> Decode(std::string_view text, size_t limit, bool& tooLong) {
     std::string out;
-    out.reserve(std::min(text.size(), limit));
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '+') {
+    out.reserve(std::min(text.size(), limit + 1));
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at < end) {
+        const char* run = NextEscape(at, end);
+        if (run > at) {
+            if (out.size() + static_cast<size_t>(run - at) > limit) {
+                tooLong = true;
+                return std::nullopt;
+            }
+            out.append(at, static_cast<size_t>(run - at));
+            at = run;
+            if (at == end) break;
+        }
+        if (*at == '+') {
             out += ' ';
-        } else if (c == '%') {
-            if (i + 2 >= text.size()) return std::nullopt;
-            int high = HexValue(text[i + 1]);
-            int low = HexValue(text[i + 2]);
+            ++at;
+        } else {
+            if (end - at < 3) return std::nullopt;
+            const int high = kHex[static_cast<unsigned char>(at[1])];
+            const int low = kHex[static_cast<unsigned char>(at[2])];
             if (high < 0 || low < 0) return std::nullopt;
             out += static_cast<char>(high * 16 + low);
-            i += 2;
-        } else {
-            out += c;
+            at += 3;
         }
         if (out.size() > limit) {
             tooLong = true;

@@ -14,6 +14,8 @@ struct Messages {
     std::string usernameTaken;
     std::string loginFailed;
     std::string tooManyAttempts;
+    std::string tooManyRegistrations;
+    std::string tooManyGiftCodes;
     std::string noSave;
     std::string itemsInvalid;
     std::string itemsTooLarge;

@@ -1,6 +1,12 @@
 #include "server/text/TextRules.h"
 
+#include <array>
 #include <charconv>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#include <cstdint>
+#include <cstring>
 #include <ctime>
 
 namespace vornik::server {
@@ -43,8 +49,34 @@ size_t DecodeOne(std::string_view text, size_t i, char32_t& cp) {
 
 }  // namespace
 
+namespace {
+
+// Whether 8 bytes are all printable ASCII (0x20..0x7E): no high bit, none below 0x20, no 0x7F.
+inline bool AllPlainAscii(std::uint64_t word) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+    const std::uint64_t below20 = (word - kOnes * 0x20) & ~word & kHigh;  // a byte < 0x20 (or >= 0x80)
+    const std::uint64_t is7f = ((word ^ (kOnes * 0x7F)) - kOnes) & ~(word ^ (kOnes * 0x7F)) & kHigh;
+    return ((word & kHigh) | below20 | is7f) == 0;
+}
+
+}  // namespace
+
 bool TextRules::IsCleanUtf8(std::string_view text) {
+    // Printable ASCII, which is nearly all of a form, eight bytes at a time; the rest code point by code
+    // point.
     for (size_t i = 0; i < text.size();) {
+        while (i + 8 <= text.size()) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + i, 8);
+            if (!AllPlainAscii(word)) break;
+            i += 8;
+        }
+        if (i >= text.size()) break;
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x7F) {
+            ++i;
+            continue;
+        }
         char32_t cp = 0;
         size_t length = DecodeOne(text, i, cp);
         if (length == 0) return false;
@@ -105,14 +137,42 @@ bool TextRules::IsValidEmail(std::string_view email) {
 }
 
 bool TextRules::IsBase64(std::string_view text) {
+    static constexpr auto kAlphabet = [] {
+        std::array<std::uint8_t, 256> table{};
+        for (int c = 'A'; c <= 'Z'; ++c) table[c] = 1;
+        for (int c = 'a'; c <= 'z'; ++c) table[c] = 1;
+        for (int c = '0'; c <= '9'; ++c) table[c] = 1;
+        table['+'] = table['/'] = 1;
+        return table;
+    }();
     if (text.empty() || text.size() % 4 != 0) return false;
     size_t padding = 0;
     if (text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;
-    for (size_t i = 0; i < text.size() - padding; ++i) {
-        char c = text[i];
-        if (!IsAsciiAlnum(c) && c != '+' && c != '/') return false;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const size_t end = text.size() - padding;
+    size_t i = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: each must fall in A-Z, a-z, 0-9 or be + or /. Bytes from 0x80 up compare as
+    // negative and fall in none of the ranges.
+    auto in = [](__m128i v, char low, char high) {
+        return _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(static_cast<char>(low - 1))),
+                             _mm_cmplt_epi8(v, _mm_set1_epi8(static_cast<char>(high + 1))));
+    };
+    for (; i + 16 <= end; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+        __m128i good = _mm_or_si128(_mm_or_si128(in(v, 'A', 'Z'), in(v, 'a', 'z')), in(v, '0', '9'));
+        good = _mm_or_si128(
+            good, _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('+')), _mm_cmpeq_epi8(v, _mm_set1_epi8('/'))));
+        if (_mm_movemask_epi8(good) != 0xFFFF) return false;
     }
-    return true;
+#endif
+    // Four lookups per step, combined without branches.
+    unsigned ok = 1;
+    for (; i + 4 <= end; i += 4)
+        ok &=
+            kAlphabet[bytes[i]] & kAlphabet[bytes[i + 1]] & kAlphabet[bytes[i + 2]] & kAlphabet[bytes[i + 3]];
+    for (; i < end; ++i) ok &= kAlphabet[bytes[i]];
+    return ok != 0;
 }
 
 std::optional<std::int64_t> TextRules::ParseMoney(std::string_view text) {

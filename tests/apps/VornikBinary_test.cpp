@@ -251,6 +251,21 @@ TEST_F(VornikBinaryTest, SettingsAreListedAndCheckedOnTheCommandLine) {
     o = RunVornik({"--headless", "--set", "headless_fps=0"});
     EXPECT_EQ(o.exitCode, 2);
     EXPECT_NE(o.err.find("headless_fps"), std::string::npos) << o.err;
+
+    // Passwords never go over plain HTTP to another machine, unless a LAN test server is allowed.
+    o = RunVornik({"--headless", "--data-dir", DataDir().string(), "--set", "server=http://api.example.com"});
+    EXPECT_EQ(o.exitCode, 2);
+    EXPECT_NE(o.err.find("refusing the plain-HTTP server http://api.example.com"), std::string::npos)
+        << o.err;
+    EXPECT_FALSE(fs::exists(DataDir()));
+    for (const char* server : {"http://127.0.0.1:8080", "http://localhost:8080/"}) {
+        o = RunVornik({"--headless", "--data-dir", DataDir().string(), "--set",
+                       std::string("server=") + server, "--script", WriteScript("scene\n").string()});
+        EXPECT_EQ(o.exitCode, 0) << server << o.err;
+    }
+    o = RunVornik({"--headless", "--data-dir", DataDir().string(), "--set", "server=http://192.168.1.20:8080",
+                   "--set", "allow_plain_http_server=true", "--script", WriteScript("scene\n").string()});
+    EXPECT_EQ(o.exitCode, 0) << o.err;
 }
 
 TEST_F(VornikBinaryTest, BadCommandLinesShowTheUsage) {

@@ -15,8 +15,13 @@ namespace fs = std::filesystem;
 // garage on top of the cars, the maps' scene kit and the settings and online screens it opens. The
 // files directly in content/ (the data readers, the widgets, the content entry) are outside the table.
 const std::map<std::string, std::set<std::string>> kAllowed = {
-    {"cars", {}},   {"boot", {}},        {"settings", {}},
-    {"online", {}}, {"drive", {"cars"}}, {"garage", {"cars", "drive", "settings", "online"}},
+    {"cars", {}},
+    {"boot", {}},
+    {"settings", {}},
+    {"online", {}},
+    {"drive", {"cars"}},
+    {"garage", {"cars", "drive", "settings", "online"}},
+    {"mountain", {"cars", "drive"}},
 };
 
 TEST(ContentFolders, IncludesRunOnlyDownTheTableOfFolders) {

@@ -5,8 +5,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
-#include "frontend/AudioDevice.h"
-#include "frontend/AudioSync.h"
+#include "frontend/audio/AudioDevice.h"
+#include "frontend/audio/AudioSync.h"
 
 namespace frontend {
 namespace {

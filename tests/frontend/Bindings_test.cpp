@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "frontend/Bindings.h"
+#include "frontend/input/Bindings.h"
 
 namespace frontend {
 namespace {

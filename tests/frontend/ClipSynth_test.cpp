@@ -5,7 +5,7 @@
 #include <string>
 
 #include "content/settings/EffectClips.h"
-#include "frontend/ClipSynth.h"
+#include "frontend/audio/ClipSynth.h"
 
 namespace frontend {
 namespace {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -9,11 +12,14 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/device/DeviceServices.h"
 #include "engine/log/Log.h"
-#include "frontend/DesktopDeviceServices.h"
-#include "frontend/ToastOverlay.h"
-#include "frontend/UiFonts.h"
-#include "frontend/UiLayer.h"
+#include "frontend/platform/DesktopDeviceServices.h"
+#include "frontend/ui/ToastOverlay.h"
+#include "frontend/ui/UiFonts.h"
+#include "frontend/ui/UiLayer.h"
+#include "game/boot/BuildSettings.h"
+#include "game/extras/ContactUs.h"
 #include "tests/support/TempFolder.h"
 
 namespace frontend {
@@ -60,7 +66,7 @@ protected:
     std::unique_ptr<DesktopDeviceServices> device;
 };
 
-TEST(DesktopDeviceUrls, OnlyWebAndMailLinksPass) {
+TEST(DesktopDeviceUrls, OnlyWebMailAndStoreLinksPass) {
     struct Case {
         std::string url;
         bool opens;
@@ -70,7 +76,9 @@ TEST(DesktopDeviceUrls, OnlyWebAndMailLinksPass) {
         {"http://example.com", true},
         {"HTTPS://Example.com/a?b=c&d=%20", true},
         {"mailto:studio@example.com?subject=Vornik", true},
-        {"market://details?id=com.vornik.game", false},
+        {"market://details?id=com.vornik.game", true},
+        {"https://example.com/?q=$(reboot)", false},
+        {"https://example.com/?q=`id`", false},
         {"file:///etc/passwd", false},
         {"javascript:alert(1)", false},
         {"ftp://example.com", false},
@@ -91,20 +99,109 @@ TEST(DesktopDeviceUrls, OnlyWebAndMailLinksPass) {
 }
 
 TEST_F(DesktopDeviceTest, OpenURLPassesTheLinkAsOneArgumentAndRefusesTheRest) {
-    device->OpenURL("https://example.com/?q=a;rm -rf ~");  // a space: refused
-    device->OpenURL("market://details?id=com.vornik.game");
+    std::vector<std::pair<std::string, bool>> heard;
+    auto open = [&](const std::string& url) {
+        device->OpenURL(url, [&heard, url](bool opened) { heard.emplace_back(url, opened); });
+    };
+    open("https://example.com/?q=a;rm -rf ~");        // a space and a ';': refused
+    open("https://example.com/?q=$(reboot)&x=`id`");  // shell characters: refused
     EXPECT_TRUE(spawned.empty());
     EXPECT_TRUE(Logged("refused to open a link"));
 
-    device->OpenURL("https://example.com/?q=$(reboot)&x=`id`");
-    device->OpenURL("mailto:studio@example.com");
+    open("market://details?id=com.vornik.game");
+    open("mailto:studio@example.com");
     ASSERT_EQ(spawned.size(), 2u);
-    EXPECT_EQ(spawned[0], (std::vector<std::string>{"xdg-open", "https://example.com/?q=$(reboot)&x=`id`"}));
+    EXPECT_EQ(spawned[0], (std::vector<std::string>{"xdg-open", "market://details?id=com.vornik.game"}));
     EXPECT_EQ(spawned[1], (std::vector<std::string>{"xdg-open", "mailto:studio@example.com"}));
 
     spawnError = "No such file or directory";
-    device->OpenURL("https://example.com");
+    open("https://example.com");
     EXPECT_TRUE(Logged("could not start xdg-open: No such file or directory"));
+    EXPECT_TRUE(heard.empty());  // answers come with the next frame, in the order asked
+    device->Update();
+    EXPECT_EQ(heard,
+              (std::vector<std::pair<std::string, bool>>{{"https://example.com/?q=a;rm -rf ~", false},
+                                                         {"https://example.com/?q=$(reboot)&x=`id`", false},
+                                                         {"market://details?id=com.vornik.game", true},
+                                                         {"mailto:studio@example.com", true},
+                                                         {"https://example.com", false}}));
+}
+
+TEST(DesktopDeviceLinks, TheContactButtonsHandEachLinkToTheHandlerAsOneArgument) {
+    std::vector<std::vector<std::string>> spawned;
+    engine::Log log;
+    log.SetEchoToStderr(false);
+    DesktopDeviceOptions options;
+    options.log = &log;
+    options.spawner = [&spawned](const std::vector<std::string>& argv) {
+        spawned.push_back(argv);
+        return std::string();
+    };
+    engine::EngineOptions engineOptions;
+    engineOptions.log = &log;
+    engineOptions.device = std::make_unique<DesktopDeviceServices>(std::move(options));
+    engine::Engine engine(std::move(engineOptions));
+    auto* contact = engine.CreateGameObject("Menu")->AddComponent<game::ContactUs>();
+    engine.Tick(1.0f / 60.0f);
+    contact->TelegramClick();
+    contact->InstaClick();
+    contact->EmailClick();
+    contact->RateClick();
+    engine.Tick(1.0f / 60.0f);
+    const std::vector<std::vector<std::string>> expected = {
+        {"xdg-open", game::BuildSetting(engine, "link_messenger")},
+        {"xdg-open", game::BuildSetting(engine, "link_photos")},
+        {"xdg-open", game::BuildSetting(engine, "link_email")},
+        {"xdg-open", "market://details?id=" + game::BuildSetting(engine, "store_package")}};
+    EXPECT_EQ(spawned, expected);
+}
+
+TEST(DesktopDeviceLinks, AHandlerThatFailsIsHeardWhenItEnds) {
+    // The real spawner with a stand-in for xdg-open that fails as one without a store handler does.
+    testsupport::TempFolder bin("vornik-fake-xdg-open");
+    const std::filesystem::path fake = bin.path() / "xdg-open";
+    std::ofstream(fake)
+        << "#!/bin/sh\n[ \"$#\" = 1 ] || exit 9\ncase \"$1\" in market:*) exit 4;; esac\nexit 0\n";
+    std::filesystem::permissions(fake, std::filesystem::perms::owner_all);
+    const char* oldPath = std::getenv("PATH");
+    const std::string savedPath = oldPath ? oldPath : "";
+    setenv("PATH", (bin.path().string() + ":" + savedPath).c_str(), 1);
+    engine::Log log;
+    log.SetEchoToStderr(false);
+    DesktopDeviceOptions options;
+    options.log = &log;
+    DesktopDeviceServices device(std::move(options));
+    std::map<std::string, bool> heard;
+    for (std::string url : {"market://details?id=com.vornik.game", "https://t.me/vornik_game?a=1&b=2"})
+        device.OpenURL(url, [&heard, url](bool opened) { heard[url] = opened; });
+    setenv("PATH", savedPath.c_str(), 1);
+    for (int i = 0; i < 500 && heard.size() < 2; ++i) {
+        device.Update();
+        usleep(10000);
+    }
+    EXPECT_EQ(heard, (std::map<std::string, bool>{{"market://details?id=com.vornik.game", false},
+                                                  {"https://t.me/vornik_game?a=1&b=2", true}}));
+}
+
+TEST(DesktopDeviceGallery, TheDefaultGalleryIsTheVornikFolderInPictures) {
+    testsupport::TempFolder folder("vornik-desktop-pictures");
+    const char* old = std::getenv("XDG_PICTURES_DIR");
+    const std::string saved = old ? old : "";
+    setenv("XDG_PICTURES_DIR", (folder.path() / "Pictures").c_str(), 1);
+    engine::Log log;
+    log.SetEchoToStderr(false);
+    DesktopDeviceOptions options;
+    options.log = &log;
+    DesktopDeviceServices device(std::move(options));
+    const std::filesystem::path shot = folder.path() / "VornikGame_3.png";
+    std::ofstream(shot) << "picture";
+    auto saved1 = device.SaveToGallery(shot.string());
+    if (old)
+        setenv("XDG_PICTURES_DIR", saved.c_str(), 1);
+    else
+        unsetenv("XDG_PICTURES_DIR");
+    ASSERT_TRUE(saved1) << saved1.error();
+    EXPECT_EQ(*saved1, folder.path() / "Pictures" / "Vornik" / "VornikGame_3.png");
 }
 
 TEST(DesktopDeviceGallery, FileNamesAreSafe) {
@@ -241,7 +338,7 @@ TEST(ToastOverlay, DrawsTheCurrentToastOnly) {
     };
 
     engine::Engine headless;
-    headless.device().ShowToast("1000 coins");
+    engine::DeviceServices::Of(headless).ShowToast("1000 coins");
     EXPECT_EQ(vertices(headless), 0);
 
     double now = 0.0;
@@ -252,7 +349,7 @@ TEST(ToastOverlay, DrawsTheCurrentToastOnly) {
     options.device = std::make_unique<DesktopDeviceServices>(std::move(deviceOptions));
     engine::Engine desktop(std::move(options));
     EXPECT_EQ(vertices(desktop), 0);
-    desktop.device().ShowToast("1000 coins");
+    engine::DeviceServices::Of(desktop).ShowToast("1000 coins");
     EXPECT_GT(vertices(desktop), 0);
     now += DesktopDeviceServices::kToastSeconds;
     EXPECT_EQ(vertices(desktop), 0);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/input/Input.h"
-#include "frontend/InputMapper.h"
+#include "frontend/input/InputMapper.h"
 
 namespace frontend {
 namespace {

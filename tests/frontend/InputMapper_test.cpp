@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
-#include "frontend/InputMapper.h"
+#include "frontend/input/InputMapper.h"
 
 namespace frontend {
 namespace {

@@ -15,9 +15,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "frontend/Frontend.h"
-#include "frontend/MinimapOverlay.h"
-#include "frontend/UiFonts.h"
-#include "frontend/UiLayer.h"
+#include "frontend/ui/MinimapOverlay.h"
+#include "frontend/ui/UiFonts.h"
+#include "frontend/ui/UiLayer.h"
 #include "tests/frontend/WindowShot.h"
 
 namespace frontend {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/vehicle/WheelCollider.h"
-#include "frontend/SkidMarks.h"
+#include "frontend/render/SkidMarks.h"
 
 namespace frontend {
 namespace {

@@ -18,12 +18,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Projector.h"
 #include "engine/render/SpriteRenderer.h"
-#include "frontend/DrawList.h"
 #include "frontend/Frontend.h"
-#include "frontend/SceneCollector.h"
-#include "frontend/SceneRenderer.h"
-#include "frontend/TextureLibrary.h"
-#include "frontend/Window.h"
+#include "frontend/platform/Window.h"
+#include "frontend/render/DrawList.h"
+#include "frontend/render/SceneCollector.h"
+#include "frontend/render/SceneRenderer.h"
+#include "frontend/render/TextureLibrary.h"
 
 namespace frontend {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frontend/SceneFrameReport.h"
+#include "frontend/diagnostics/SceneFrameReport.h"
 
 namespace frontend {
 namespace {

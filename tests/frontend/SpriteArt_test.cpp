@@ -1,4 +1,4 @@
-#include "frontend/SpriteArt.h"
+#include "frontend/art/SpriteArt.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

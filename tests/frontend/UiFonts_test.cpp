@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
-#include "frontend/UiFonts.h"
+#include "frontend/ui/UiFonts.h"
 
 namespace frontend {
 namespace {

@@ -17,9 +17,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "frontend/Frontend.h"
-#include "frontend/SpriteArt.h"
-#include "frontend/UiFonts.h"
-#include "frontend/UiLayer.h"
+#include "frontend/art/SpriteArt.h"
+#include "frontend/ui/UiFonts.h"
+#include "frontend/ui/UiLayer.h"
 #include "tests/frontend/WindowShot.h"
 
 namespace frontend {

@@ -11,8 +11,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frontend/Frontend.h"
-#include "frontend/UiFonts.h"
-#include "frontend/UiPainter.h"
+#include "frontend/ui/UiFonts.h"
+#include "frontend/ui/UiPainter.h"
 #include "tests/frontend/WindowShot.h"
 
 namespace frontend {

@@ -9,17 +9,19 @@
 
 #include "engine/automation/ScriptDriver.h"
 #include "engine/core/Engine.h"
+#include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frontend/Frontend.h"
-#include "frontend/ScreenshotQueue.h"
+#include "frontend/render/ScreenshotQueue.h"
 #include "tests/frontend/WindowShot.h"
 
 namespace frontend {
@@ -250,6 +252,76 @@ TEST_F(WindowTest, AScriptSavesScreenshotsInTheMiddleOfTheRun) {
     EXPECT_GT(during.At(640, 360).r, 150) << "the box was still there";
     EXPECT_LT(after.At(640, 360).r, 60) << "the box was gone";
     EXPECT_TRUE(queue.empty());
+}
+
+// Pixels between the background's and the box's red: the blended edge of an anti-aliased view.
+int BlendedEdgePixels(const Screenshot& s) {
+    int n = 0;
+    for (int y = 0; y < s.height; ++y)
+        for (int x = 0; x < s.width; ++x) {
+            Pixel p = s.At(x, y);
+            if (p.r > 45 && p.r < 120 && p.g < 45 && p.b < 45) ++n;
+        }
+    return n;
+}
+
+// What the game sets in its QualitySettings reaches the window the frame it is set: vertical sync
+// as the swap interval (only where the platform allows it), multisampling of the 3D view, and the
+// frame-rate target that paces frames without vertical sync. The window says each change once.
+TEST_F(WindowTest, TheGamesQualitySettingsReachTheWindow) {
+    box->transform()->SetEulerAngles({0, 0, 30});  // slanted edges, which anti-aliasing blends
+    engine::QualitySettings& quality = engine::QualitySettings::Of(engine);
+    struct Case {
+        bool platformVsync;
+        int vSyncCount, antiAliasing, frameRate;
+        std::string line;
+        int interval;  // the swap interval once the game's choice is applied (-1: the driver's answer)
+    };
+    const Case cases[] = {
+        {true, 0, 0, 60, "frontend: vertical sync off, 60 fps target, anti-aliasing off", 0},
+        {false, 1, 4, 30, "frontend: vertical sync off, 30 fps target, 4x anti-aliasing", 0},
+        {true, 0, 1, -1, "frontend: vertical sync off, 60 fps target, anti-aliasing off", 0},
+        {true, 1, 0, 60, "frontend: vertical sync every 1 refresh, anti-aliasing off", -1},
+    };
+    std::vector<int> edges;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        quality.vSyncCount = c.vSyncCount;
+        quality.antiAliasing = c.antiAliasing;
+        quality.targetFrameRate = c.frameRate;
+        const size_t logged = engine.log().History().size();
+        WindowOptions options;
+        options.vsync = c.platformVsync;
+        options.screenshotPath = (dir / "quality.png").string();
+        options.bindingsPath = (dir / "bindings.toml").string();
+        int frame = 0, interval = -1;
+        options.perFrame = [&](engine::Engine&) {
+            interval = SDL_GL_GetSwapInterval();
+            return ++frame < 3;
+        };
+        ASSERT_EQ(RunWindowed(engine, options), 0);
+        std::vector<std::string> lines;
+        for (size_t i = logged; i < engine.log().History().size(); ++i)
+            if (engine.log().History()[i].find("vertical sync") != std::string::npos)
+                lines.push_back(engine.log().History()[i]);
+        if (c.interval >= 0) {
+            EXPECT_EQ(interval, c.interval);
+            EXPECT_EQ(lines, std::vector<std::string>{c.line});
+        } else if (interval == 1) {
+            EXPECT_EQ(lines, std::vector<std::string>{c.line});
+        } else {
+            // A driver that refuses to wait for the display (Xvfb's software GL does): the
+            // frame-rate target paces instead, and the window says so.
+            EXPECT_EQ(interval, 0);
+            EXPECT_EQ(lines, std::vector<std::string>{
+                                 "frontend: vertical sync off, 60 fps target, anti-aliasing off"});
+        }
+        Screenshot shot = Load(options.screenshotPath);
+        ASSERT_TRUE(shot.data);
+        edges.push_back(BlendedEdgePixels(shot));
+    }
+    EXPECT_GT(edges[1], edges[0] + 200) << "4 samples blend the slanted edges";
+    EXPECT_EQ(edges[2], edges[0]) << "one sample is no anti-aliasing";
 }
 
 TEST(ScreenshotQueue, RefusesPathsItCannotWriteAPictureToAndKeepsTheOrder) {

@@ -42,6 +42,8 @@ TEST(ServerBinary, RefusesBadCommandLines) {
     const Case cases[] = {
         {{"frobnicate"}, "unknown command"},
         {{"serve", "--listen", "0.0.0.0:0", db}, "refusing plain HTTP"},
+        // Loopback is checked on the resolved address, not on how the name begins.
+        {{"serve", "--listen", "127.example.com:0", db}, "refusing plain HTTP"},
         {{"serve", "--tls-cert", "c.pem", db}, "go together"},
         {{"serve", "--threads", "zero", db}, "bad value"},
         {{"serve", "--bogus"}, "unknown option"},
@@ -51,6 +53,11 @@ TEST(ServerBinary, RefusesBadCommandLines) {
         {{"gift", "add", "CODE", "5", "--uses", "0", db}, "--uses"},
         {{"gift", "add", "CODE", "5", "--expires", "soon", db}, "--expires"},
         {{"announce", "set", "--line1", "x", db}, "--key"},
+        // Keys of the game's own store: plain ones, and the cipher text of "Bank".
+        {{"announce", "set", "--key", "ISsetName", db}, "the game itself stores"},
+        {{"announce", "set", "--key", "PlayerName", db}, "the game itself stores"},
+        {{"announce", "set", "--key", "Wt3tvLnL1aM=", db}, "encrypted key"},
+        {{"announce", "set", "--key", "AnnouncementSeen:x", db}, "AnnouncementSeen"},
         {{"user", "rename", db}, "usage"},
     };
     for (const auto& c : cases) {

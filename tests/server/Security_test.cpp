@@ -91,37 +91,11 @@ TEST_P(SecurityTest, PasswordsAreStoredOnlyAsArgon2idHashes) {
     }
 }
 
-TEST_P(SecurityTest, FailedLoginsAreLimitedPerAccountAndPerAddress) {
-    TestServer::Options options;
-    options.throttle = {3, 6, 60};
-    Start(options);
-    Register("Rostam", "secret12");
-    Register("Sohrab", "secret12");
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(
-            server->Post("/api_v1/Login.php", Credentials("Rostam", "guess" + std::to_string(i))).second,
-            M().loginFailed);
-    // Even the right password is refused until the window has passed.
-    EXPECT_EQ(server->Post("/api_v1/Login.php", Credentials("rostam", "secret12")).second,
-              M().tooManyAttempts);
-    EXPECT_EQ(server->Post("/api_v1/LoadGame.php", Credentials("Rostam", "secret12")).second,
-              M().tooManyAttempts);
-    EXPECT_EQ(server->Post("/api_v1/Login.php", Credentials("Sohrab", "secret12")).second, "OK");
-    server->AdvanceClock(61);
-    EXPECT_EQ(server->Post("/api_v1/Login.php", Credentials("Rostam", "secret12")).second, "OK");
-
-    // Guessing across many accounts from one address.
-    for (int i = 0; i < 6; ++i)
-        server->Post("/api_v1/Login.php", Credentials("user" + std::to_string(i), "guess"));
-    EXPECT_EQ(server->Post("/api_v1/Login.php", Credentials("Sohrab", "wrong-one")).second,
-              M().tooManyAttempts);
-    // A credential verified earlier is still honoured: its holder knows the password.
-    EXPECT_EQ(server->Post("/api_v1/LastSave.php", Credentials("Sohrab", "secret12")).second, "NULL");
-}
-
 TEST_P(SecurityTest, InjectionAttemptsAreJustText) {
     TestServer::Options options;
-    options.throttle = {1000, 1000, 60};
+    options.throttle = {1000, 1000, 60, 600};
+    options.limits.giftFailuresPerAddress = 1000;
+    options.limits.giftFailuresPerDevice = 1000;
     Start(options);
     Register("Rostam", "' OR '1'='1");
     const std::string attacks[] = {

@@ -6,6 +6,7 @@
 #include "server/db/Database.h"
 #include "server/db/DbTransaction.h"
 #include "server/db/Migrations.h"
+#include "server/db/SqliteConnection.h"
 #include "server/store/GameStore.h"
 #include "tests/server/support/ServerFixture.h"
 
@@ -57,16 +58,33 @@ TEST_P(StorageTest, AFailedTransactionLeavesNothingBehind) {
         FAIL() << "the second statement should have failed";
     } catch (const DbError&) {
     }
-    EXPECT_FALSE(store.LastSave(account->id));
+    EXPECT_TRUE(store.LastSave(account->id).accountExists);
+    EXPECT_FALSE(store.LastSave(account->id).value);
     // The connection is still usable afterwards.
     EXPECT_EQ(store.StoreSave(account->id, "whole", 5, 2), GameStore::SaveResult::First);
     EXPECT_EQ(store.StoreSave(999999, "orphan", 5, 2), GameStore::SaveResult::NoAccount);
     EXPECT_FALSE(store.CreateAccount("ROSTAM", "rostam", "x@example.com", "hash", 0));
     EXPECT_TRUE(store.DeleteAccount("rostam"));
-    EXPECT_FALSE(store.LastSave(account->id));
+    EXPECT_FALSE(store.LastSave(account->id).accountExists);
+    EXPECT_FALSE(store.LoadItems(account->id).accountExists);
 }
 
 VORNIK_ON_BOTH_DATABASES(StorageTest);
+
+TEST(SqliteStorage, AFullDiskIsItsOwnKindOfFailure) {
+    TempFolder folder;
+    SqliteConnection connection((folder.Path() / "full.db").string(), false);
+    connection.Run("CREATE TABLE blobs (data TEXT)");
+    // A database that may not grow past a few pages stands for a full disk.
+    connection.Run("PRAGMA max_page_count = " + connection.Run("PRAGMA page_count").rows.at(0).Text(0));
+    try {
+        connection.Run("INSERT INTO blobs VALUES (?)", {std::string(100000, 'x')});
+        FAIL() << "the insert should not fit";
+    } catch (const DbError& error) {
+        EXPECT_EQ(error.kind, DbError::Kind::Full) << error.what();
+        EXPECT_FALSE(error.code.empty());
+    }
+}
 
 using ReconnectTest = ServerTest;
 

@@ -88,6 +88,66 @@ TEST(FormData, DecodesAndRejects) {
     }
 }
 
+// The fast passes read eight bytes (or four) at a time: a bad byte must be found at every offset, and
+// long runs must decode exactly.
+TEST(TextRules, LongTextsAreCheckedAtEveryOffset) {
+    struct Insert {
+        std::string bytes;
+        bool clean;
+    };
+    const Insert inserts[] = {
+        {std::string(1, '\0'), false},
+        {"\x1f", false},
+        {"\x7f", false},
+        {"\x80", false},
+        {"\xff", false},
+        {"\xd8", false},
+        {"\t", true},
+        {"\n", true},
+        {"\r", true},
+        {" ", true},
+        {"~", true},
+        {"\xd8\xb3", true},
+        {"\xe2\x82\xac", true},
+        {"\xed\xa0\x80", false},
+    };
+    for (const auto& insert : inserts) {
+        for (size_t at = 0; at <= 40; ++at) {
+            std::string text(40, 'a');
+            text.insert(at, insert.bytes);
+            EXPECT_EQ(TextRules::IsCleanUtf8(text), insert.clean)
+                << at << " " << static_cast<int>(insert.bytes[0]);
+        }
+    }
+    for (char bad : {'-', '_', ' ', '=', '\0', '\x80', '.'}) {
+        for (size_t at = 0; at < 39; ++at) {
+            std::string text(40, 'Q');
+            text[at] = bad;
+            EXPECT_FALSE(TextRules::IsBase64(text)) << at << " " << bad;
+        }
+    }
+    EXPECT_TRUE(TextRules::IsBase64(std::string(40000, 'Q') + "QQ=="));
+
+    const FormData::Limits limits{4, 10, 1 << 16};
+    for (size_t at = 0; at <= 50; ++at) {
+        std::string raw(50, 'x');
+        std::string expected = raw;
+        raw.insert(at, "%2B+");
+        expected.insert(at, "+ ");
+        auto form = FormData::Parse("a=" + raw, limits);
+        ASSERT_TRUE(form.ok()) << at;
+        EXPECT_EQ(*form.Get("a"), expected) << at;
+    }
+    EXPECT_EQ(FormData::Parse("a=" + std::string(16, 'x'), FormData::Limits{4, 10, 16}).error(),
+              FormData::Error::None);
+    EXPECT_EQ(FormData::Parse("a=" + std::string(17, 'x'), FormData::Limits{4, 10, 16}).error(),
+              FormData::Error::ValueTooLong);
+    EXPECT_EQ(FormData::Parse("a=" + std::string(15, 'x') + "%41", FormData::Limits{4, 10, 16}).error(),
+              FormData::Error::None);
+    EXPECT_EQ(FormData::Parse("a=" + std::string(16, 'x') + "%41", FormData::Limits{4, 10, 16}).error(),
+              FormData::Error::ValueTooLong);
+}
+
 TEST(TextRules, ValidatesPlayerInput) {
     EXPECT_TRUE(TextRules::IsValidUsername("Ali_Reza.99"));
     EXPECT_FALSE(TextRules::IsValidUsername("-ali"));

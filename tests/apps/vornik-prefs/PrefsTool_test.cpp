@@ -169,6 +169,42 @@ TEST_F(PrefsToolTest, ReadingACorruptStoreFailsAndLeavesTheFileAsItWas) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage);
 }
 
+TEST_F(PrefsToolTest, AMovedAsideStoreIsExportedFromWhatStillReads) {
+    // A store the game moved aside after a page of it was damaged.
+    fs::create_directories(dataDir);
+    const fs::path aside = dataDir / "prefs.db.corrupt-20260101-120000";
+    {
+        auto prefs = engine::PlayerPrefs::Open(aside);
+        for (int i = 0; i < 2000; ++i) prefs->SetString("filler" + std::to_string(i), std::string(40, 'f'));
+        prefs->SetString(cipher.en("Bank"), cipher.en("4727400"));
+        ASSERT_TRUE(prefs->Commit());
+    }
+    {
+        auto prefs = engine::PlayerPrefs::Open(aside);  // folds the log into the file
+    }
+    std::string bytes;
+    {
+        std::ifstream in(aside, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GT(bytes.size(), 8 * 4096u);
+    for (size_t i = 0; i < 64; ++i) bytes[4 * 4096 + 8 + i] = static_cast<char>(i * 37 + 11);
+    {
+        std::ofstream out(aside, std::ios::binary | std::ios::trunc);
+        out << bytes;
+    }
+    ToolResult r = Tool({"--store", aside.string(), "get", "Bank"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "4727400\n");
+    EXPECT_NE(r.err.find("row(s) read"), std::string::npos) << r.err;
+    r = Tool({"--store", aside.string(), "export", "-"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("4727400"), std::string::npos);
+    r = Tool({"--store", aside.string(), "set", "int", "Bank", "1"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("--store is for reading"), std::string::npos) << r.err;
+}
+
 TEST_F(PrefsToolTest, EnAndDeUseTheConfiguredPassPhrase) {
     ToolResult en = Tool({"en", "CAR_0"});
     EXPECT_EQ(en.out, "udzGV/5q5X8=\n");

@@ -24,6 +24,7 @@
 #include "game/boot/LoadingScript.h"
 #include "game/drive/DriveCommands.h"
 #include "game/drive/GoToCity.h"
+#include "game/multiplayer/VornikNetworkManager.h"
 
 namespace {
 
@@ -60,13 +61,29 @@ struct ScriptedGame {
         return out.str();
     }
     float Speed() { return std::stof(Run("speed")); }
-    engine::CarController* car() { return engine::GetPlayerVehicleManager(engine).activePlayerVehicle(); }
+    engine::CarController* car() { return engine::PlayerVehicleManager::Of(engine).activePlayerVehicle(); }
 
     engine::Log log;
     std::unique_ptr<engine::PlayerPrefs> prefs;
     engine::Engine engine;
     engine::ScriptDriver driver;
 };
+
+TEST(CityDrive, TheSharedCityPanelLeadsBackToTheGarageGivingUpAJoin) {
+    ScriptedGame game;
+    game.Run("waitscene Garage\nframes 2");
+    game.engine.FindObjectOfType<game::GoToCity>()->LoadingScript->LoadLevel("CityLocalMulti");
+    game.Run("waitscene CityLocalMulti\nframes 2");
+    EXPECT_EQ(game.car(), nullptr) << "no car before a game is hosted or joined";
+    // A join to an address where nobody answers is still under way when the player goes back.
+    game.Run(
+        "type MultiplayerCanvas/MultyPlayerPanel/IPInput 127.0.0.1\n"
+        "click MultiplayerCanvas/MultyPlayerPanel/JoinButton\n"
+        "frames 2\n"
+        "click MultiplayerCanvas/MultyPlayerPanel/BackButton\n"
+        "waitscene Garage");
+    EXPECT_EQ(game.Run("net"), "offline 0 0 0\n");
+}
 
 TEST(CityDrive, FromTheGarageIntoTheCityDrivingBrakingPausingAndBack) {
     ScriptedGame game;
@@ -143,6 +160,14 @@ TEST(CityDrive, EveryMapHasItsPauseMenuCarAndCamera) {
         game.Run("waitscene Garage\nframes 2");
         game.engine.FindObjectOfType<game::GoToCity>()->LoadingScript->LoadLevel(map);
         game.Run(std::string("waitscene ") + map + "\nframes 2");
+        if (std::string(map) == "CityLocalMulti") {
+            // The shared city's cars come from the network: host a game (on any free port).
+            auto* manager = game.engine.FindObjectOfType<game::VornikNetworkManager>();
+            ASSERT_NE(manager, nullptr);
+            manager->networkPort = 0;
+            ASSERT_TRUE(manager->StartHost()) << manager->lastError;
+            game.Run("frames 3");
+        }
         ASSERT_NE(game.car(), nullptr);
         EXPECT_NE(game.engine.Find("StopGameCanvas/StopGameButton"), nullptr);
         EXPECT_NE(game.engine.FindIncludingInactive("StopGameCanvas/StopGamePanel/RestartGameButton"),

@@ -11,6 +11,7 @@
 #include "content/drive/DriveScenes.h"
 #include "engine/automation/ScriptDriver.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
@@ -62,7 +63,7 @@ struct DriveGame {
         Run("waitscene " + std::string(map) + "\nwait 2.5");
     }
     game::DATA& data() { return game::GameData::Of(engine); }
-    engine::VehicleSettings& vehicles() { return engine::GetVehicleSettings(engine); }
+    engine::VehicleSettings& vehicles() { return engine::VehicleSettings::Of(engine); }
     std::string Run(std::string_view script) {
         std::ostringstream out;
         engine::ScriptRunResult result = driver.Run(script, out);
@@ -77,12 +78,12 @@ struct DriveGame {
     bool Active(std::string_view path) { return Ask("active " + std::string(path)) == "1"; }
     /// A bound input button pressed for one frame and let go, as the window's bindings publish it.
     void Press(std::string_view button) {
-        engine.input().SetButton(button, true);
+        engine::Input::Of(engine).SetButton(button, true);
         Run("frames 1");
-        engine.input().SetButton(button, false);
-        Run("frames 1");
+        engine::Input::Of(engine).SetButton(button, false);
+        Run("frames 3");  // the car takes gear and engine presses at its next physics step
     }
-    engine::CarController* car() { return engine::GetPlayerVehicleManager(engine).activePlayerVehicle(); }
+    engine::CarController* car() { return engine::PlayerVehicleManager::Of(engine).activePlayerVehicle(); }
 
     engine::Log log;
     std::unique_ptr<engine::PlayerPrefs> prefs;

@@ -125,12 +125,12 @@ TEST(DriveCamera, EachViewSitsWhereItShould) {
     const glm::vec3 before = camera->transform()->position();
     // A drag with the mouse off the interface turns the orbit.
     game.Run("frames 1");
-    game.engine.input().SetMousePosition({640.0f, 500.0f});
-    game.engine.input().SetMouseButton(0, true);
-    game.engine.input().SetMovementAxis("Mouse X", 5.0f);
+    engine::Input::Of(game.engine).SetMousePosition({640.0f, 500.0f});
+    engine::Input::Of(game.engine).SetMouseButton(0, true);
+    engine::Input::Of(game.engine).SetMovementAxis("Mouse X", 5.0f);
     game.Run("frames 1");
-    game.engine.input().SetMouseButton(0, false);
-    game.engine.input().SetMovementAxis("Mouse X", 0.0f);
+    engine::Input::Of(game.engine).SetMouseButton(0, false);
+    engine::Input::Of(game.engine).SetMovementAxis("Mouse X", 0.0f);
     game.Run("frames 1");
     const glm::vec3 after = camera->transform()->position();
     EXPECT_GT(glm::length(after - before), 1.0f);
@@ -154,7 +154,7 @@ TEST(StoredSettings, ManualGearboxAndControlMethodAreInEffectWithoutTheSettingsS
     EXPECT_FALSE(game.vehicles().useAutomaticGear);
     EXPECT_EQ(game.vehicles().controllerType, engine::ControllerType::SteeringWheel);
     EXPECT_TRUE(game.vehicles().useSkidmarks);
-    EXPECT_EQ(game.engine.quality().GetQualityLevel(), 5);
+    EXPECT_EQ(engine::QualitySettings::Of(game.engine).GetQualityLevel(), 5);
     auto* controls = game.engine.FindObjectOfType<engine::DrivingControls>();
     ASSERT_NE(controls, nullptr);
     EXPECT_TRUE(controls->useGradualGasPedal);
@@ -189,7 +189,7 @@ TEST(StoredSettings, ControlMethodOnTheMap) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.controlWith);
         DriveGame game;
-        game.engine.input().accelerometerSupported = c.sensor;
+        engine::Input::Of(game.engine).accelerometerSupported = c.sensor;
         game.data().SetInt("ControlWith", c.controlWith);
         game.data().SetInt("Gear", 2);
         game.Enter("Parking");
@@ -198,7 +198,7 @@ TEST(StoredSettings, ControlMethodOnTheMap) {
         EXPECT_EQ(game.Active("DrivingControlsCanvas/SteeringWheel"), c.wheel);
         EXPECT_FALSE(game.Active("DrivingControlsCanvas/GearUp")) << "automatic, no gear button";
         if (c.type == T::Tilt) {
-            game.engine.input().SetAcceleration({0.2f, -1.0f, 0.0f});
+            engine::Input::Of(game.engine).SetAcceleration({0.2f, -1.0f, 0.0f});
             game.Run("frames 2");
             EXPECT_NEAR(game.engine.FindObjectOfType<engine::DrivingControls>()->inputs.steer, 0.4f, 1e-4f)
                 << "tilt times the stored sensitivity 2";

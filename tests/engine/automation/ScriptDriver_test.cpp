@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
@@ -217,16 +218,16 @@ TEST_F(DriverWorld, ActionsChangeTheGame) {
               (std::vector<std::string>{"115"}));
 
     Lines("drive gas 1\ndrive steer -0.5\ndrive nitro 0\nframes 2");
-    EXPECT_FLOAT_EQ(engine.input().GetAxis("gas"), 1.0f);  // held until changed
-    EXPECT_FLOAT_EQ(engine.input().GetAxis("steer"), -0.5f);
+    EXPECT_FLOAT_EQ(engine::Input::Of(engine).GetAxis("gas"), 1.0f);  // held until changed
+    EXPECT_FLOAT_EQ(engine::Input::Of(engine).GetAxis("steer"), -0.5f);
     Lines("key space down");
-    EXPECT_TRUE(engine.input().GetKey(KeyCode::Space));
+    EXPECT_TRUE(engine::Input::Of(engine).GetKey(KeyCode::Space));
     Lines("key \"left shift\" down\nkey space up\nframes 1");
-    EXPECT_FALSE(engine.input().GetKey(KeyCode::Space));
-    EXPECT_TRUE(engine.input().GetKey(KeyCode::LeftShift));
+    EXPECT_FALSE(engine::Input::Of(engine).GetKey(KeyCode::Space));
+    EXPECT_TRUE(engine::Input::Of(engine).GetKey(KeyCode::LeftShift));
     Lines("touch 0 begin 100 200");
-    ASSERT_EQ(engine.input().touchCount(), 1);
-    EXPECT_EQ(engine.input().GetTouch(0).position, glm::vec2(100.0f, 200.0f));
+    ASSERT_EQ(engine::Input::Of(engine).touchCount(), 1);
+    EXPECT_EQ(engine::Input::Of(engine).GetTouch(0).position, glm::vec2(100.0f, 200.0f));
 }
 
 TEST_F(DriverWorld, AFailingOperationIsLoggedAndTheScriptGoesOn) {

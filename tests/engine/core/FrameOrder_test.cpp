@@ -40,6 +40,9 @@ public:
     void OnFrameBegin(engine::Engine&) override { events_->push_back("system begin"); }
     void OnFixedStep(engine::Engine&, float) override { events_->push_back("system fixed"); }
     void OnFrameEnd(engine::Engine&) override { events_->push_back("system end"); }
+    void OnSceneLoaded(engine::Engine&, engine::Scene&) override { events_->push_back("scene loaded"); }
+    void OnFrameDone(engine::Engine&) override { events_->push_back("system done"); }
+    void OnShutdown(engine::Engine&) override { events_->push_back("system shutdown"); }
 
 private:
     Events* events_;
@@ -54,7 +57,49 @@ TEST(FrameOrder, OneFrameRunsItsPhasesInOrder) {
     events.clear();
     world.Frames(1, 0.02f);
     EXPECT_EQ(events, (Events{"system begin", "FixedUpdate", "system fixed", "Update", "routine",
-                              "LateUpdate", "end of frame", "system end"}));
+                              "LateUpdate", "end of frame", "system end", "system done"}));
+}
+
+class Doomed : public engine::Component {
+public:
+    explicit Doomed(Events* e) : events_(e) {}
+    void OnDestroy() override { events_->push_back("destroyed"); }
+
+private:
+    Events* events_;
+};
+
+// The frame's last step comes after its deferred destroys and its scene change (what the store
+// commits is the whole frame), and Shutdown tells every system once everything is gone.
+TEST(FrameOrder, SystemsAreDoneAfterDestroysAndTheSceneChangeAndHearTheShutdown) {
+    Events events;
+    vornik_test::TestWorld world;
+    world.e().sceneManager().Register("Next", [](engine::Scene&) {});
+    world.e().AddSystem<Tracer>(&events);
+    engine::GameObject* doomed = world.e().CreateGameObject("Doomed");
+    doomed->AddComponent<Doomed>(&events);
+    world.e().Destroy(doomed);
+    world.e().sceneManager().LoadScene("Next");
+    world.Frames(1, 0.01f);
+    EXPECT_EQ(events, (Events{"system begin", "system end", "destroyed", "scene loaded", "system done"}));
+    events.clear();
+    world.e().Shutdown();
+    EXPECT_EQ(events, (Events{"system shutdown"}));
+}
+
+class Service : public engine::EngineSystem {};
+class LocalService : public Service {};
+
+// GetSystem (what every X::Of is written with) finds a system by a base class, and a system added
+// after a lookup missed it is found by the next one.
+TEST(FrameOrder, TheRegistryFindsSystemsByBaseAndSeesLateAdditions) {
+    vornik_test::TestWorld world;
+    EXPECT_EQ(world.e().GetSystem<Service>(), nullptr);
+    auto& local = world.e().AddSystem<LocalService>();
+    EXPECT_EQ(world.e().GetSystem<Service>(), &local);
+    EXPECT_EQ(world.e().GetSystem<LocalService>(), &local);
+    EXPECT_EQ(world.e().GetSystem<Service>(), &local);  // answered from the cache
+    EXPECT_EQ(world.e().GetSystem<Tracer>(), nullptr);
 }
 
 TEST(FrameOrder, StartComesBeforeTheFirstFixedUpdate) {
@@ -69,7 +114,7 @@ TEST(FrameOrder, StartComesBeforeTheFirstFixedUpdate) {
 
 class Saver : public engine::Component {
 public:
-    void Update() override { engine().prefs()->SetInt("Bank", 5000); }
+    void Update() override { engine::PlayerPrefs::Of(engine())->SetInt("Bank", 5000); }
 };
 
 TEST(FrameOrder, StoreIsCommittedAtTheEndOfEveryFrame) {

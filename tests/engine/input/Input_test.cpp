@@ -18,7 +18,7 @@ public:
     float horizontal = 0.0f;
     int touches = 0;
     void Update() override {
-        const Input& in = engine().input();
+        const Input& in = engine::Input::Of(engine());
         down = in.GetKeyDown(KeyCode::Space);
         held = in.GetKey("space");
         up = in.GetKeyUp(KeyCode::Space);
@@ -31,8 +31,8 @@ TEST(Input, KeyEdgesLastOneFrame) {
     testsupport::HeadlessWorld world;
     engine::Engine& e = world.engine;
     auto* probe = e.CreateGameObject("P")->AddComponent<InputProbe>();
-    e.input().SetKey(KeyCode::Space, true);
-    e.input().SetAxis("Horizontal", 3.0f);
+    engine::Input::Of(e).SetKey(KeyCode::Space, true);
+    engine::Input::Of(e).SetAxis("Horizontal", 3.0f);
     e.Tick(1.0f / 60);
     EXPECT_TRUE(probe->down);
     EXPECT_TRUE(probe->held);
@@ -40,7 +40,7 @@ TEST(Input, KeyEdgesLastOneFrame) {
     e.Tick(1.0f / 60);
     EXPECT_FALSE(probe->down);
     EXPECT_TRUE(probe->held);
-    e.input().SetKey(KeyCode::Space, false);
+    engine::Input::Of(e).SetKey(KeyCode::Space, false);
     e.Tick(1.0f / 60);
     EXPECT_TRUE(probe->up);
     EXPECT_FALSE(probe->held);

@@ -33,7 +33,7 @@ public:
 class PhysicsTest : public ::testing::Test {
 protected:
     Engine engine;
-    Physics& physics = GetPhysics(engine);
+    Physics& physics = Physics::Of(engine);
 
     GameObject* Ground() {
         GameObject* g = engine.CreateGameObject("Ground");

@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 
 namespace engine {
@@ -222,15 +224,115 @@ TEST_F(PlayerPrefsTest, FailedCommitKeepsTheChangesForTheNextOne) {
 TEST_F(PlayerPrefsTest, EmptyFileIsAFreshStoreNotACorruptOne) {
     fs::create_directories(dir);
     WriteBytes(file, "");
-    auto prefs = Reopen();
+    auto prefs = PlayerPrefs::Open(file);
+    // Not silently a new install: a store that held the player's progress is now 0 bytes.
+    EXPECT_NE(prefs->error().find("empty file (0 bytes)"), std::string::npos) << prefs->error();
+    EXPECT_FALSE(prefs->playerNotice().empty());
     prefs->SetInt("a", 1);
     EXPECT_TRUE(prefs->Commit());
     EXPECT_TRUE(MovedAside(file).empty());
+    prefs.reset();
+    auto again = Reopen();  // a store made fresh once opens quietly afterwards
+    EXPECT_TRUE(again->playerNotice().empty());
+}
+
+// Fills a store of the game's own making with `count` rows, closes it and folds its log into the file.
+std::map<std::string, std::string> FillStore(const fs::path& file, int count) {
+    std::map<std::string, std::string> rows;
+    {
+        auto prefs = PlayerPrefs::Open(file);
+        for (int i = 0; i < count; ++i) {
+            std::string key = "K" + std::to_string(i * 7919 % 100000) + "/" + std::string(i % 13, 'x');
+            std::string value = "value of row " + std::to_string(i) + std::string(i % 40, 'v');
+            prefs->SetString(key, value);
+            rows[key] = value;
+        }
+        prefs->SetInt("Bank", 4727400);
+        EXPECT_TRUE(prefs->Commit());
+    }
+    RunSql(file, "PRAGMA wal_checkpoint(TRUNCATE)");
+    return rows;
+}
+
+// The rows a plain point lookup still reads from the damaged file, each with the value it had.
+std::map<std::string, std::string> RowsThatRead(const fs::path& file,
+                                                const std::map<std::string, std::string>& rows) {
+    std::map<std::string, std::string> readable;
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* lookup = nullptr;
+    sqlite3_prepare_v2(db, "SELECT text FROM prefs WHERE key = ?1", -1, &lookup, nullptr);
+    for (const auto& [key, value] : rows) {
+        if (!lookup) break;
+        sqlite3_reset(lookup);
+        sqlite3_bind_text(lookup, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(lookup) != SQLITE_ROW) continue;
+        auto text = reinterpret_cast<const char*>(sqlite3_column_text(lookup, 0));
+        if (text && value == text) readable[key] = value;
+    }
+    sqlite3_finalize(lookup);
+    sqlite3_close(db);
+    return readable;
+}
+
+TEST_F(PlayerPrefsTest, ADamagedPageCostsOnlyItsOwnRows) {
+    struct Damage {
+        const char* where;
+        double at;  // the page, as a share of the file
+    } damages[] = {{"last page", 1.0}, {"a page in the middle", 0.5}, {"an early page", 0.2}};
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.where);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        auto rows = FillStore(file, 3000);
+        std::string bytes = ReadBytes(file);
+        const size_t pageSize = 4096;
+        const size_t pages = bytes.size() / pageSize;
+        ASSERT_GT(pages, 10u);
+        size_t page = std::min(pages - 1, static_cast<size_t>(damage.at * static_cast<double>(pages)));
+        if (page == 0) page = 1;
+        unsigned seed = 12345;
+        for (size_t i = 0; i < 64; ++i) {
+            seed = seed * 1103515245 + 12345;
+            bytes[page * pageSize + 8 + i] = static_cast<char>(seed >> 16);
+        }
+        WriteBytes(file, bytes);
+        rows["Bank"] = "";  // an integer: looked for below
+        auto readable = RowsThatRead(file, rows);
+
+        auto prefs = PlayerPrefs::Open(file);
+        ASSERT_EQ(MovedAside(file).size(), 1u) << prefs->error();
+        EXPECT_NE(prefs->error().find("salvaged"), std::string::npos) << prefs->error();
+        EXPECT_FALSE(prefs->playerNotice().empty());
+        size_t kept = 0;
+        for (const auto& [key, value] : readable) {
+            EXPECT_EQ(prefs->GetString(key, "<lost>"), value) << key;
+            kept += prefs->GetString(key, "<lost>") == value;
+        }
+        EXPECT_EQ(prefs->GetInt("Bank"), 4727400);
+        EXPECT_GT(readable.size(), rows.size() * 9 / 10);
+        std::printf("%s: %zu of %zu rows still read, %zu kept; %s\n", damage.where, readable.size(),
+                    rows.size(), kept, prefs->error().c_str());
+        // The salvaged rows are in the new file, not only in memory.
+        prefs.reset();
+        auto reopened = Reopen();
+        EXPECT_EQ(reopened->GetInt("Bank"), 4727400);
+        EXPECT_GE(reopened->Keys().size(), readable.size() + 1);
+
+        // A tool reads the moved-aside file the same way, leaving it as it is.
+        std::string report;
+        const std::string before = ReadBytes(MovedAside(file).at(0));
+        auto exported = PlayerPrefs::OpenSalvaged(MovedAside(file).at(0), report);
+        EXPECT_EQ(exported->GetInt("Bank"), 4727400);
+        EXPECT_GE(exported->Keys().size(), readable.size());
+        EXPECT_TRUE(ReadBytes(MovedAside(file).at(0)) == before);
+    }
 }
 
 struct CorruptCase {
     const char* name;
     void (*damage)(const fs::path& file);
+    bool salvageable = false;  // some rows still read
 };
 
 class PlayerPrefsCorruptTest : public PlayerPrefsTest, public testing::WithParamInterface<CorruptCase> {};
@@ -248,7 +350,8 @@ TEST_P(PlayerPrefsCorruptTest, FileIsMovedAsideAndAFreshStoreCreated) {
     EXPECT_NE(prefs->error().find(file.string()), std::string::npos) << prefs->error();
     EXPECT_NE(prefs->error().find(aside[0].string()), std::string::npos) << prefs->error();
 
-    EXPECT_TRUE(prefs->Keys().empty());
+    EXPECT_EQ(prefs->Keys().empty(), !GetParam().salvageable);
+    EXPECT_FALSE(prefs->playerNotice().empty());
     prefs->SetString("after", "yes");
     ASSERT_TRUE(prefs->Commit());
     prefs.reset();
@@ -280,7 +383,8 @@ INSTANTIATE_TEST_SUITE_P(
                         ASSERT_GT(bytes.size(), 20000u);
                         for (size_t i = 8192; i < 12288; ++i) bytes[i] = static_cast<char>(i * 7);
                         WriteBytes(f, bytes);
-                    }}),
+                    },
+                    true}),
     [](const testing::TestParamInfo<CorruptCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerPrefsTest, TwoCorruptionsInOneSecondKeepBothFiles) {

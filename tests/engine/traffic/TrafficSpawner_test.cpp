@@ -24,8 +24,8 @@ protected:
         testcar::MakeGround(engine);
         engine.RegisterTemplate(testcar::MakeCarTemplate("Sedan"));
         engine.RegisterTemplate(testcar::MakeCarTemplate("Van"));
-        player = GetPlayerVehicleManager(engine).SpawnVehicle(testcar::MakeCarTemplate(), {0, 0.3f, 0},
-                                                              glm::quat(1, 0, 0, 0), true, true, true);
+        player = PlayerVehicleManager::Of(engine).SpawnVehicle(testcar::MakeCarTemplate(), {0, 0.3f, 0},
+                                                               glm::quat(1, 0, 0, 0), true, true, true);
         GameObject* o = engine.CreateGameObject("Traffic");
         spawner = o->AddComponent<TrafficSpawner>();
         spawner->trafficCarTemplates = {"Sedan", "Van"};

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -45,13 +46,13 @@ TEST(RectTransformTest, TheCanvasCoversTheScaledScreen) {
     UiWorld w;
     GameObject* canvas = w.MakeCanvas("C");
     EXPECT_EQ(canvas->GetComponent<RectTransform>()->ScreenRect(), (Rect{0, 0, 1280, 720}));
-    w.engine.screen().width = 2560;
-    w.engine.screen().height = 1440;
+    engine::Screen::Of(w.engine).width = 2560;
+    engine::Screen::Of(w.engine).height = 1440;
     EXPECT_FLOAT_EQ(canvas->GetComponent<Canvas>()->ScaleFactor(), 2.0f);
     EXPECT_EQ(canvas->GetComponent<RectTransform>()->ScreenRect(), (Rect{0, 0, 1280, 720}));
     // A wider screen makes the canvas wider in reference pixels (height and width blended).
-    w.engine.screen().width = 2560;
-    w.engine.screen().height = 720;
+    engine::Screen::Of(w.engine).width = 2560;
+    engine::Screen::Of(w.engine).height = 720;
     Rect wide = canvas->GetComponent<RectTransform>()->ScreenRect();
     EXPECT_GT(wide.width / wide.height, 1280.0f / 720.0f);
 }
@@ -94,8 +95,8 @@ TEST(WidgetAtTest, FindsTheTopmostRaycastTarget) {
     front->GetComponent<Canvas>()->sortOrder = -1;  // now behind Back
     EXPECT_EQ(UI::WidgetAt(w.engine, {350, 350}).object, under);
     // Screen pixels are scaled to reference pixels.
-    w.engine.screen().width = 2560;
-    w.engine.screen().height = 1440;
+    engine::Screen::Of(w.engine).width = 2560;
+    engine::Screen::Of(w.engine).height = 1440;
     EXPECT_EQ(UI::WidgetAt(w.engine, {40, 40}).object, first);
 }
 

@@ -15,13 +15,13 @@ namespace {
 class CarTest : public ::testing::Test {
 protected:
     Engine engine;
-    VehicleSettings& settings = GetVehicleSettings(engine);
+    VehicleSettings& settings = VehicleSettings::Of(engine);
     Template carTemplate = testcar::MakeCarTemplate();
 
     void SetUp() override { testcar::MakeGround(engine); }
 
     CarController* Spawn(glm::vec3 at = {0.0f, 0.3f, 0.0f}) {
-        CarController* car = GetPlayerVehicleManager(engine).SpawnVehicle(
+        CarController* car = PlayerVehicleManager::Of(engine).SpawnVehicle(
             carTemplate, at, glm::quat(1, 0, 0, 0), true, true, true);
         Run(1.0f);  // settle on the suspension
         return car;
@@ -266,6 +266,35 @@ TEST_F(CarTest, CrashDeformsTheFrontAndARepairRestoresIt) {
     }
 }
 
+TEST_F(CarTest, WheelContactsRollForwardAndSlideSideways) {
+    CarController* car = Spawn();
+    car->gasInput = 1.0f;
+    Run(2.0f);
+    car->gasInput = 0.0f;
+    glm::vec3 forward = car->transform()->forward();
+    glm::vec3 right = car->transform()->rotation() * glm::vec3(-1, 0, 0);
+    for (WheelCollider* w : car->wheels()) {
+        SCOPED_TRACE(w->name());
+        WheelHit hit;
+        ASSERT_TRUE(w->GetGroundHit(hit));
+        EXPECT_GT(glm::dot(hit.forwardDir, forward), 0.99f);
+        EXPECT_GT(glm::dot(hit.sidewaysDir, right), 0.99f);
+        EXPECT_NEAR(hit.sidewaysSlip, 0.0f, 0.05f);
+        EXPECT_GT(w->rpm, 0.0f);
+    }
+    // A hard turn slides the tail outward: to the left in a right-hand turn.
+    settings.behaviorType = BehaviorType::Drift;
+    car->steerInput = 1.0f;
+    car->handbrakeInput = 1.0f;
+    float slip = 0.0f;
+    Run(1.0f, [&] {
+        WheelHit hit;
+        if (car->RearRightWheelCollider()->GetGroundHit(hit)) slip = std::min(slip, hit.sidewaysSlip);
+        return true;
+    });
+    EXPECT_LT(slip, -0.25f);
+}
+
 TEST_F(CarTest, WithoutControlTheCarIgnoresItsDriverUnlessExternallyControlled) {
     CarController* car = Spawn();
     car->canControl = false;
@@ -308,14 +337,82 @@ TEST_F(CarTest, ManualGearboxShiftsOnlyWhenAsked) {
     EXPECT_LT(car->forwardSpeed, 80.0f);
 }
 
-TEST_F(CarTest, ExhaustFlamesPreviewAndParticleSwitch) {
+TEST_F(CarTest, AManualGearboxShiftsUpAndDownThroughTheInput) {
+    settings.useAutomaticGear = false;
     CarController* car = Spawn();
-    car->PreviewFlameOnGarage(true);
+    CarInput in;
+    in.gasInput = 1.0f;
+    car->SetInput(in);
+    Run(3.0f);
+    ASSERT_EQ(car->currentGear, 0);
+    float firstGearRpm = car->engineRPM;
+    EXPECT_GT(firstGearRpm, car->maxEngineRPM * 0.5f);
+    // Presses add up until the car's next physics step takes them.
+    in.gearUpRequests = 1;
+    car->SetInput(in);
+    car->SetInput(in);
+    EXPECT_EQ(car->gearUpRequests, 2);
+    Run(1.0f);
+    EXPECT_EQ(car->gearUpRequests, 0);
+    EXPECT_EQ(car->currentGear, 2);
+    EXPECT_LT(car->engineRPM, firstGearRpm * 0.8f);  // same speed, taller gear, lower revs
+    in.gearUpRequests = 0;
+    car->SetInput(in);
+    float before = car->speed;
+    Run(2.0f);
+    EXPECT_GT(car->speed, before + 5.0f);  // third gear pulls on
+    in.gearDownRequests = 1;
+    car->SetInput(in);
+    Run(0.5f);
+    EXPECT_EQ(car->currentGear, 1);
+    // Without control the presses are dropped.
+    car->canControl = false;
+    in.gearDownRequests = 1;
+    car->SetInput(in);
+    Run(0.5f);
+    EXPECT_EQ(car->currentGear, 1);
+    EXPECT_EQ(car->gearDownRequests, 0);
+    // Stopped, down from first engages reverse and the brake pedal drives backwards.
+    car->canControl = true;
+    CarInput stop;
+    stop.brakeInput = 1.0f;
+    car->SetInput(stop);
+    Run(6.0f, [&] { return car->speed > 0.5f; });
+    stop.brakeInput = 0.0f;
+    stop.gearDownRequests = 2;  // the second press comes during the change to first: no skipping
+    car->SetInput(stop);
+    Run(1.0f);
+    EXPECT_EQ(car->currentGear, 0);
+    EXPECT_EQ(car->direction, 1);
+    stop.gearDownRequests = 1;
+    car->SetInput(stop);
+    Run(0.5f);
+    EXPECT_EQ(car->direction, -1);
+    stop.gearDownRequests = 0;
+    stop.brakeInput = 1.0f;
+    car->SetInput(stop);
+    Run(2.0f);
+    EXPECT_LT(car->forwardSpeed, -5.0f);
+    EXPECT_TRUE(car->reverseLightsOn);
+}
+
+TEST_F(CarTest, EngineButtonStopsAndStartsThroughTheInput) {
+    CarController* car = Spawn();
+    CarInput in;
+    in.engineStartStopRequests = 1;
+    car->SetInput(in);
     Run(0.1f);
-    EXPECT_TRUE(car->exhaustFlameActive);
-    car->PreviewFlameOnGarage(false);
+    EXPECT_FALSE(car->engineRunning);
+    car->SetInput(in);
     Run(0.1f);
-    EXPECT_FALSE(car->exhaustFlameActive);
+    EXPECT_TRUE(car->engineRunning);
+}
+
+TEST_F(CarTest, TheParticleSwitchTurnsEveryEffectOff) {
+    CarController* car = Spawn();
+    car->useExhaustFlame = true;
+    car->useNOS = true;
+    car->boostInput = 2.5f;
     settings.dontUseAnyParticleEffects = true;
     car->steerInput = 1.0f;
     car->handbrakeInput = 1.0f;
@@ -326,6 +423,9 @@ TEST_F(CarTest, ExhaustFlamesPreviewAndParticleSwitch) {
         EXPECT_EQ(w->smokeIntensity, 0.0f);
     }
     EXPECT_EQ(car->exhaustSmoke, 0.0f);
+    EXPECT_TRUE(car->nosActive);  // the nitro burns, unseen
+    EXPECT_FALSE(car->nosFlameActive);
+    EXPECT_FALSE(car->exhaustFlameActive);
 }
 
 TEST_F(CarTest, HooksRunAtCreationAndEveryStep) {

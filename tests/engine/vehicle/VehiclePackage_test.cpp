@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UI.h"
 #include "engine/vehicle/AIDriver.h"
 #include "engine/vehicle/DrivingControls.h"
 #include "engine/vehicle/PlayerVehicleManager.h"
@@ -16,8 +20,8 @@ namespace {
 class VehiclePackageTest : public ::testing::Test {
 protected:
     Engine engine;
-    VehicleSettings& settings = GetVehicleSettings(engine);
-    PlayerVehicleManager& players = GetPlayerVehicleManager(engine);
+    VehicleSettings& settings = VehicleSettings::Of(engine);
+    PlayerVehicleManager& players = PlayerVehicleManager::Of(engine);
     Template carTemplate = testcar::MakeCarTemplate();
 
     void SetUp() override {
@@ -91,10 +95,10 @@ TEST_F(VehiclePackageTest, DrivingControlsFeedThePlayerCarFromInputAxesAndButton
                           {"nitro", 1.0f, &CarController::boostInput}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.axis);
-        engine.input().SetAxis(c.axis, c.value);
+        engine::Input::Of(engine).SetAxis(c.axis, c.value);
         engine.Tick(1.0f / 60.0f);
         EXPECT_FLOAT_EQ(car->*c.field, c.value);
-        engine.input().SetAxis(c.axis, 0.0f);
+        engine::Input::Of(engine).SetAxis(c.axis, 0.0f);
         engine.Tick(1.0f / 60.0f);
         EXPECT_FLOAT_EQ(car->*c.field, 0.0f);
     }
@@ -119,12 +123,12 @@ TEST_F(VehiclePackageTest, DrivingControlsFeedThePlayerCarFromInputAxesAndButton
     // Tilt steering by the global controller type.
     settings.controllerType = ControllerType::Tilt;
     controls->tiltSensitivity = 2.0f;
-    engine.input().SetAcceleration({0.25f, -1.0f, 0.0f});
+    engine::Input::Of(engine).SetAcceleration({0.25f, -1.0f, 0.0f});
     engine.Tick(1.0f / 60.0f);
     EXPECT_FLOAT_EQ(car->steerInput, 0.5f);
 
     // The gas axis of the automation driver moves the car.
-    engine.input().SetAxis("gas", 1.0f);
+    engine::Input::Of(engine).SetAxis("gas", 1.0f);
     Run(3.0f);
     EXPECT_GT(car->speed, 15.0f);
 }
@@ -201,6 +205,61 @@ TEST_F(VehiclePackageTest, AIDriverFollowsItsRouteAndChasesATarget) {
     EXPECT_EQ(ai->target, nullptr);
     ai->SetEnabled(false);
     EXPECT_FALSE(car->externalController);
+}
+
+TEST_F(VehiclePackageTest, TheGearButtonsOfTheDrivingControlsShiftAManualGearbox) {
+    settings.useAutomaticGear = false;
+    CarController* car =
+        players.SpawnVehicle(carTemplate, {0, 0.3f, 0}, glm::quat(1, 0, 0, 0), true, true, true);
+    GameObject* ui = engine.CreateGameObject("Controls");
+    auto* controls = ui->AddComponent<DrivingControls>();
+    controls->gearUpButton = ui->CreateChild("GearUp")->AddComponent<Button>();
+    controls->gearDownButton = ui->CreateChild("GearDown")->AddComponent<Button>();
+    Run(1.0f);
+    engine::Input::Of(engine).SetAxis("gas", 1.0f);
+    Run(2.0f);
+    EXPECT_EQ(car->currentGear, 0);
+    struct Case {
+        const char* what;
+        std::function<void()> press;
+        int gear;
+    };
+    const Case cases[] = {
+        {"up button", [&] { UI::Click(*controls->gearUpButton); }, 1},
+        {"up key", [&] { engine::Input::Of(engine).SetButton("gear_up", true); }, 2},
+        {"down button", [&] { UI::Click(*controls->gearDownButton); }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.press();
+        Run(0.6f);
+        engine::Input::Of(engine).SetButton("gear_up", false);
+        EXPECT_EQ(car->currentGear, c.gear);
+        EXPECT_EQ(controls->lastInput().gasInput, 1.0f);
+    }
+}
+
+TEST_F(VehiclePackageTest, AChasingAIDriverCatchesAMovingTarget) {
+    // The target drives away on a straight line at 40 km/h; the chaser starts 40 m behind it.
+    CarController* police =
+        players.SpawnVehicle(carTemplate, {0, 0.3f, 0}, glm::quat(1, 0, 0, 0), false, false, true);
+    GameObject* prey = engine.CreateGameObject("Prey");
+    prey->transform()->SetPosition({10, 0, 40});
+    auto* ai = police->gameObject()->AddComponent<AIDriver>();
+    ai->mode = AIDriver::kChaseTarget;
+    ai->target = prey;
+    ai->chaseSpeed = 90.0f;
+    float closest = 1e9f;
+    for (int i = 0; i < 60 * 20; ++i) {
+        prey->transform()->SetPosition(prey->transform()->position() + glm::vec3(0, 0, 40.0f / 3.6f / 60.0f));
+        engine.Tick(1.0f / 60.0f);
+        glm::vec3 d = prey->transform()->position() - police->transform()->position();
+        closest = std::min(closest, glm::length(glm::vec3(d.x, 0, d.z)));
+    }
+    EXPECT_LT(closest, ai->stopDistance + 4.0f);
+    EXPECT_TRUE(police->externalController);
+    glm::vec3 d = prey->transform()->position() - police->transform()->position();
+    EXPECT_LT(glm::length(glm::vec3(d.x, 0, d.z)), 15.0f);  // and it keeps up
 }
 
 TEST_F(VehiclePackageTest, ACarKeptAcrossASceneChangeDrivesOnInTheNextScene) {

@@ -45,14 +45,14 @@ TEST(ChangeRacingMod, PresetPerScene) {
                      (c.raceMode ? std::to_string(*c.raceMode) : "absent"));
         DriveWorld world;
         if (c.raceMode) world.data().SetInt("RaceMode", *c.raceMode);
-        engine::GetVehicleSettings(world.engine).behaviorType =
+        engine::VehicleSettings::Of(world.engine).behaviorType =
             c.preset == BehaviorType::Drift ? BehaviorType::Simulation : BehaviorType::Drift;
         world.engine.sceneManager().Register(std::string(c.scene), [](engine::Scene& s) {
             s.CreateGameObject("DriveControl")->AddComponent<game::ChangeRacingMod>();
         });
         world.engine.sceneManager().LoadScene(c.scene);
         world.Frames(3);
-        EXPECT_EQ(engine::GetVehicleSettings(world.engine).behaviorType, c.preset);
+        EXPECT_EQ(engine::VehicleSettings::Of(world.engine).behaviorType, c.preset);
     }
 }
 
@@ -63,10 +63,10 @@ TEST(ChalosChangeRacingMod, DriftOnlyWhenTheMountainChoiceIsSet) {
                                   std::pair{std::optional<int>{-3}, BehaviorType::Drift}}) {
         DriveWorld world;
         if (stored) world.data().SetInt("ChalosRaceMode", *stored);
-        engine::GetVehicleSettings(world.engine).behaviorType = BehaviorType::Drift;
+        engine::VehicleSettings::Of(world.engine).behaviorType = BehaviorType::Drift;
         world.engine.CreateGameObject("Mode")->AddComponent<game::ChalosChangeRacingMod>();
         world.Frames(1);
-        EXPECT_EQ(engine::GetVehicleSettings(world.engine).behaviorType, preset);
+        EXPECT_EQ(engine::VehicleSettings::Of(world.engine).behaviorType, preset);
     }
 }
 

@@ -49,7 +49,7 @@ struct DriveWorld : testsupport::HeadlessWorld {
     }
 
     game::DATA& data() { return game::GameData::Of(engine); }
-    engine::PlayerVehicleManager& players() { return engine::GetPlayerVehicleManager(engine); }
+    engine::PlayerVehicleManager& players() { return engine::PlayerVehicleManager::Of(engine); }
     void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
     std::string Active() { return engine.sceneManager().activeSceneName(); }
     bool Settled(std::string_view scene) { return Active() == scene && !engine.sceneManager().loadPending(); }

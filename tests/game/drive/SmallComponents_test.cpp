@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/vehicle/AIDriver.h"
 #include "game/boot/Wallet.h"
@@ -116,7 +117,7 @@ TEST(SmallComponents, TrafficCarsHitByTheCarAreSwitchedOff) {
         return other;
     };
     engine::GameObject* traffic = make("TrafficCar", "TrafficCar", 0.0f);
-    world.engine.input().SetAxis("gas", 1.0f);
+    engine::Input::Of(world.engine).SetAxis("gas", 1.0f);
     car->gasInput = 1.0f;
     for (int i = 0; i < 300 && traffic->activeSelf(); ++i) {
         car->gasInput = 1.0f;

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "game/online/G_T.h"
+#include "game/online/GameServer.h"
 #include "game/online/OnlineTexts.h"
 #include "game/online/UserOnlineHandler.h"
 #include "game/online/VornikCloudManager.h"
@@ -155,7 +156,8 @@ TEST(OnlineReplies, AnAnnouncementIsShownOncePerKey) {
         EXPECT_EQ(g.world.Active("Canvas/AdminPanel"), c.shown);
         if (c.shown) {
             EXPECT_EQ(g.world.TextOf("Canvas/AdminPanel/Line5"), "e");
-            EXPECT_EQ(g.world.prefs->GetInt("news-1"), 1);
+            EXPECT_EQ(g.world.prefs->GetInt(game::UserOnlineHandler::SeenKey("news-1")), 1);
+            EXPECT_FALSE(g.world.prefs->HasKey("news-1"));
             g.world.Run("click Canvas/AdminPanel/Agree\n");
             g.Open();  // the screen again: the same key is not shown twice
             EXPECT_FALSE(g.world.Active("Canvas/AdminPanel"));
@@ -165,6 +167,38 @@ TEST(OnlineReplies, AnAnnouncementIsShownOncePerKey) {
         EXPECT_NE(requests[0].find("QMNGDYFSBDFF="), std::string::npos);
         EXPECT_NE(requests[0].find("&MJDDGOCBWPPS=0"), std::string::npos);  // fresh store: no money
     }
+}
+
+TEST(OnlineReplies, AnAnnouncementKeyNamingAGameKeyChangesNothing) {
+    // The cipher text of "Bank" (the encrypted balance's stored key) and plain keys of the game.
+    onlinetest::OnlineWorld probe("http://127.0.0.1:9");
+    const std::string bankKey = probe.data().en("Bank");
+    for (const std::string& key : {bankKey, std::string("ISsetName"), std::string("OriginalX"),
+                                   game::UserOnlineHandler::SeenKey("news-1")}) {
+        SCOPED_TRACE(key);
+        GarageCorner g(Announcement("1", key));
+        g.world.data().SetInt("Bank", 4'727'400);
+        g.world.prefs->SetInt("OriginalX", 1920);
+        const auto keysBefore = g.world.prefs->Keys();
+        g.Open();
+        EXPECT_FALSE(g.world.Active("Canvas/AdminPanel"));
+        EXPECT_EQ(g.world.data().GetInt("Bank"), 4'727'400);
+        EXPECT_EQ(g.world.prefs->GetInt("OriginalX"), 1920);
+        EXPECT_EQ(g.world.prefs->Keys(), keysBefore);
+        bool logged = false;
+        for (const auto& line : g.world.log.History())
+            logged |= line.find("KEY names a key") != std::string::npos;
+        EXPECT_TRUE(logged);
+    }
+}
+
+TEST(OnlineReplies, AnAnnouncementSeenBeforeTheSeenPrefixStaysSeen) {
+    GarageCorner g(Announcement("1", "old-news"));
+    g.world.prefs->SetInt("old-news", 1);  // how an earlier version recorded it
+    g.Open();
+    EXPECT_FALSE(g.world.Active("Canvas/AdminPanel"));
+    EXPECT_EQ(g.world.prefs->GetInt(game::UserOnlineHandler::SeenKey("old-news")), 1);
+    EXPECT_FALSE(g.world.prefs->HasKey("old-news"));
 }
 
 TEST(OnlineReplies, ANameNeedsMoreThanThreeCharacters) {
@@ -184,6 +218,36 @@ TEST(OnlineReplies, ANameNeedsMoreThanThreeCharacters) {
     EXPECT_FALSE(g.world.Active("Canvas/PlayerNamePanel"));
 }
 
+TEST(OnlineReplies, APlainHttpServerIsTakenOnlyOnLoopback) {
+    struct Case {
+        const char* address;
+        bool allowPlain;
+        bool taken;
+    } cases[] = {
+        {"https://api.vornik.example", false, true},
+        {"HTTPS://api.vornik.example", false, true},
+        {"http://127.0.0.1:8080", false, true},
+        {"http://127.3.2.1/", false, true},
+        {"http://localhost", false, true},
+        {"http://LocalHost:80", false, true},
+        {"http://[::1]:8080", false, true},
+        {"http://api.vornik.example", false, false},
+        {"http://127.example.com", false, false},
+        {"http://127.0.0.1.example.com", false, false},
+        {"http://localhost.example.com", false, false},
+        {"http://127.0.0.1@evil.example", false, false},
+        {"http://192.168.1.20:8080", false, false},
+        {"http://[::2]:8080", false, false},
+        {"http://192.168.1.20:8080", true, true},
+        {"ftp://api.vornik.example", true, false},
+        {"api.vornik.example", false, false},
+    };
+    for (const auto& c : cases) {
+        auto refused = game::GameServer::CheckAddress(c.address, c.allowPlain);
+        EXPECT_EQ(!refused, c.taken) << c.address;
+    }
+}
+
 TEST(OnlineReplies, GiftAnswers) {
     struct Case {
         std::string msg;
@@ -196,6 +260,8 @@ TEST(OnlineReplies, GiftAnswers) {
         {"12abc", 0, OnlineTexts::GiftRefused},
         {"99999999999", 0, OnlineTexts::GiftRefused},
         {"", 0, OnlineTexts::GiftRefused},
+        // The server's own Persian explanation (too many wrong codes) is shown as it came.
+        {"\xef\xbb\xb7 \xef\xba\x8d", 0, "\xef\xbb\xb7 \xef\xba\x8d"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.msg);

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/reflect/TypeInfo.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -143,8 +145,8 @@ TEST_F(ScreenTest, StartAppliesTheStoredSettingsAndOpensTheGraphicsTab) {
     w.data().SetInt("LRealTime", 1);
     w.Open();
     w.Frames(1);
-    EXPECT_EQ(w.engine.quality().GetQualityLevel(), 5);
-    auto& vehicle = engine::GetVehicleSettings(w.engine);
+    EXPECT_EQ(engine::QualitySettings::Of(w.engine).GetQualityLevel(), 5);
+    auto& vehicle = engine::VehicleSettings::Of(w.engine);
     EXPECT_TRUE(vehicle.useSkidmarks);
     EXPECT_EQ(vehicle.controllerType, engine::ControllerType::SteeringWheel);
     EXPECT_FALSE(vehicle.useAutomaticGear);
@@ -154,9 +156,9 @@ TEST_F(ScreenTest, StartAppliesTheStoredSettingsAndOpensTheGraphicsTab) {
     EXPECT_EQ(settings().tab, "Graphic");
     EXPECT_EQ(w.Object("AboutPanel/VersionCode").GetComponent<engine::Text>()->text, "v1.2.3");
     // First-run values: "ScreenReso" 3 on the native 1080 × 2340 screen.
-    EXPECT_EQ(w.engine.screen().requestedWidth, 756);
-    EXPECT_EQ(w.engine.screen().requestedHeight, 1638);
-    EXPECT_TRUE(w.engine.screen().fullScreen);
+    EXPECT_EQ(engine::Screen::Of(w.engine).requestedWidth, 756);
+    EXPECT_EQ(engine::Screen::Of(w.engine).requestedHeight, 1638);
+    EXPECT_TRUE(engine::Screen::Of(w.engine).fullScreen);
     EXPECT_EQ(ColorOf("GraphicPanel/C250"), kSelected);
     EXPECT_EQ(ColorOf("GraphicPanel/C100"), kOptionNormal);
     EXPECT_TRUE(w.log.History().empty()) << w.log.History().front();
@@ -167,7 +169,7 @@ TEST_F(ScreenTest, NeverWrittenKeysSelectAutomaticGearboxAndHideTheSun) {
     w.Frames(1);
     EXPECT_EQ(ColorOf("ControllerPanel/GearAuto"), kSelected);
     EXPECT_EQ(ColorOf("ControllerPanel/GearHands"), kOptionNormal);
-    EXPECT_TRUE(engine::GetVehicleSettings(w.engine).useAutomaticGear);
+    EXPECT_TRUE(engine::VehicleSettings::Of(w.engine).useAutomaticGear);
     EXPECT_FALSE(w.sun->activeSelf());
     EXPECT_EQ(ColorOf("GraphicPanel/RealOff"), kSelected);
     EXPECT_EQ(w.data().GetInt("LRealTime"), 0);  // showing it wrote nothing
@@ -175,10 +177,10 @@ TEST_F(ScreenTest, NeverWrittenKeysSelectAutomaticGearboxAndHideTheSun) {
 
 TEST_F(ScreenTest, AQualityValueOutsideTheListLeavesTheEngineLevel) {
     w.data().SetInt("Graphic", 1);
-    w.engine.quality().SetQualityLevel(4);
+    engine::QualitySettings::Of(w.engine).SetQualityLevel(4);
     w.Open();
     w.Frames(1);
-    EXPECT_EQ(w.engine.quality().GetQualityLevel(), 4);
+    EXPECT_EQ(engine::QualitySettings::Of(w.engine).GetQualityLevel(), 4);
 }
 
 struct Effect {
@@ -191,54 +193,61 @@ struct Effect {
 TEST_F(ScreenTest, ButtonsTakeEffectAtOnce) {
     const std::vector<Effect> effects = {
         {"Graphic", "GraphicPanel/Low",
-         [](ScreenWorld& w) { return w.engine.quality().GetQualityLevel() == 0; }, "quality 0"},
+         [](ScreenWorld& w) { return engine::QualitySettings::Of(w.engine).GetQualityLevel() == 0; },
+         "quality 0"},
         {"Graphic", "GraphicPanel/High",
-         [](ScreenWorld& w) { return w.engine.quality().GetQualityLevel() == 5; }, "quality 5"},
+         [](ScreenWorld& w) { return engine::QualitySettings::Of(w.engine).GetQualityLevel() == 5; },
+         "quality 5"},
         {"Graphic", "GraphicPanel/Medium",
-         [](ScreenWorld& w) { return w.engine.quality().GetQualityLevel() == 2; }, "quality 2"},
+         [](ScreenWorld& w) { return engine::QualitySettings::Of(w.engine).GetQualityLevel() == 2; },
+         "quality 2"},
         {"Graphic", "GraphicPanel/b2x",
          [](ScreenWorld& w) {
-             return w.engine.screen().requestedWidth == 324 && w.engine.screen().requestedHeight == 702;
+             return engine::Screen::Of(w.engine).requestedWidth == 324 &&
+                    engine::Screen::Of(w.engine).requestedHeight == 702;
          },
          "30 %"},
         {"Graphic", "GraphicPanel/b4x",
          [](ScreenWorld& w) {
-             return w.engine.screen().requestedWidth == 540 && w.engine.screen().requestedHeight == 1170;
+             return engine::Screen::Of(w.engine).requestedWidth == 540 &&
+                    engine::Screen::Of(w.engine).requestedHeight == 1170;
          },
          "50 %"},
         {"Graphic", "GraphicPanel/b8x",
          [](ScreenWorld& w) {
-             return w.engine.screen().requestedWidth == 1080 && w.engine.screen().requestedHeight == 2340;
+             return engine::Screen::Of(w.engine).requestedWidth == 1080 &&
+                    engine::Screen::Of(w.engine).requestedHeight == 2340;
          },
          "native"},
         {"Graphic", "GraphicPanel/RealOn", [](ScreenWorld& w) { return w.sun->activeSelf(); }, "sun shown"},
         {"Graphic", "GraphicPanel/RealOff", [](ScreenWorld& w) { return !w.sun->activeSelf(); },
          "sun hidden"},
         {"Graphic", "GraphicPanel/Skidmark",
-         [](ScreenWorld& w) { return engine::GetVehicleSettings(w.engine).useSkidmarks; }, "skid marks on"},
+         [](ScreenWorld& w) { return engine::VehicleSettings::Of(w.engine).useSkidmarks; }, "skid marks on"},
         {"Graphic", "GraphicPanel/Skidmark",
-         [](ScreenWorld& w) { return !engine::GetVehicleSettings(w.engine).useSkidmarks; }, "skid marks off"},
+         [](ScreenWorld& w) { return !engine::VehicleSettings::Of(w.engine).useSkidmarks; },
+         "skid marks off"},
         {"Controller", "ControllerPanel/Gyro",
          [](ScreenWorld& w) {
-             return engine::GetVehicleSettings(w.engine).controllerType == engine::ControllerType::Tilt;
+             return engine::VehicleSettings::Of(w.engine).controllerType == engine::ControllerType::Tilt;
          },
          "tilt"},
         {"Controller", "ControllerPanel/Streeing",
          [](ScreenWorld& w) {
-             return engine::GetVehicleSettings(w.engine).controllerType ==
+             return engine::VehicleSettings::Of(w.engine).controllerType ==
                     engine::ControllerType::SteeringWheel;
          },
          "wheel"},
         {"Controller", "ControllerPanel/Buttons",
          [](ScreenWorld& w) {
-             return engine::GetVehicleSettings(w.engine).controllerType ==
+             return engine::VehicleSettings::Of(w.engine).controllerType ==
                     engine::ControllerType::TouchButtons;
          },
          "touch buttons"},
         {"Controller", "ControllerPanel/GearHands",
-         [](ScreenWorld& w) { return !engine::GetVehicleSettings(w.engine).useAutomaticGear; }, "manual"},
+         [](ScreenWorld& w) { return !engine::VehicleSettings::Of(w.engine).useAutomaticGear; }, "manual"},
         {"Controller", "ControllerPanel/GearAuto",
-         [](ScreenWorld& w) { return engine::GetVehicleSettings(w.engine).useAutomaticGear; }, "automatic"},
+         [](ScreenWorld& w) { return engine::VehicleSettings::Of(w.engine).useAutomaticGear; }, "automatic"},
     };
     w.Open();
     w.Frames(1);
@@ -254,7 +263,7 @@ TEST_F(ScreenTest, ToggleButtonsFlipAndShowTheirState) {
     w.Frames(1);
     EXPECT_EQ(ColorOf("GraphicPanel/ParticleEffect"), kSelected);  // first run: on
     EXPECT_EQ(ColorOf("GraphicPanel/Skidmark"), kOptionNormal);    // first run: off
-    EXPECT_FALSE(engine::GetVehicleSettings(w.engine).useSkidmarks);
+    EXPECT_FALSE(engine::VehicleSettings::Of(w.engine).useSkidmarks);
     Click("GraphicPanel/ParticleEffect");
     EXPECT_FALSE(w.data().GetBool("ParticleEffects"));
     EXPECT_EQ(ColorOf("GraphicPanel/ParticleEffect"), kOptionNormal);

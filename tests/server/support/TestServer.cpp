@@ -30,12 +30,17 @@ TestServer::TestServer(const Options& options) : tls(!options.tlsCert.empty()) {
     auto location = DatabaseLocation::Parse(options.databaseUrl);
     if (!location) throw std::runtime_error("bad test database url");
     database = Database::Open(*location, Database::Options{options.poolSize, false});
-    hasher = std::make_unique<PasswordHasher>(PasswordHasher::Cost::Minimum(), 8);
+    hasher = std::make_unique<PasswordHasher>(PasswordHasher::Cost::Minimum(), options.hashConcurrency);
     credentials = std::make_unique<CredentialCache>(std::chrono::seconds(options.credentialSeconds), 1000);
     throttle = std::make_unique<LoginThrottle>(options.throttle);
-    service = std::make_unique<GameService>(*database, *hasher, *credentials, *throttle,
-                                            GameService::Limits{options.maxSaveBytes, 1024},
-                                            [this] { return now.load(); });
+    GameService::Limits limits = options.limits;
+    limits.maxSaveBytes = options.maxSaveBytes;
+    service = std::make_unique<GameService>(
+        *database, *hasher, *credentials, *throttle, limits, [this] { return now.load(); },
+        [this](const std::string& text) {
+            std::lock_guard lock(noticesMutex);
+            notices.push_back(text);
+        });
     content = std::make_unique<ContentFiles>(options.contentDir);
     log = std::make_unique<AccessLog>("off");
     HttpServer::Options httpOptions;
@@ -46,7 +51,10 @@ TestServer::TestServer(const Options& options) : tls(!options.tlsCert.empty()) {
     httpOptions.threads = options.threads;
     httpOptions.maxBodyBytes = static_cast<size_t>(options.maxSaveBytes * 3 + 16 * 1024);
     httpOptions.formLimits = FormData::Limits{16, 64, static_cast<size_t>(options.maxSaveBytes) + 1};
-    httpOptions.readTimeoutSeconds = 5;
+    httpOptions.readTimeoutSeconds = options.readTimeoutSeconds;
+    httpOptions.connectionsPerAddress = options.connectionsPerAddress;
+    httpOptions.connectionMemoryBytes = options.connectionMemoryBytes;
+    httpOptions.trustForwardedFor = options.trustForwardedFor;
     http = std::make_unique<HttpServer>(*service, *content, *log, httpOptions);
     std::string error;
     auto bound = http->Bind(error);
@@ -77,6 +85,21 @@ std::unique_ptr<httplib::Client> TestServer::Client(const std::string& caFile) c
 
 std::pair<int, std::string> TestServer::Post(const std::string& path, const Fields& fields) const {
     return PostRaw(path, EncodeForm(fields));
+}
+
+std::vector<std::string> TestServer::Notices() const {
+    std::lock_guard lock(noticesMutex);
+    return notices;
+}
+
+std::pair<int, std::string> TestServer::PostFrom(const std::string& address, const std::string& path,
+                                                 const Fields& fields) const {
+    auto client = Client();
+    httplib::Headers headers{{"X-Forwarded-For", address}};
+    auto result =
+        client->Post(path.c_str(), headers, EncodeForm(fields), "application/x-www-form-urlencoded");
+    if (!result) return {-1, "request failed: " + httplib::to_string(result.error())};
+    return {result->status, result->body};
 }
 
 std::pair<int, std::string> TestServer::PostRaw(const std::string& path, const std::string& body,

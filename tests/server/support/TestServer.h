@@ -5,6 +5,7 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <utility>
@@ -35,7 +36,14 @@ public:
         std::string contentDir;
         std::string tlsCert, tlsKey;
         std::int64_t maxSaveBytes = 1 << 20;
-        LoginThrottle::Limits throttle{5, 20, 900};
+        LoginThrottle::Limits throttle{5, 20, 3600, 600};
+        GameService::Limits limits;  // the save size is taken from maxSaveBytes
+        size_t hashConcurrency = 8;
+        bool trustForwardedFor = false;
+        int connectionsPerAddress = 64;
+        int readTimeoutSeconds = 5;
+        size_t connectionMemoryBytes =
+            32 * 1024;  // lets a test speak for other addresses with X-Forwarded-For
         std::int64_t credentialSeconds = 120;
         size_t poolSize = 8;
         int threads = 64;
@@ -45,17 +53,25 @@ public:
 
     int Port() const { return port; }
     Database& Db() { return *database; }
+    PasswordHasher& Hasher() { return *hasher; }
+    // The notices the server logged so far.
+    std::vector<std::string> Notices() const;
     void AdvanceClock(std::int64_t seconds) { now += seconds; }
 
     // A client for this server (HTTP, or HTTPS trusting `caFile`).
     std::unique_ptr<httplib::Client> Client(const std::string& caFile = {}) const;
     // POSTs a form; returns status and body (status -1 when the request failed).
     std::pair<int, std::string> Post(const std::string& path, const Fields& fields) const;
+    // POSTs a form as if from `address` (needs trustForwardedFor).
+    std::pair<int, std::string> PostFrom(const std::string& address, const std::string& path,
+                                         const Fields& fields) const;
     std::pair<int, std::string> PostRaw(const std::string& path, const std::string& body,
                                         const std::string& type = "application/x-www-form-urlencoded") const;
 
 private:
     std::atomic<std::int64_t> now{1'800'000'000};
+    mutable std::mutex noticesMutex;
+    std::vector<std::string> notices;
     std::unique_ptr<Database> database;
     std::unique_ptr<PasswordHasher> hasher;
     std::unique_ptr<CredentialCache> credentials;

@@ -3,6 +3,7 @@
 #include "content/cars/SoundClips.h"
 #include "content/garage/PartShopPanels.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/vehicle/DrivingControls.h"
@@ -31,16 +32,16 @@ TEST(AirSuspension, HeldPadButtonsMoveTheHeightsAndDrainTheChargeWhichIsStoredOn
     game::PenomaticHandler* peno = Peno(game);
     EXPECT_FALSE(game.Active(kPad));
     // From the keys as from the touch screen: the bindings' "peno" opens the pad.
-    game.engine.input().SetButton("peno", true);
+    engine::Input::Of(game.engine).SetButton("peno", true);
     game.Run("frames 1");
-    game.engine.input().SetButton("peno", false);
+    engine::Input::Of(game.engine).SetButton("peno", false);
     ASSERT_TRUE(game.Active(kPad));
     EXPECT_FALSE(game.Active("JobsCanvas/Gadgets/StartEngine")) << "the pad takes the engine button's place";
 
     const float front = peno->FrontSuspenion, rear = peno->RearSuspenion, charge = peno->PenoLeft;
-    game.engine.input().SetButton("front_up", true);
+    engine::Input::Of(game.engine).SetButton("front_up", true);
     game.Run("wait 2");
-    game.engine.input().SetButton("front_up", false);
+    engine::Input::Of(game.engine).SetButton("front_up", false);
     game.Run("frames 1");
     EXPECT_GT(peno->FrontSuspenion, front + 0.3f);
     EXPECT_FLOAT_EQ(peno->RearSuspenion, rear);
@@ -140,9 +141,9 @@ TEST(PoliceLights, TheButtonSwitchesTheWornBarOrBarsOneToThreeAndTheSiren) {
         auto light = [&](int bar) {
             return dress->PolicyChild(bar)->GetComponentInChildren<game::PolicyLight>(true);
         };
-        game.engine.input().SetButton("police", true);
+        engine::Input::Of(game.engine).SetButton("police", true);
         game.Run("frames 1");
-        game.engine.input().SetButton("police", false);
+        engine::Input::Of(game.engine).SetButton("police", false);
         for (int bar = 1; bar <= 4; ++bar) {
             const bool on = std::find(c.bars.begin(), c.bars.end(), bar) != c.bars.end();
             ASSERT_NE(light(bar), nullptr);
@@ -167,10 +168,10 @@ TEST(Gadgets, SmokeHornAndTheAccessoryBarFollowTheSelectedCar) {
     game.Enter();
     auto* dress = game.car()->GetComponent<game::Customizeation_V3>();
     ASSERT_TRUE(game.Active("JobsCanvas/Gadgets/Doodza"));
-    game.engine.input().SetButton("smoke", true);
+    engine::Input::Of(game.engine).SetButton("smoke", true);
     game.Run("frames 1");
     EXPECT_TRUE(dress->Doodza->isPlaying());
-    game.engine.input().SetButton("smoke", false);
+    engine::Input::Of(game.engine).SetButton("smoke", false);
     game.Run("frames 1");
     EXPECT_FALSE(dress->Doodza->isPlaying());
 
@@ -200,9 +201,9 @@ TEST(HeadlightTimer, OnAMapTheBoughtTimerChangesTheColourOnlyWhileTheLowBeamIsOn
     const engine::Color start = game.car()->headLightColor;
     game.Run("wait 1.5");
     EXPECT_EQ(game.car()->headLightColor, start) << "lights off: no change";
-    game.engine.input().SetButton("lights", true);
+    engine::Input::Of(game.engine).SetButton("lights", true);
     game.Run("frames 1");
-    game.engine.input().SetButton("lights", false);
+    engine::Input::Of(game.engine).SetButton("lights", false);
     EXPECT_TRUE(game.car()->lowBeamHeadLightsOn);
     game.Run("wait 0.6");
     const engine::Color first = game.car()->headLightColor;
@@ -224,9 +225,9 @@ TEST(Gadgets, TheAirportAndTheParkingCourseHaveThePadNitroAndLightsButNoJobs) {
         EXPECT_TRUE(game.Active("JobsCanvas/Gadgets/OpenAndClosePeno"));
         EXPECT_NE(game.engine.FindObjectOfType<game::NosCharge>(), nullptr);
         EXPECT_EQ(game.engine.Find("CargoController"), nullptr);
-        game.engine.input().SetButton("lights", true);
+        engine::Input::Of(game.engine).SetButton("lights", true);
         game.Run("frames 1");
-        game.engine.input().SetButton("lights", false);
+        engine::Input::Of(game.engine).SetButton("lights", false);
         EXPECT_TRUE(game.car()->lowBeamHeadLightsOn);
     }
 }

@@ -77,7 +77,7 @@ struct JobsGame {
     }
     bool Active(std::string_view path) { return Ask("active " + std::string(path)) == "1"; }
     int Pref(std::string_view key) { return data().GetInt(key); }
-    engine::CarController* car() { return engine::GetPlayerVehicleManager(engine).activePlayerVehicle(); }
+    engine::CarController* car() { return engine::PlayerVehicleManager::Of(engine).activePlayerVehicle(); }
     bool Logged(std::string_view fragment) const {
         for (const auto& line : log.History())
             if (line.find(fragment) != std::string::npos) return true;

@@ -7,6 +7,7 @@
 #include "content/boot/BootScenes.h"
 #include "engine/automation/ScriptDriver.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/render/Screen.h"
 #include "game/boot/BootCommands.h"
 #include "game/boot/LoadingScript.h"
 #include "game/boot/ValueText.h"
@@ -42,7 +43,7 @@ TEST(BootCommands, FreshDataFolderBootsToGarageWithEveryFirstRunValueReadable) {
     TempDataFolder data;
     auto prefs = engine::PlayerPrefs::Open(data.folder.PrefsFile());
     boottest::BootWorld w(prefs.get());
-    w.engine.screen().width = 1280;
+    engine::Screen::Of(w.engine).width = 1280;
     content::RegisterBootScenes(w.engine);
     engine::ScriptDriver driver(w.engine);
     game::RegisterBootCommands(driver);

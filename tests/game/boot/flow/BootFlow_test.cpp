@@ -4,13 +4,13 @@
 #include <variant>
 
 #include "content/boot/BootScenes.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/vehicle/VehicleSettings.h"
 #include "game/boot/LoadingScript.h"
 #include "game/boot/MapBundleLoader.h"
 #include "game/boot/PistonAnimController.h"
-#include "game/boot/RenderQuality.h"
 #include "game/boot/SceneNames.h"
 #include "game/boot/SpawnCar.h"
 #include "tests/game/boot/flow/BootWorld.h"
@@ -65,8 +65,8 @@ void ExpectFirstRunValues(game::DATA& data) {
 
 TEST(BootFlow, FreshInstallationEndsInGarageWithEveryFirstRunValue) {
     BootRun run;
-    run.engine.screen().width = 1920;
-    run.engine.screen().height = 1080;
+    engine::Screen::Of(run.engine).width = 1920;
+    engine::Screen::Of(run.engine).height = 1080;
     run.BootFromSplash();
 
     EXPECT_EQ(run.Active(), "Garage");
@@ -115,9 +115,9 @@ TEST(BootFlow, SplashSetsRenderSwitchesAndStopsItsAnimationBeforeLoading) {
     run.engine.sceneManager().LoadScene(content::FirstScene);
     run.Frames(1);
     auto& probe = run.engine.AddSystem<SplashProbe>();
-    EXPECT_EQ(game::RenderQuality::Of(run.engine).antiAliasing, 0);
-    EXPECT_EQ(game::RenderQuality::Of(run.engine).vSyncCount, 0);
-    EXPECT_EQ(run.engine.targetFrameRate, 60);
+    EXPECT_EQ(engine::QualitySettings::Of(run.engine).antiAliasing, 0);
+    EXPECT_EQ(engine::QualitySettings::Of(run.engine).vSyncCount, 0);
+    EXPECT_EQ(engine::QualitySettings::Of(run.engine).targetFrameRate, 60);
     auto* splash = run.engine.FindObjectOfType<game::PistonAnimController>();
     ASSERT_NE(splash, nullptr);
     probe.animation = splash->gameObject()->GetComponent("PistonAnimation");
@@ -151,7 +151,7 @@ TEST(BootFlow, SecondStartRewritesNothing) {
         store->SetInt("OriginalX", 640);
     }
     BootRun second(store.get());
-    second.engine.screen().width = 3000;
+    engine::Screen::Of(second.engine).width = 3000;
     second.BootFromLoading();
     EXPECT_EQ(second.Active(), "Garage");
     EXPECT_EQ(second.data().GetInt("Bank"), 7);
@@ -199,7 +199,7 @@ TEST_P(ScreenCaptureTest, CaptureAndFirstRunAreIndependent) {
         store->SetInt("ScreenFirstRun", 1);
         store->SetInt("OriginalX", 800);
     }
-    run.engine.screen().width = 1600;
+    engine::Screen::Of(run.engine).width = 1600;
     run.BootFromLoading();
     EXPECT_EQ(store->GetInt("OriginalX"), c.expectedOriginalX);
     EXPECT_EQ(store->GetInt("ScreenFirstRun"), 1);
@@ -307,9 +307,9 @@ TEST_P(ParticleSwitchTest, GarageAlwaysReenablesParticles) {
     BootRun run;
     run.BootFromLoading();
     run.data().SetBool("ParticleEffects", c.particleEffects);
-    engine::GetVehicleSettings(run.engine).dontUseAnyParticleEffects = !c.suppressed;
+    engine::VehicleSettings::Of(run.engine).dontUseAnyParticleEffects = !c.suppressed;
     run.loader()->LoadLevel(c.level);
-    EXPECT_EQ(engine::GetVehicleSettings(run.engine).dontUseAnyParticleEffects, c.suppressed);
+    EXPECT_EQ(engine::VehicleSettings::Of(run.engine).dontUseAnyParticleEffects, c.suppressed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ParticleSwitchTest,

@@ -56,7 +56,7 @@ TEST(CarSelection, AFreshInstallationShowsTheOwnedCarZeroWithItsButtons) {
         EXPECT_EQ(car->GetComponent<engine::Rigidbody>()->constraints, 72);
         EXPECT_FALSE(car->GetComponent<engine::CarController>()->canControl);
     }
-    EXPECT_EQ(engine::GetPlayerVehicleManager(w.engine).activePlayerVehicle(), nullptr);
+    EXPECT_EQ(engine::PlayerVehicleManager::Of(w.engine).activePlayerVehicle(), nullptr);
 }
 
 TEST(CarSelection, BrowsingWrapsAroundAndKeepsTheChosenCarWhileAnUnownedOneIsShown) {
@@ -222,13 +222,13 @@ TEST(CarSelection, TestDriveMakesTheShownCarThePlayersAndStoppingPutsItBackStill
     game::CarSelectionV3& d = *w.dealer();
     auto* car = d.shownCar()->GetComponent<engine::CarController>();
     ASSERT_EQ(w.Run("click " + Path(kDown, "TestDrive") + "\nframes 5\n"), "");
-    EXPECT_EQ(engine::GetPlayerVehicleManager(w.engine).activePlayerVehicle(), car);
+    EXPECT_EQ(engine::PlayerVehicleManager::Of(w.engine).activePlayerVehicle(), car);
     EXPECT_TRUE(car->engineRunning);
     EXPECT_TRUE(car->canControl);
     auto* body = car->GetComponent<engine::Rigidbody>();
     body->SetVelocity({0.0f, 0.0f, 3.0f});
     ASSERT_EQ(w.Run("click " + Path(kDown, "EndTestDrive") + "\n"), "");
-    EXPECT_EQ(engine::GetPlayerVehicleManager(w.engine).activePlayerVehicle(), nullptr);
+    EXPECT_EQ(engine::PlayerVehicleManager::Of(w.engine).activePlayerVehicle(), nullptr);
     EXPECT_FALSE(car->engineRunning);
     EXPECT_FALSE(car->canControl);
     EXPECT_EQ(body->velocity(), glm::vec3(0.0f));

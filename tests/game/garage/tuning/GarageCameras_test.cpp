@@ -20,7 +20,7 @@ struct CameraRig : testsupport::HeadlessWorld {
         camera->transform()->SetPosition({0.0f, 0.0f, -5.0f});
         view = camera->AddComponent<engine::Camera>();
         // Far from any UI: there is none.
-        e->input().SetMousePosition({640.0f, 360.0f});
+        engine::Input::Of(*e).SetMousePosition({640.0f, 360.0f});
     }
     void Frame() { e->Tick(1.0f / 60.0f); }
 
@@ -37,19 +37,19 @@ TEST(RotateAroundCar, DraggingTurnsTheOrbitByFingerAndByMouse) {
     orbit->target = rig.target;
     rig.Frame();
     const float start = orbit->xDeg;
-    rig.e->input().TouchBegin(0, {100.0f, 100.0f});
+    engine::Input::Of(*rig.e).TouchBegin(0, {100.0f, 100.0f});
     rig.Frame();
-    rig.e->input().TouchMove(0, {200.0f, 100.0f});
+    engine::Input::Of(*rig.e).TouchMove(0, {200.0f, 100.0f});
     rig.Frame();
-    rig.e->input().TouchEnd(0);
+    engine::Input::Of(*rig.e).TouchEnd(0);
     rig.Frame();
     EXPECT_NEAR(orbit->xDeg - start, 100.0f * orbit->xSpeed * 0.002f, 1e-4f);
     const float afterFinger = orbit->xDeg;
-    rig.e->input().SetMouseButton(0, true);
-    rig.e->input().SetMovementAxis("Mouse X", 12.8f);  // 128 pixels in one frame
+    engine::Input::Of(*rig.e).SetMouseButton(0, true);
+    engine::Input::Of(*rig.e).SetMovementAxis("Mouse X", 12.8f);  // 128 pixels in one frame
     rig.Frame();
-    rig.e->input().SetMovementAxis("Mouse X", 0.0f);
-    rig.e->input().SetMouseButton(0, false);
+    engine::Input::Of(*rig.e).SetMovementAxis("Mouse X", 0.0f);
+    engine::Input::Of(*rig.e).SetMouseButton(0, false);
     EXPECT_NEAR(orbit->xDeg - afterFinger, 12.8f * orbit->xSpeed * 0.4f, 1e-3f);
 }
 
@@ -58,12 +58,12 @@ TEST(RotateAroundCar, APitchDraggedBeyondEightyStaysAtEighty) {
     auto* orbit = rig.camera->AddComponent<game::RotateAroundCar>();
     orbit->target = rig.target;
     rig.Frame();
-    rig.e->input().SetMouseButton(0, true);
-    rig.e->input().SetAxis("Mouse Y", -1.0f);  // dragging down raises the pitch
+    engine::Input::Of(*rig.e).SetMouseButton(0, true);
+    engine::Input::Of(*rig.e).SetAxis("Mouse Y", -1.0f);  // dragging down raises the pitch
     for (int i = 0; i < 20000 && orbit->yDeg < 80.0f; ++i) rig.Frame();
     for (int i = 0; i < 100; ++i) rig.Frame();
     EXPECT_FLOAT_EQ(orbit->yDeg, 80.0f);
-    rig.e->input().SetAxis("Mouse Y", 1.0f);
+    engine::Input::Of(*rig.e).SetAxis("Mouse Y", 1.0f);
     for (int i = 0; i < 20000 && orbit->yDeg > -80.0f; ++i) rig.Frame();
     rig.Frame();
     EXPECT_FLOAT_EQ(orbit->yDeg, -80.0f);
@@ -75,9 +75,9 @@ TEST(RotateAroundCar, OneTouchDragTurnsByTheDesignedRateAndTheCameraKeepsItsDist
     orbit->target = rig.target;
     rig.Frame();
     const float yaw = orbit->xDeg;
-    rig.e->input().TouchBegin(0, {600.0f, 300.0f});
+    engine::Input::Of(*rig.e).TouchBegin(0, {600.0f, 300.0f});
     rig.Frame();
-    rig.e->input().TouchMove(0, {700.0f, 300.0f});
+    engine::Input::Of(*rig.e).TouchMove(0, {700.0f, 300.0f});
     rig.Frame();
     EXPECT_NEAR(orbit->xDeg - yaw, 100.0f * 5.0f * 0.002f, 1e-4f);
     for (int i = 0; i < 300; ++i) rig.Frame();
@@ -87,15 +87,15 @@ TEST(RotateAroundCar, OneTouchDragTurnsByTheDesignedRateAndTheCameraKeepsItsDist
 
 TEST(RotateAroundCar, OneWheelNotchChangesTheFieldOfViewByFifteen) {
     CameraRig rig;
-    rig.e->input().touchSupported = false;  // a mouse, no touch screen
+    engine::Input::Of(*rig.e).touchSupported = false;  // a mouse, no touch screen
     auto* orbit = rig.camera->AddComponent<game::RotateAroundCar>();
     orbit->target = rig.target;
     rig.Frame();
     ASSERT_FLOAT_EQ(rig.view->fieldOfView, 60.0f);
-    rig.e->input().AddScroll({0.0f, 1.0f});  // away from the user: zoom in
+    engine::Input::Of(*rig.e).AddScroll({0.0f, 1.0f});  // away from the user: zoom in
     rig.Frame();
     EXPECT_FLOAT_EQ(rig.view->fieldOfView, 45.0f);
-    rig.e->input().AddScroll({0.0f, -2.0f});
+    engine::Input::Of(*rig.e).AddScroll({0.0f, -2.0f});
     rig.Frame();
     EXPECT_FLOAT_EQ(rig.view->fieldOfView, 75.0f);
 }
@@ -112,8 +112,8 @@ TEST(RotateAroundCar, WithoutATargetItOrbitsAPointInFrontOfTheCamera) {
 TEST(InteriorCameraRotate, YawWrapsIntoZeroToThreeSixtyAndPitchStaysWithinEighty) {
     CameraRig rig;
     auto* seat = rig.camera->AddComponent<game::InteriorCameraRotate>();
-    rig.e->input().SetAxis("Mouse X", 1.0f);
-    rig.e->input().SetAxis("Mouse Y", -1.0f);
+    engine::Input::Of(*rig.e).SetAxis("Mouse X", 1.0f);
+    engine::Input::Of(*rig.e).SetAxis("Mouse Y", -1.0f);
     float highest = 0.0f;
     for (int i = 0; i < 40; ++i) {
         rig.Frame();

@@ -40,7 +40,7 @@ TEST(UpgradeScript, TheCarDrivenInTheCityHasItsUpgradesAndTheTurntableCarItsMode
     auto* shown = w.dealer()->shownCar()->GetComponentInChildren<engine::CarController>(true);
     EXPECT_FLOAT_EQ(shown->brakeTorque, 2000.0f);  // car 0 of the cars file
     ASSERT_EQ(w.Run("call GoToCity.LoadCity\nwaitscene City 30\nframes 3\nscene\n"), "City\n");
-    engine::CarController* car = engine::GetPlayerVehicleManager(w.engine).activePlayerVehicle();
+    engine::CarController* car = engine::PlayerVehicleManager::Of(w.engine).activePlayerVehicle();
     ASSERT_NE(car, nullptr);
     EXPECT_FLOAT_EQ(car->brakeTorque, 6000.0f);
     EXPECT_TRUE(car->useNOS);

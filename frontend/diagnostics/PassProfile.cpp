@@ -1,0 +1,48 @@
+#include "frontend/diagnostics/PassProfile.h"
+
+#include <GL/gl.h>
+
+#include <cstdio>
+
+namespace frontend {
+namespace {
+
+constexpr const char* kPassNames[PassProfile::Count] = {"collect",  "shadow",      "clear",     "opaque",
+                                                        "sky",      "transparent", "particles", "blit",
+                                                        "ui build", "ui raster"};
+
+}  // namespace
+
+void PassProfile::Begin() {
+    glFinish();
+    last_ = Clock::now();
+    ++frames_;
+}
+
+void PassProfile::Mark(Pass pass) {
+    glFinish();
+    const Clock::time_point now = Clock::now();
+    sum_[pass] += std::chrono::duration<double, std::milli>(now - last_).count();
+    last_ = now;
+}
+
+std::string PassProfile::Summary() {
+    if (frames_ == 0) return {};
+    std::string line = "ms per frame by pass (" + std::to_string(frames_) + " frames):";
+    double total = 0;
+    for (int i = 0; i < Count; ++i) {
+        char part[48];
+        std::snprintf(part, sizeof part, "%s %s %.2f", i == 0 ? "" : ",", kPassNames[i],
+                      sum_[i] / static_cast<double>(frames_));
+        line += part;
+        total += sum_[i];
+    }
+    char end[40];
+    std::snprintf(end, sizeof end, "; drawing %.2f", total / static_cast<double>(frames_));
+    line += end;
+    sum_ = {};
+    frames_ = 0;
+    return line;
+}
+
+}  // namespace frontend
