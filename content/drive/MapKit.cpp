@@ -19,6 +19,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/vehicle/DrivingControls.h"
+#include "game/drive/CarSounds.h"
 #include "game/drive/ChalosRacingMod.h"
 #include "game/drive/ChangeRacingMod.h"
 #include "game/drive/ChaseCamera.h"
@@ -295,6 +296,7 @@ GameObject* AddDrivingControls(engine::Scene& scene) {
         AddButton(*root, "Hazard", kHazard, {0.0f, 0.5f}, {85.0f, -30.0f}, {130.0f, 50.0f});
 
     AddDashboard(*root);
+    scene.CreateGameObject("CarSounds")->AddComponent<game::CarSounds>();
     return root;
 }
 

@@ -278,3 +278,47 @@ TEST(MapCaptions, TheCityPauseMenuChoosesTheHandlingAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CarSounds, TheEnginePitchRisesWithTheRevsAtTheEffectVolume) {
+    DriveGame game;
+    game.data().SetFloat("EffectVol", 0.5f);
+    game.Enter();
+    engine::CarController* car = game.car();
+    engine::GameObject* sound = game.engine.Find("CarSounds/EngineSound");
+    ASSERT_TRUE(car && sound);
+    auto* engineSound = sound->GetComponent<engine::AudioSource>();
+    EXPECT_TRUE(engineSound->isPlaying());
+    EXPECT_TRUE(engineSound->loop);
+    EXPECT_EQ(engineSound->clip.name, "gen:engine");
+    const float idlePitch = engineSound->pitch;
+    EXPECT_LE(engineSound->volume, 0.5f);
+    // Samples of revs and pitch while the car pulls away in first gear.
+    game.Run("drive gas 1");
+    float lastRpm = car->engineRPM, lastPitch = idlePitch;
+    int rises = 0;
+    for (int i = 0; i < 20 && car->currentGear == 0; ++i) {
+        game.Run("frames 3");
+        if (car->currentGear != 0) break;
+        if (car->engineRPM > lastRpm + 50.0f) {
+            EXPECT_GT(engineSound->pitch, lastPitch) << "at " << car->engineRPM << " rpm";
+            ++rises;
+        }
+        lastRpm = car->engineRPM;
+        lastPitch = engineSound->pitch;
+    }
+    EXPECT_GE(rises, 3);
+    EXPECT_GT(engineSound->pitch, idlePitch);
+    EXPECT_NEAR(engineSound->volume, 0.5f, 0.01f) << "full throttle at the effect volume";
+    game.Press("engine");
+    EXPECT_FALSE(engineSound->isPlaying()) << "the engine switched off is silent";
+    game.Press("indicator_left");
+    game.Run("wait 1");
+    auto* effects = game.engine.Find("CarSounds/CarEffects")->GetComponent<engine::AudioSource>();
+    int ticks = 0;
+    for (const auto& shot : effects->oneShots) ticks += shot.clip.name == "gen:tick";
+    EXPECT_GE(ticks, 2) << "the indicator ticks";
+}
+
+}  // namespace
