@@ -54,7 +54,7 @@ void BuildLoading(engine::Scene& scene) {
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->sortOrder = 100;  // over every scene's own interface
     auto* music = root->AddComponent<engine::AudioSource>();
-    music->clip = engine::AudioClip("music/menu_loop.ogg");
+    music->clip = engine::AudioClip("gen:menu-loop");
     music->loop = true;
 
     GameObject* panel = root->CreateChild("LoadingPanel");

@@ -96,7 +96,7 @@ void CarSounds::LateUpdate() {
 
     if (!EffectSource) return;
     if (car->currentGear != lastGear_ || car->direction != lastDirection_) {
-        if (car->engineRunning) EffectSource->PlayOneShot(engine::AudioClip("gen:shift"), v * 0.6f);
+        if (car->engineRunning) EffectSource->PlayOneShot(engine::AudioClip("gen:gear-shift"), v * 0.6f);
         lastGear_ = car->currentGear;
         lastDirection_ = car->direction;
     }
