@@ -113,6 +113,7 @@ engine::Image* AddBar(GameObject& parent, const std::string& name, glm::vec2 pos
     auto* image = fill->AddComponent<engine::Image>();
     image->color = color;
     image->raycastTarget = false;
+    image->fillMethod = engine::FillMethod::Horizontal;
     return image;
 }
 
@@ -284,16 +285,17 @@ GameObject* AddDrivingControls(engine::Scene& scene) {
 
     // The actions beside the pedals, on the left.
     auto* actions = root->AddComponent<game::DriveActions>();
-    actions->CameraButton =
-        AddButton(*root, "Camera", kCamera, {0.0f, 0.5f}, {85.0f, 150.0f}, {130.0f, 50.0f});
+    // A row along the top, right of the minimap (the left edge holds the repair button).
+    constexpr glm::vec2 kTopLeftCorner{0.0f, 1.0f};
+    constexpr glm::vec2 kAction{120.0f, 48.0f};
+    actions->CameraButton = AddButton(*root, "Camera", kCamera, kTopLeftCorner, {250.0f, -20.0f}, kAction);
     actions->HighBeamButton =
-        AddButton(*root, "HighBeam", kHighBeam, {0.0f, 0.5f}, {85.0f, 90.0f}, {130.0f, 50.0f});
+        AddButton(*root, "HighBeam", kHighBeam, kTopLeftCorner, {380.0f, -20.0f}, kAction);
     actions->IndicatorLeftButton = AddButton(*root, "IndicatorLeft", std::string("< ") + kIndicator,
-                                             {0.0f, 0.5f}, {85.0f, 30.0f}, {130.0f, 50.0f});
+                                             kTopLeftCorner, {510.0f, -20.0f}, kAction);
+    actions->HazardButton = AddButton(*root, "Hazard", kHazard, kTopLeftCorner, {640.0f, -20.0f}, kAction);
     actions->IndicatorRightButton = AddButton(*root, "IndicatorRight", std::string(kIndicator) + " >",
-                                              {0.0f, 0.5f}, {225.0f, 30.0f}, {130.0f, 50.0f});
-    actions->HazardButton =
-        AddButton(*root, "Hazard", kHazard, {0.0f, 0.5f}, {85.0f, -30.0f}, {130.0f, 50.0f});
+                                              kTopLeftCorner, {770.0f, -20.0f}, kAction);
 
     AddDashboard(*root);
     scene.CreateGameObject("CarSounds")->AddComponent<game::CarSounds>();

@@ -24,6 +24,10 @@ constexpr float kBendLookAhead = 30.0f;
 // Seconds without moving, wanting to, before the car is given up.
 constexpr float kStuckSeconds = 12.0f;
 constexpr float kUpsetSeconds = 1.5f;
+// Relative speed (m/s) from which two cars touching is a crash.
+constexpr float kCrashSpeed = 1.5f;
+// Seconds held inside a junction (a knot of cars that cannot clear) before the car is given up.
+constexpr float kKnotSeconds = 25.0f;
 
 glm::vec3 Flat(glm::vec3 v) {
     v.y = 0.0f;
@@ -139,9 +143,10 @@ float TrafficDriver::JunctionLimit(const CarController& car) {
         junction_ = -1;
     }
     if (ahead < 0 || ahead == junction_) return 1e9f;
-    // Close enough to need the junction soon (at this speed, or a few metres away).
+    // Asked for while there is still room to stop before it (braking at 2.5 m/s², half a second late).
     const float stopLine = distance - spawner->junctionRadius;
-    if (stopLine > 4.0f + car.speed / 3.6f * 1.5f) return 1e9f;
+    const float v = car.speed / 3.6f;
+    if (stopLine > 6.0f + v * 0.5f + v * v / (2.0f * 2.5f)) return 1e9f;
     if (spawner->RequestJunction(ahead, this, heading)) {
         if (junction_ >= 0 && junction_ != ahead) spawner->LeaveJunction(junction_, this);
         junction_ = ahead;
@@ -208,6 +213,10 @@ void TrafficDriver::FixedUpdate() {
     const bool held = limit < 3.0f;
     stuckTime_ = !held && car->speed < 1.0f ? stuckTime_ + dt : 0.0f;
     if (stuckTime_ > kStuckSeconds) needsRespawn = true;
+    TrafficSpawner* owner = spawner_.get();
+    const bool inKnot = held && car->speed < 1.0f && owner && owner->JunctionAt(here) >= 0;
+    knotTime_ = inKnot ? knotTime_ + dt : 0.0f;
+    if (knotTime_ > kKnotSeconds) needsRespawn = true;
 }
 
 void TrafficDriver::OnCollisionEnter(const Collision& collision) {
@@ -217,7 +226,9 @@ void TrafficDriver::OnCollisionEnter(const Collision& collision) {
     while (other && !other->GetComponent<TrafficDriver>() && other->transform()->parent())
         other = other->transform()->parent()->gameObject();
     const TrafficDriver* driver = other ? other->GetComponent<TrafficDriver>() : nullptr;
-    if (driver && driver != this && driver->spawner() == spawner) {
+    // A crash is a hit (above walking pace), not the nudges of cars standing in a queue.
+    const bool hit = glm::length(collision.relativeVelocity) > kCrashSpeed;
+    if (driver && driver != this && driver->spawner() == spawner && hit) {
         spawner->CountCrash(this, driver);
     }
 }

@@ -16,7 +16,8 @@ class TrafficSpawner;
 /// Drives one traffic car along its lane (a loop of points): it steers for a point a little way
 /// down the lane, keeps to `cruiseSpeed`, slows for bends, keeps a safe time gap to any car ahead
 /// in its path (traffic, the player, any other car) and stops before a junction that a crossing car
-/// holds. A car that lies on its side or roof, or that cannot move on for a long time, asks its
+/// holds. A car that lies on its side or roof, that cannot move on for a long time, or that stands
+/// in a junction knotted with others, asks its
 /// spawner to replace it (`needsRespawn`), which happens out of the player's sight.
 class TrafficDriver : public Component {
     VORNIK_COMPONENT(TrafficDriver)
@@ -61,6 +62,7 @@ private:
     Ref<TrafficSpawner> spawner_;
     CarController* car_ = nullptr;
     float stuckTime_ = 0.0f;
+    float knotTime_ = 0.0f;
     float steer_ = 0.0f;
     int junction_ = -1;
 };

@@ -112,6 +112,12 @@ bool TrafficSpawner::IsInsideJunction(int junction, const glm::vec3& position) c
     return FlatDistance(junctions_[static_cast<size_t>(junction)].centre, position) < junctionRadius + 3.0f;
 }
 
+int TrafficSpawner::JunctionAt(const glm::vec3& position) const {
+    for (size_t i = 0; i < junctions_.size(); ++i)
+        if (FlatDistance(junctions_[i].centre, position) < junctionRadius) return static_cast<int>(i);
+    return -1;
+}
+
 bool TrafficSpawner::RequestJunction(int junction, const TrafficDriver* driver, const glm::vec3& heading) {
     if (junction < 0 || static_cast<size_t>(junction) >= junctions_.size()) return true;
     Junction& j = junctions_[static_cast<size_t>(junction)];

@@ -50,7 +50,8 @@ public:
     float centreOfMassHeight = 0.25f;
     float antiRoll = 20000.0f;
 
-    /// Crashes between two of the traffic cars since the start, and cars replaced for being upset
+    /// Crashes between two of the traffic cars since the start (touching at more than 1.5 m/s, once
+    /// per pair within 5 s), and cars replaced for being upset
     /// or stuck.
     int carCollisions = 0;
     int respawnedCars = 0;
@@ -71,6 +72,8 @@ public:
     int JunctionAhead(const glm::vec3& position, const glm::vec3& heading, float maxDistance,
                       float& distance) const;
     bool IsInsideJunction(int junction, const glm::vec3& position) const;
+    /// The junction whose area holds `position`, or -1.
+    int JunctionAt(const glm::vec3& position) const;
     /// Asks to drive into a junction heading `heading`: granted when nobody holds it or only cars
     /// along the same line do (and no crossing car has waited long); refused cars are remembered as
     /// waiting. The driver holds it until LeaveJunction.

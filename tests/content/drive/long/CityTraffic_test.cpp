@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 
 #include "engine/core/Ref.h"
 #include "engine/traffic/TrafficDriver.h"
 #include "engine/traffic/TrafficSpawner.h"
 #include "tests/content/drive/DriveGame.h"
-
-#ifndef VORNIK_TRAFFIC_MINUTES
-#define VORNIK_TRAFFIC_MINUTES 10
-#endif
 
 namespace {
 
@@ -29,7 +26,9 @@ TEST(CityTraffic, TenMinutesWith25CarsNoneOnItsSideOrRoofAndHardlyACrash) {
     EXPECT_FALSE(spawner->Junctions().empty());
 
     constexpr float kFrame = 1.0f / 20.0f;
-    constexpr int kMinutes = VORNIK_TRAFFIC_MINUTES;
+    // VORNIK_TRAFFIC_MINUTES shortens (or lengthens) the run by hand.
+    const char* minutes = std::getenv("VORNIK_TRAFFIC_MINUTES");
+    const int kMinutes = minutes && std::atoi(minutes) > 0 ? std::atoi(minutes) : 10;
     std::map<const engine::GameObject*, float> upsetSince;
     float longestUpset = 0.0f;
     size_t fewest = 100;
