@@ -44,7 +44,7 @@ public:
     /// Spawned cars keep this far (m) from each other and from the player.
     float spacing = 12.0f;
     /// Metres round a junction's centre that a car in it holds.
-    float junctionRadius = 9.0f;
+    float junctionRadius = 12.0f;
     /// Centre of mass height (m above the car's origin) given to the traffic cars, at most, and the
     /// anti-roll stiffness of their front and rear axles, at least.
     float centreOfMassHeight = 0.25f;
