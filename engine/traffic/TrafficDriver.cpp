@@ -27,7 +27,7 @@ constexpr float kUpsetSeconds = 1.5f;
 // Relative speed (m/s) from which two cars touching is a crash.
 constexpr float kCrashSpeed = 1.5f;
 // Seconds held inside a junction (a knot of cars that cannot clear) before the car is given up.
-constexpr float kKnotSeconds = 12.0f;
+constexpr float kKnotSeconds = 25.0f;
 
 glm::vec3 Flat(glm::vec3 v) {
     v.y = 0.0f;
