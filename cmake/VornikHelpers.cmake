@@ -30,6 +30,11 @@ function(vornik_test_folders prefix root)
     target_link_libraries(${exe} PRIVATE ${libs} vornik_test_support GTest::gtest_main GTest::gmock)
     target_compile_definitions(${exe} PRIVATE VORNIK_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                               VORNIK_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
-    gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+    # A folder named "long" holds the slow runs (minutes of game time): label "long", more time.
+    if(tag MATCHES "(^|_)long$")
+      gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900 LABELS long)
+    else()
+      gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+    endif()
   endforeach()
 endfunction()

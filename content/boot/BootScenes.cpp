@@ -64,7 +64,7 @@ void BuildLoading(engine::Scene& scene) {
     canvas->sortOrder = 100;  // over every scene's own interface
     canvas->screenMatchMode = engine::ScreenMatchMode::Expand;
     auto* music = root->AddComponent<engine::AudioSource>();
-    music->clip = engine::AudioClip("music/menu_loop.ogg");
+    music->clip = engine::AudioClip("gen:menu-loop");
     music->loop = true;
 
     GameObject* panel = root->CreateChild("LoadingPanel");

@@ -153,6 +153,7 @@ void CityMap::Build(engine::Scene& scene, bool localMulti) {
     if (!localMulti) CityJobs::Build(scene);
     kit::AddPauseMenu(scene);
     if (!localMulti) AddCityChallenges(scene, *traffic);
+    if (!localMulti) kit::AddHandlingChoice(scene, kit::HandlingChoice::City);
 }
 
 }  // namespace content

@@ -35,10 +35,17 @@ engine::GameObject* AddCameraRig(engine::Scene& scene);
 /// "Sun": the directional light, and "RealTimeSun" (inactive) with its RealTimeObjectActivator.
 void AddLighting(engine::Scene& scene);
 /// "StopGameCanvas": the pause menu (StopGame) with StopGameButton on screen and StopGamePanel
-/// (hidden) holding ContinueGameButton, RestartGameButton and BackToGarageButton.
+/// (hidden) holding its title, ContinueGameButton, RestartGameButton and BackToGarageButton.
 engine::GameObject* AddPauseMenu(engine::Scene& scene);
-/// "DrivingControlsCanvas": the on-screen driving controls (Gas, Brake, Left, Right, Handbrake,
-/// Nitro hold buttons) of the player's car.
+/// Which handling choice a map's pause menu offers.
+enum class HandlingChoice { City, Mountain };
+/// The handling choice in the pause panel (after AddPauseMenu): "RacingMod" (the city's "RaceMode")
+/// or "ChalosRacingMod" (the mountain's "ChalosRaceMode"), with its Normal and Drift toggles.
+engine::GameObject* AddHandlingChoice(engine::Scene& scene, HandlingChoice choice);
+/// "DrivingControlsCanvas": the on-screen driving controls of the player's car (Gas, Brake, Left,
+/// Right, Handbrake, Nitro hold buttons; GearUp, GearDown; the SteeringWheel, hidden), the actions
+/// beside them (DriveActions: Camera, HighBeam, IndicatorLeft, IndicatorRight, Hazard) and the
+/// Dashboard, all captioned in Persian.
 engine::GameObject* AddDrivingControls(engine::Scene& scene);
 /// "OutOfMap": trigger walls around the area [min, max] (x, z) and a floor below it, each with an
 /// OutMapReset back to `startPos`.

@@ -74,6 +74,8 @@ public:
 
     /// Device tilt as acceleration in g (x right, y up the screen, z out of it); (0, -1, 0) held upright.
     glm::vec3 acceleration() const { return acceleration_; }
+    /// Whether a motion sensor feeds acceleration() (a phone, or a gamepad that reports one).
+    bool accelerometerSupported = false;
 
     // ---- Filling (frontend, automation driver) ----
     /// Presses or releases a key; the down/up edge is seen for the rest of this frame and the next Tick.

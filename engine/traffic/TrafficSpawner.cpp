@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/traffic/TrafficDriver.h"
 #include "engine/vehicle/AIDriver.h"
 #include "engine/vehicle/CarController.h"
 #include "engine/vehicle/PlayerVehicleManager.h"
@@ -17,7 +21,165 @@ float FlatDistance(const glm::vec3& a, const glm::vec3& b) {
     glm::vec3 d = a - b;
     return std::sqrt(d.x * d.x + d.z * d.z);
 }
+
+// Where two lane segments cross (flat), if they do.
+bool Crossing(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3& at) {
+    const glm::vec2 p{a.x, a.z}, r{b.x - a.x, b.z - a.z}, q{c.x, c.z}, s{d.x - c.x, d.z - c.z};
+    const float denom = r.x * s.y - r.y * s.x;
+    const float lr = std::sqrt(r.x * r.x + r.y * r.y), ls = std::sqrt(s.x * s.x + s.y * s.y);
+    // Lanes that run alongside each other do not make a junction.
+    if (lr < 1e-3f || ls < 1e-3f || std::abs(denom) < 0.5f * lr * ls) return false;
+    const glm::vec2 qp = q - p;
+    const float t = (qp.x * s.y - qp.y * s.x) / denom, u = (qp.x * r.y - qp.y * r.x) / denom;
+    if (t < 0.0f || t > 1.0f || u < 0.0f || u > 1.0f) return false;
+    at = {p.x + r.x * t, (a.y + c.y) * 0.5f, p.y + r.y * t};
+    return true;
+}
+
+bool Parallel(const glm::vec3& a, const glm::vec3& b) {
+    const float la = std::sqrt(a.x * a.x + a.z * a.z), lb = std::sqrt(b.x * b.x + b.z * b.z);
+    if (la < 1e-3f || lb < 1e-3f) return true;
+    return std::abs((a.x * b.x + a.z * b.z) / (la * lb)) > 0.7f;
+}
+
+// A crossing car that has waited this long (s) keeps others from entering the junction.
+constexpr float kLongWait = 4.0f;
+// Metres behind a new car that no car in its lane may be.
+constexpr float kClearAtSpawn = 35.0f;
+// Seconds an upset car waits to go out of sight before it goes anyway.
+constexpr float kGiveUpInSight = 6.0f;
+// Seconds within which two traffic cars touching again is the same crash.
+constexpr float kSameCrash = 5.0f;
 }  // namespace
+
+std::vector<glm::vec3> TrafficSpawner::Junctions() const {
+    std::vector<glm::vec3> centres;
+    for (const Junction& j : junctions_) centres.push_back(j.centre);
+    return centres;
+}
+
+void TrafficSpawner::FindJunctions(const std::vector<std::vector<glm::vec3>>& lanes) {
+    junctions_.clear();
+    junctionLanes_ = lanes.size();
+    struct Segment {
+        size_t lane;
+        glm::vec3 a, b;
+    };
+    std::vector<Segment> segments;
+    std::vector<size_t> counts;
+    for (size_t l = 0; l < lanes.size(); ++l)
+        for (size_t i = 0; i + 1 < lanes[l].size(); ++i)
+            segments.push_back({l, lanes[l][i], lanes[l][i + 1]});
+    for (size_t i = 0; i < segments.size(); ++i)
+        for (size_t k = i + 1; k < segments.size(); ++k) {
+            if (segments[i].lane == segments[k].lane) continue;
+            glm::vec3 at;
+            if (!Crossing(segments[i].a, segments[i].b, segments[k].a, segments[k].b, at)) continue;
+            // Crossings of the lanes of two roads are one junction, centred among them.
+            auto same = std::find_if(junctions_.begin(), junctions_.end(), [&](const Junction& j) {
+                return FlatDistance(j.centre, at) < junctionRadius * 1.5f;
+            });
+            if (same == junctions_.end()) {
+                junctions_.push_back(Junction{at, {}, {}});
+                counts.push_back(1);
+            } else {
+                const size_t n = ++counts[static_cast<size_t>(same - junctions_.begin())];
+                same->centre += (at - same->centre) / static_cast<float>(n);
+            }
+        }
+}
+
+int TrafficSpawner::JunctionAhead(const glm::vec3& position, const glm::vec3& heading, float maxDistance,
+                                  float& distance) const {
+    int best = -1;
+    const float lh = std::sqrt(heading.x * heading.x + heading.z * heading.z);
+    if (lh < 1e-3f) return -1;
+    const glm::vec2 f{heading.x / lh, heading.z / lh};
+    for (size_t i = 0; i < junctions_.size(); ++i) {
+        const glm::vec2 d{junctions_[i].centre.x - position.x, junctions_[i].centre.z - position.z};
+        const float along = d.x * f.x + d.y * f.y, across = std::abs(d.x * f.y - d.y * f.x);
+        if (along < -junctionRadius || along > maxDistance || across > junctionRadius) continue;
+        if (best < 0 || along < distance) {
+            best = static_cast<int>(i);
+            distance = along;
+        }
+    }
+    return best;
+}
+
+bool TrafficSpawner::IsInsideJunction(int junction, const glm::vec3& position) const {
+    if (junction < 0 || static_cast<size_t>(junction) >= junctions_.size()) return false;
+    return FlatDistance(junctions_[static_cast<size_t>(junction)].centre, position) < junctionRadius + 3.0f;
+}
+
+int TrafficSpawner::JunctionAt(const glm::vec3& position) const {
+    for (size_t i = 0; i < junctions_.size(); ++i)
+        if (FlatDistance(junctions_[i].centre, position) < junctionRadius) return static_cast<int>(i);
+    return -1;
+}
+
+bool TrafficSpawner::RequestJunction(int junction, const TrafficDriver* driver, const glm::vec3& heading) {
+    if (junction < 0 || static_cast<size_t>(junction) >= junctions_.size()) return true;
+    Junction& j = junctions_[static_cast<size_t>(junction)];
+    for (const auto& [holder, dir] : j.holders)
+        if (holder == driver) return true;
+    const float now = static_cast<float>(engine().time().time());
+    bool free = true;
+    for (const auto& [holder, dir] : j.holders) free = free && Parallel(dir, heading);
+    // A crossing car that has waited long goes first: no one else along the held line enters.
+    float mySince = now;
+    for (const auto& [waiter, since] : j.waiting)
+        if (waiter == driver) mySince = since;
+    for (const auto& [waiter, since] : j.waiting) {
+        // A long wait of anyone else holds everyone who came after it.
+        if (waiter != driver && now - since > kLongWait && since < mySince) free = false;
+    }
+    if (!free) {
+        if (std::none_of(j.waiting.begin(), j.waiting.end(),
+                         [&](const auto& w) { return w.first == driver; }))
+            j.waiting.emplace_back(driver, now);
+        return false;
+    }
+    std::erase_if(j.waiting, [&](const auto& w) { return w.first == driver; });
+    j.holders.emplace_back(driver, heading);
+    return true;
+}
+
+void TrafficSpawner::CountCrash(const TrafficDriver* a, const TrafficDriver* b) {
+    if (std::less<>()(b, a)) std::swap(a, b);
+    const float now = static_cast<float>(engine().time().time());
+    for (auto& crash : crashes_)
+        if (crash.a == a && crash.b == b) {
+            const bool again = now - crash.time < kSameCrash;
+            crash.time = now;
+            if (!again) ++carCollisions;
+            return;
+        }
+    std::erase_if(crashes_, [&](const Crash& c) { return now - c.time > kSameCrash; });
+    crashes_.push_back(Crash{a, b, now});
+    ++carCollisions;
+}
+
+void TrafficSpawner::LeaveJunction(int junction, const TrafficDriver* driver) {
+    if (junction < 0 || static_cast<size_t>(junction) >= junctions_.size()) return;
+    Junction& j = junctions_[static_cast<size_t>(junction)];
+    std::erase_if(j.holders, [&](const auto& h) { return h.first == driver; });
+    std::erase_if(j.waiting, [&](const auto& w) { return w.first == driver; });
+}
+
+bool TrafficSpawner::InSight(const glm::vec3& point) const {
+    const Camera* camera = Camera::main(engine());
+    if (!camera) return false;
+    const glm::vec3 eye = camera->transform()->position();
+    const glm::vec3 to = point - eye;
+    const float d = std::sqrt(to.x * to.x + to.z * to.z);
+    if (d > 180.0f) return false;
+    if (d < 15.0f) return true;
+    glm::vec3 f = camera->transform()->forward();
+    const float lf = std::sqrt(f.x * f.x + f.z * f.z);
+    if (lf < 1e-3f) return true;
+    return (to.x * f.x + to.z * f.z) / (d * lf) > 0.5f;  // within 60° of where it looks
+}
 
 std::vector<GameObject*> TrafficSpawner::cars() const {
     std::vector<GameObject*> live;
@@ -50,6 +212,7 @@ void TrafficSpawner::DespawnAll() {
     for (auto& ref : cars_)
         if (GameObject* o = ref.get()) engine().Destroy(o);
     cars_.clear();
+    for (Junction& j : junctions_) j.holders.clear(), j.waiting.clear();
 }
 
 void TrafficSpawner::OnDisable() {
@@ -75,19 +238,43 @@ void TrafficSpawner::Refresh() {
     for (auto& ref : cars_) {
         GameObject* o = ref.get();
         if (!o || o->destroyScheduled()) continue;
-        if (!o->activeSelf() || FlatDistance(o->transform()->position(), centre) > maximumSpawnDistance) {
+        const auto* driver = o->GetComponent<TrafficDriver>();
+        // An upset or stuck car goes quietly, once the camera does not see it (or after a while).
+        const bool giveUp = driver && driver->needsRespawn &&
+                            (!InSight(o->transform()->position()) || driver->respawnWait > kGiveUpInSight);
+        if (giveUp) ++respawnedCars;
+        if (giveUp || !o->activeSelf() ||
+            FlatDistance(o->transform()->position(), centre) > maximumSpawnDistance) {
+            if (driver) const_cast<TrafficDriver*>(driver)->SetEnabled(false);
             engine().Destroy(o);
             continue;
         }
         kept.push_back(ref);
     }
     cars_ = std::move(kept);
+    // Junction places of cars that are gone are freed.
+    std::vector<const TrafficDriver*> live;
+    for (auto& ref : cars_)
+        if (GameObject* o = ref.get()) live.push_back(o->GetComponent<TrafficDriver>());
+    auto gone = [&](const auto& entry) {
+        return std::find(live.begin(), live.end(), entry.first) == live.end();
+    };
+    for (Junction& j : junctions_) {
+        std::erase_if(j.holders, gone);
+        std::erase_if(j.waiting, gone);
+    }
     int wanted = std::max(numberOfCars, 0);
     while (static_cast<int>(cars_.size()) > wanted) {
         if (GameObject* o = cars_.back().get()) engine().Destroy(o);
         cars_.pop_back();
     }
     auto lanes = Lanes();
+    if (lanes.size() != junctionLanes_) FindJunctions(lanes);
+    // Every car the traffic must keep clear of, found once per check.
+    nearby_.clear();
+    for (CarController* car : engine().FindObjectsOfType<CarController>())
+        if (FlatDistance(car->transform()->position(), centre) < maximumSpawnDistance + 50.0f)
+            nearby_.emplace_back(car);
     if (lanes.empty()) return;
     // A few spawns per check keep the frame short.
     for (int tries = 0; static_cast<int>(cars_.size()) < wanted && tries < 8; ++tries)
@@ -120,12 +307,24 @@ bool TrafficSpawner::SpawnOne(const glm::vec3& centre, const std::vector<std::ve
         candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(pick));
         const auto& lane = lanes[c.lane];
         glm::vec3 at = lane[c.point];
-        bool free = std::none_of(others.begin(), others.end(), [&](GameObject* o) {
-            return FlatDistance(o->transform()->position(), at) < spacing;
-        });
-        if (!free) continue;
         size_t next = (c.point + 1) % lane.size();
-        glm::vec3 ahead = lane[next] - at;
+        const glm::vec3 laneAhead = lane[next] - at;
+        const float laneLength = std::sqrt(laneAhead.x * laneAhead.x + laneAhead.z * laneAhead.z);
+        // Apart from every car, and with room to stop for a car that comes up behind in the lane.
+        bool free = std::none_of(others.begin(), others.end(), [&](GameObject* o) {
+            const glm::vec3 d = o->transform()->position() - at;
+            if (FlatDistance(o->transform()->position(), at) < spacing) return true;
+            if (laneLength < 1e-3f) return false;
+            const float along = (d.x * laneAhead.x + d.z * laneAhead.z) / laneLength;
+            const float across = std::abs(d.x * laneAhead.z - d.z * laneAhead.x) / laneLength;
+            return along < 0.0f && along > -kClearAtSpawn && across < 3.0f;
+        });
+        // Not in the middle of a junction, and out of sight while other places are left.
+        for (const Junction& j : junctions_)
+            free = free && FlatDistance(j.centre, at) > junctionRadius + spacing * 0.5f;
+        if (free && InSight(at) && !candidates.empty()) free = false;
+        if (!free) continue;
+        glm::vec3 ahead = laneAhead;
         float yaw = std::atan2(ahead.x, ahead.z);
         GameObject* car = engine().Instantiate(*templ, at + glm::vec3(0.0f, 0.3f, 0.0f),
                                                glm::angleAxis(yaw, glm::vec3(0.0f, 1.0f, 0.0f)));
@@ -141,13 +340,19 @@ bool TrafficSpawner::SpawnOne(const glm::vec3& centre, const std::vector<std::ve
             engine().Destroy(car);
             return false;
         }
-        auto* driver = car->GetComponent<AIDriver>();
-        if (!driver) driver = car->AddComponent<AIDriver>();
-        driver->points = lane;
-        driver->waypoints.clear();
-        driver->loop = true;
-        driver->maximumSpeed = trafficSpeed;
-        driver->SetCurrentWaypoint(static_cast<int>(next));
+        // A template's own computer driver gives way to the lane driver.
+        if (auto* ai = car->GetComponent<AIDriver>()) ai->SetEnabled(false);
+        // Low and stiff: a traffic car that swerves does not roll over.
+        if (auto* body = car->GetComponent<Rigidbody>())
+            body->centerOfMass.y = std::min(body->centerOfMass.y, centreOfMassHeight);
+        controller->antiRollFrontHorizontal = std::max(controller->antiRollFrontHorizontal, antiRoll);
+        controller->antiRollRearHorizontal = std::max(controller->antiRollRearHorizontal, antiRoll);
+        auto* driver = car->GetComponent<TrafficDriver>();
+        if (!driver) driver = car->AddComponent<TrafficDriver>();
+        driver->lane = lane;
+        driver->nextPoint = static_cast<int>(next);
+        driver->cruiseSpeed = trafficSpeed;
+        driver->SetSpawner(this);
         driver->SetEnabled(true);
         controller->StartEngine();
         cars_.emplace_back(car);
@@ -164,6 +369,8 @@ void TrafficSpawner::Reflect(TypeBuilder<TrafficSpawner>& t) {
         .Field("trafficCarTemplates", &T::trafficCarTemplates);
     t.Field("lanes", &T::lanes).Field("target", &T::target).Field("trafficSpeed", &T::trafficSpeed);
     t.Field("checkInterval", &T::checkInterval).Field("spacing", &T::spacing);
+    t.Field("junctionRadius", &T::junctionRadius).Field("carCollisions", &T::carCollisions);
+    t.Field("respawnedCars", &T::respawnedCars);
     t.Op("DespawnAll", &T::DespawnAll).Op("Refresh", &T::Refresh);
 }
 

@@ -12,11 +12,18 @@
 
 namespace engine {
 
+class CarController;
+class TrafficDriver;
+
 /// Keeps `numberOfCars` traffic cars (tagged "TrafficCar") driving the lanes around the player's car:
 /// cars farther than `maximumSpawnDistance` are removed and new ones appear on a lane point between
-/// `minimumSpawnDistance` and `maximumSpawnDistance`. Disabling the spawner removes its cars. A lane is
-/// an object whose children are its points in driving order (or a list of points in `lanePoints`);
-/// the cars are CarController templates, driven by an AIDriver the spawner adds.
+/// `minimumSpawnDistance` and `maximumSpawnDistance`, out of the main camera's sight where possible.
+/// Disabling the spawner removes its cars. A lane is an object whose children are its points in
+/// driving order (or a list of points in `lanePoints`); the cars are CarController templates, driven
+/// by a TrafficDriver the spawner adds, with a low centre of mass and stiff anti-roll bars so that
+/// they do not tip. Where lanes of different directions cross there is a junction: cars along one
+/// direction may be in it together, a crossing car waits. A car that is upset or stuck is replaced
+/// once the camera does not see it.
 class TrafficSpawner : public Component {
     VORNIK_COMPONENT(TrafficSpawner)
 public:
@@ -36,6 +43,18 @@ public:
     float checkInterval = 0.5f;
     /// Spawned cars keep this far (m) from each other and from the player.
     float spacing = 12.0f;
+    /// Metres round a junction's centre that a car in it holds.
+    float junctionRadius = 12.0f;
+    /// Centre of mass height (m above the car's origin) given to the traffic cars, at most, and the
+    /// anti-roll stiffness of their front and rear axles, at least.
+    float centreOfMassHeight = 0.25f;
+    float antiRoll = 20000.0f;
+
+    /// Crashes between two of the traffic cars since the start (touching at more than 1.5 m/s, once
+    /// per pair within 5 s), and cars replaced for being upset
+    /// or stuck.
+    int carCollisions = 0;
+    int respawnedCars = 0;
 
     /// The live traffic cars.
     std::vector<GameObject*> cars() const;
@@ -44,12 +63,47 @@ public:
     /// Runs a check at once.
     void Refresh();
 
+    /// Every car near the traffic (traffic, the player, other computer cars), as of the last check.
+    const std::vector<Ref<CarController>>& NearbyCars() const { return nearby_; }
+    /// The junctions found where lanes cross (centres).
+    std::vector<glm::vec3> Junctions() const;
+    /// The nearest junction ahead of `position` along `heading` within `maxDistance` (its index, and
+    /// its distance in `distance`), or -1.
+    int JunctionAhead(const glm::vec3& position, const glm::vec3& heading, float maxDistance,
+                      float& distance) const;
+    bool IsInsideJunction(int junction, const glm::vec3& position) const;
+    /// The junction whose area holds `position`, or -1.
+    int JunctionAt(const glm::vec3& position) const;
+    /// Asks to drive into a junction heading `heading`: granted when nobody holds it or only cars
+    /// along the same line do (and no crossing car has waited long); refused cars are remembered as
+    /// waiting. The driver holds it until LeaveJunction.
+    bool RequestJunction(int junction, const TrafficDriver* driver, const glm::vec3& heading);
+    void LeaveJunction(int junction, const TrafficDriver* driver);
+    /// Two of the traffic cars touched: a crash, unless they touched within the last seconds.
+    void CountCrash(const TrafficDriver* a, const TrafficDriver* b);
+
     void OnDisable() override;
     void Update() override;
     static void Reflect(TypeBuilder<TrafficSpawner>& type);
 
 private:
+    struct Junction {
+        glm::vec3 centre{0.0f};
+        std::vector<std::pair<const TrafficDriver*, glm::vec3>> holders;
+        std::vector<std::pair<const TrafficDriver*, float>> waiting;  // since (game time)
+    };
     std::vector<std::vector<glm::vec3>> Lanes() const;
+    void FindJunctions(const std::vector<std::vector<glm::vec3>>& lanes);
+    bool InSight(const glm::vec3& point) const;
+    struct Crash {
+        const TrafficDriver* a;
+        const TrafficDriver* b;
+        float time;
+    };
+    std::vector<Crash> crashes_;
+    std::vector<Junction> junctions_;
+    size_t junctionLanes_ = 0;
+    std::vector<Ref<CarController>> nearby_;
     const Template* TemplateAt(size_t index) const;
     bool SpawnOne(const glm::vec3& centre, const std::vector<std::vector<glm::vec3>>& lanes);
     std::vector<Ref<GameObject>> cars_;

@@ -297,6 +297,73 @@ std::vector<double> Brake(int rate) {
     });
 }
 
+// Tyres sliding: a wavering squeal of whole periods (loops seamlessly) over a little filtered hiss.
+std::vector<double> TyreSqueal(int rate) {
+    Noise noise(97);
+    OnePole lp(1500, rate);
+    return Make(rate, 1.0, [&](double t) {
+        const double wobble = 40.0 * std::sin(kTau * 6 * t);  // 6 whole wobbles a second
+        const double v = std::sin(kTau * 1800 * t + wobble / 6.0) + 0.35 * std::sin(kTau * 3600 * t);
+        return (v * 0.35 + 0.25 * lp.Low(noise())) * 0.8;
+    });
+}
+
+// Wind at speed: low-passed noise with a slow swell; the swell makes one whole cycle in the loop.
+std::vector<double> Wind(int rate) {
+    Noise noise(53);
+    OnePole lp(450, rate), lp2(900, rate);
+    return Make(rate, 2.0, [&](double t) {
+        const double swell = 0.75 + 0.25 * std::sin(kTau * 0.5 * t);
+        return lp2.Low(lp.Low(noise())) * 2.2 * swell;
+    });
+}
+
+// A collision: a dull low knock with a burst of noise.
+std::vector<double> Thump(int rate) {
+    Noise noise(29);
+    OnePole lp(300, rate);
+    return Make(rate, 0.45, [&](double t) {
+        return std::sin(kTau * (70 - 40 * t) * t) * Hit(t, 0.004, 0.09) +
+               0.6 * lp.Low(noise()) * Hit(t, 0.002, 0.05);
+    });
+}
+
+// The indicator relay: one short dry click.
+std::vector<double> Tick(int rate) {
+    Noise noise(7);
+    OnePole hp(1200, rate);
+    return Make(rate, 0.06, [&](double t) {
+        return hp.High(noise()) * Hit(t, 0.001, 0.008) +
+               0.4 * std::sin(kTau * 2200 * t) * Hit(t, 0.001, 0.01);
+    });
+}
+
+// The garage's music: an eight-bar loop (bass, chords, a plucked melody) at 96 beats a minute.
+std::vector<double> MenuLoop(int rate) {
+    constexpr double kBeat = 60.0 / 96.0;
+    constexpr double kLength = kBeat * 32.0;  // 8 bars of 4 beats
+    // A minor progression: Am, F, C, G (root frequencies, two bars each).
+    static constexpr double kRoots[4] = {110.0, 87.31, 130.81, 98.0};
+    static constexpr double kThirds[4] = {1.1892, 1.2599, 1.2599, 1.2599};
+    static constexpr int kMelody[16] = {0, 3, 7, 5, 3, 0, -2, 0, 3, 5, 7, 10, 7, 5, 3, 2};
+    return Make(rate, kLength, [&](double t) {
+        const int beat = static_cast<int>(t / kBeat);
+        const double inBeat = t - beat * kBeat;
+        const int chord = (beat / 8) % 4;
+        const double root = kRoots[chord];
+        double v = 0.35 * std::sin(kTau * root * t) * Hit(inBeat, 0.01, 0.35);  // bass on each beat
+        for (double ratio : {1.0, kThirds[chord], 1.4983})                      // a soft pad
+            v += 0.08 * std::sin(kTau * root * 2.0 * ratio * t);
+        const int step = static_cast<int>(t / (kBeat * 2.0)) % 16;
+        const double inStep = t - std::floor(t / (kBeat * 2.0)) * kBeat * 2.0;
+        const double note = 440.0 * std::pow(2.0, kMelody[step] / 12.0);
+        v += 0.18 * (std::sin(kTau * note * t) + 0.3 * std::sin(kTau * note * 2.0 * t)) *
+             Hit(inStep, 0.005, 0.4);
+        // The loop's ends meet quietly.
+        return std::tanh(v) * 0.7 * Gate(t, kLength, 0.02, 0.02);
+    });
+}
+
 // Horn n of the horn shop (1..16; 0 is the stock horn): two or three reed tones a chosen interval
 // apart, with a timbre of their own. Every frequency is a multiple of 2 Hz, so the 0.5-s clip holds
 // whole periods and loops seamlessly.
@@ -403,6 +470,11 @@ constexpr Recipe kRecipes[] = {
     {"gen:motor-rev", MotorRev, false},
     {"gen:gear-shift", GearShift, false},
     {"gen:brake", Brake, false},
+    {"gen:squeal", TyreSqueal, true},
+    {"gen:wind", Wind, true},
+    {"gen:thump", Thump, false},
+    {"gen:tick", Tick, false},
+    {"gen:menu-loop", MenuLoop, true},
 };
 
 const Recipe* Find(std::string_view name) {

@@ -8,10 +8,13 @@
 namespace frontend {
 namespace {
 
-constexpr std::string_view kNames[] = {"steer_left", "steer_right", "gas",       "brake",      "handbrake",
-                                       "nitro",      "horn",        "engine",    "lights",     "camera",
-                                       "escape",     "peno",        "front_up",  "front_down", "rear_up",
-                                       "rear_down",  "both_up",     "both_down", "smoke",      "police"};
+constexpr std::string_view kNames[] = {"steer_left",      "steer_right", "gas",      "brake",
+                                       "handbrake",       "nitro",       "horn",     "engine",
+                                       "lights",          "camera",      "escape",   "peno",
+                                       "front_up",        "front_down",  "rear_up",  "rear_down",
+                                       "both_up",         "both_down",   "smoke",    "police",
+                                       "gear_up",         "gear_down",   "neutral",  "indicator_left",
+                                       "indicator_right", "hazard",      "high_beam"};
 static_assert(std::size(kNames) == static_cast<std::size_t>(Action::Count));
 
 std::string PadName(const Bindings::PadControl& c) {
@@ -82,6 +85,13 @@ Bindings Bindings::Defaults() {
     key(Action::BothDown, {SDL_SCANCODE_6});
     key(Action::Smoke, {SDL_SCANCODE_G});
     key(Action::PoliceLights, {SDL_SCANCODE_O});
+    key(Action::GearUp, {SDL_SCANCODE_X, SDL_SCANCODE_PAGEUP});
+    key(Action::GearDown, {SDL_SCANCODE_Z, SDL_SCANCODE_PAGEDOWN});
+    key(Action::Neutral, {SDL_SCANCODE_N});
+    key(Action::IndicatorLeft, {SDL_SCANCODE_COMMA});
+    key(Action::IndicatorRight, {SDL_SCANCODE_PERIOD});
+    key(Action::Hazard, {SDL_SCANCODE_SLASH});
+    key(Action::HighBeam, {SDL_SCANCODE_K});
     auto pad = [&](Action a, std::initializer_list<PadControl> controls) {
         b.pad[static_cast<int>(a)] = controls;
     };
@@ -107,6 +117,9 @@ Bindings Bindings::Defaults() {
     pad(Action::BothDown, {{true, SDL_CONTROLLER_AXIS_RIGHTX, true}});
     pad(Action::Smoke, {{false, SDL_CONTROLLER_BUTTON_LEFTSTICK}});
     pad(Action::PoliceLights, {{false, SDL_CONTROLLER_BUTTON_RIGHTSTICK}});
+    // The d-pad's up and down also work the air-suspension pad while it is open.
+    pad(Action::GearUp, {{false, SDL_CONTROLLER_BUTTON_DPAD_UP}});
+    pad(Action::GearDown, {{false, SDL_CONTROLLER_BUTTON_DPAD_DOWN}});
     return b;
 }
 

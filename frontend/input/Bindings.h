@@ -31,6 +31,13 @@ enum class Action {
     BothDown,
     Smoke,
     PoliceLights,
+    GearUp,
+    GearDown,
+    Neutral,
+    IndicatorLeft,
+    IndicatorRight,
+    Hazard,
+    HighBeam,
     Count
 };
 

@@ -218,10 +218,11 @@ void InputMapper::Apply(engine::Input& input) {
         input.SetAxis(kAxisNames[i], values[i]);
     }
     static constexpr Action kButtons[kButtonCount] = {
-        Action::Handbrake, Action::Nitro,     Action::Horn,   Action::Engine,
-        Action::Lights,    Action::Camera,    Action::Escape, Action::PenoPad,
-        Action::FrontUp,   Action::FrontDown, Action::RearUp, Action::RearDown,
-        Action::BothUp,    Action::BothDown,  Action::Smoke,  Action::PoliceLights};
+        Action::Handbrake,      Action::Nitro,    Action::Horn,     Action::Engine,   Action::Lights,
+        Action::Camera,         Action::Escape,   Action::PenoPad,  Action::FrontUp,  Action::FrontDown,
+        Action::RearUp,         Action::RearDown, Action::BothUp,   Action::BothDown, Action::Smoke,
+        Action::PoliceLights,   Action::GearUp,   Action::GearDown, Action::Neutral,  Action::IndicatorLeft,
+        Action::IndicatorRight, Action::Hazard,   Action::HighBeam};
     for (int i = 0; i < kButtonCount; ++i) {
         bool held = ActionValue(kButtons[i]) > 0.5f;
         if (held == buttons_[i]) continue;

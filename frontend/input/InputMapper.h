@@ -52,7 +52,7 @@ public:
 
 private:
     static constexpr int kAxes = 7;
-    static constexpr int kButtonCount = 16;
+    static constexpr int kButtonCount = 23;
     Bindings bindings_ = Bindings::Defaults();
     std::array<float, kAxes> axes_{};  // last values written
     std::array<bool, kButtonCount> buttons_{};

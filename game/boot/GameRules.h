@@ -16,7 +16,9 @@ struct GameRuleData {
 
 /// The one place where the game adds its rules to the engine's packages, once at start before
 /// any scene is loaded: a car created on a map takes the chosen car's upgrade levels and the
-/// damage settings (UpgradeCar). Calling it again replaces the data and adds no second hook.
+/// damage settings (UpgradeCar); the stored settings take effect on every scene (StoredSettings)
+/// and on the driving controls of every map (DrivingSetup). Calling it again replaces the data and
+/// adds no second hook.
 void InstallGameRules(engine::Engine& engine, GameRuleData data);
 
 }  // namespace game

@@ -65,6 +65,7 @@ constexpr StoreKeys::Row kAll[] = {
     {K::DR,                   I, P,  "money paid by drifting since the drift scene started"},
     {K::ISsetName,            I, P,  "1 once the player entered a name"},
     {K::PlayerName,           T, P,  "the player's chosen name"},
+    {K::DriveCamera,          I, P,  "driving view 0 chase, 1 hood, 2 cockpit, 3 orbit"},
 };
 // clang-format on
 

@@ -68,6 +68,7 @@ struct StoreKeys {
     static constexpr char DR[] = "DR";
     static constexpr char ISsetName[] = "ISsetName";
     static constexpr char PlayerName[] = "PlayerName";
+    static constexpr char DriveCamera[] = "DriveCamera";
 
     /// What a key holds.
     enum class Kind { Int, Float, Bool, Text };

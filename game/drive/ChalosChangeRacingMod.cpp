@@ -8,6 +8,10 @@
 namespace game {
 
 void ChalosChangeRacingMod::Start() {
+    Apply();
+}
+
+void ChalosChangeRacingMod::Apply() {
     settings_ = &engine::VehicleSettings::Of(engine());
     settings_->behaviorType = GameData::Of(engine()).GetInt(ChalosRacingMod::Key) != 0
                                   ? engine::BehaviorType::Drift

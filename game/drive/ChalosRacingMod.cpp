@@ -6,6 +6,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/boot/DATA.h"
 #include "game/boot/GameData.h"
+#include "game/drive/ChalosChangeRacingMod.h"
 #include "game/drive/HandlingToggles.h"
 
 namespace game {
@@ -25,6 +26,7 @@ void ChalosRacingMod::OnDisable() {
 void ChalosRacingMod::NormalClicked() {
     if (!Normal) throw std::runtime_error("ChalosRacingMod: Normal is not set");
     GameData::Of(engine()).SetInt(Key, Normal->isOn() ? 0 : 1);
+    for (ChalosChangeRacingMod* preset : FindObjectsOfType<ChalosChangeRacingMod>()) preset->Apply();
 }
 
 void ChalosRacingMod::Reflect(engine::TypeBuilder<ChalosRacingMod>& t) {

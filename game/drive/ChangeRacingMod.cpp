@@ -16,6 +16,10 @@ engine::BehaviorType ChangeRacingMod::PresetFor(std::string_view scene, int32_t 
 }
 
 void ChangeRacingMod::Start() {
+    Apply();
+}
+
+void ChangeRacingMod::Apply() {
     settings_ = &engine::VehicleSettings::Of(engine());
     settings_->behaviorType =
         PresetFor(engine().sceneManager().activeSceneName(), GameData::Of(engine()).GetInt(RacingMod::Key));

@@ -6,6 +6,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/boot/DATA.h"
 #include "game/boot/GameData.h"
+#include "game/drive/ChangeRacingMod.h"
 #include "game/drive/HandlingToggles.h"
 
 namespace game {
@@ -25,6 +26,7 @@ void RacingMod::OnDisable() {
 void RacingMod::NormalClicked() {
     if (!Normal) throw std::runtime_error("RacingMod: Normal is not set");
     GameData::Of(engine()).SetInt(Key, Normal->isOn() ? 1 : 2);
+    for (ChangeRacingMod* preset : FindObjectsOfType<ChangeRacingMod>()) preset->Apply();
 }
 
 void RacingMod::Reflect(engine::TypeBuilder<RacingMod>& t) {

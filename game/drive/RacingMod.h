@@ -24,7 +24,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    /// Stores 1 when `Normal` is on, else 2.
+    /// Stores 1 when `Normal` is on, else 2; the preset of the map in play follows at once.
     void NormalClicked();
 
     static void Reflect(engine::TypeBuilder<RacingMod>& t);

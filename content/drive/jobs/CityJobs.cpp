@@ -32,7 +32,6 @@
 #include "game/jobs/DoodzaButtonPressHandler.h"
 #include "game/jobs/DrivingKeys.h"
 #include "game/jobs/FixCar.h"
-#include "game/jobs/FuelGauge.h"
 #include "game/jobs/GetPlace.h"
 #include "game/jobs/Horn.h"
 #include "game/jobs/Ietime.h"
@@ -253,9 +252,7 @@ void AddFuelStations(engine::Scene& scene, GameObject& canvas) {
     engine::Button* close =
         MakeButton(*panel, "ClosePanel", kClose, kCentre, {150.0f, -60.0f}, {200.0f, 64.0f});
 
-    // The fuel gauge under the wallet.
-    canvas.AddComponent<game::FuelGauge>()->Bar = ChargeBar(canvas, "FuelGauge", kTopRight, {-130.0f, -82.0f},
-                                                            {240.0f, 12.0f}, Color(1.0f, 0.85f, 0.2f, 1.0f));
+    // (The fuel gauge is on the dashboard of every map.)
     GameObject* stations = scene.CreateGameObject("FuelStations");
     for (size_t i = 0; i < std::size(kFuelStations); ++i) {
         const Spot& s = kFuelStations[i];

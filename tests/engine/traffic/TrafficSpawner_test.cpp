@@ -4,6 +4,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/traffic/TrafficDriver.h"
 #include "engine/traffic/TrafficSpawner.h"
 #include "engine/vehicle/AIDriver.h"
 #include "engine/vehicle/PlayerVehicleManager.h"
@@ -59,7 +60,7 @@ TEST_F(TrafficTest, KeepsTheNumberOfCarsDrivingInRangeOfThePlayer) {
         EXPECT_EQ(static_cast<int>(engine.FindGameObjectsWithTag("TrafficCar").size()), c.cars);
         for (GameObject* car : cars) {
             EXPECT_LE(Distance(car), c.distance + 1.0f);
-            EXPECT_TRUE(car->GetComponent<AIDriver>()->isActiveAndEnabled());
+            EXPECT_TRUE(car->GetComponent<TrafficDriver>()->isActiveAndEnabled());
         }
     }
     spawner->numberOfCars = 4;

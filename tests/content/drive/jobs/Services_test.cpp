@@ -36,7 +36,7 @@ TEST(FuelStation, StopEngineOffNozzlePaysTheFixedPriceOrShowsTheNotice) {
         if (c.fills) {
             EXPECT_EQ(game.Pref("Bank"), c.bank - 500);
             EXPECT_FLOAT_EQ(game.car()->fuelTank, 100.0f);
-            EXPECT_EQ(game.Ask("value JobsCanvas/FuelGaugeTrack/FuelGauge"), "1");
+            EXPECT_EQ(game.Ask("value DrivingControlsCanvas/Dashboard/FuelGaugeTrack/FuelGauge"), "1");
             EXPECT_FALSE(game.Active(kFuelPanel)) << "the next step closes the panel";
             EXPECT_TRUE(game.car()->canControl);
             EXPECT_FALSE(game.car()->engineRunning) << "the engine stays off until started";
@@ -44,7 +44,8 @@ TEST(FuelStation, StopEngineOffNozzlePaysTheFixedPriceOrShowsTheNotice) {
         } else {
             EXPECT_EQ(game.Pref("Bank"), c.bank);
             EXPECT_NEAR(game.car()->fuelTank, 40.0f, 0.1f) << "only what the idling engine burnt";
-            EXPECT_EQ(game.Ask("value JobsCanvas/FuelGaugeTrack/FuelGauge").substr(0, 3), "0.3")
+            EXPECT_EQ(game.Ask("value DrivingControlsCanvas/Dashboard/FuelGaugeTrack/FuelGauge").substr(0, 3),
+                      "0.3")
                 << "the gauge";
             EXPECT_TRUE(game.Active(kNotEnough));
             EXPECT_TRUE(game.Active(kFuelPanel)) << "the panel stays open";
