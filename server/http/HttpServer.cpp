@@ -130,9 +130,9 @@ struct ByteRange {
 std::optional<ByteRange> ParseRange(std::string_view header, std::uint64_t size) {
     header = Trim(header);
     if (!header.starts_with("bytes=")) return std::nullopt;
-    std::string_view spec = Trim(header.substr(6));
-    if (spec.find(',') != std::string_view::npos) return std::nullopt;
-    auto dash = spec.find('-');
+    std::string_view asked = Trim(header.substr(6));
+    if (asked.find(',') != std::string_view::npos) return std::nullopt;
+    auto dash = asked.find('-');
     if (dash == std::string_view::npos) return std::nullopt;
     auto number = [](std::string_view text) -> std::optional<std::uint64_t> {
         text = Trim(text);
@@ -144,7 +144,7 @@ std::optional<ByteRange> ParseRange(std::string_view header, std::uint64_t size)
         }
         return value;
     };
-    std::string_view first = Trim(spec.substr(0, dash)), last = Trim(spec.substr(dash + 1));
+    std::string_view first = Trim(asked.substr(0, dash)), last = Trim(asked.substr(dash + 1));
     ByteRange range;
     if (first.empty()) {  // the last N bytes
         auto count = number(last);
