@@ -4,10 +4,6 @@
 // big download takes, streamed to disk against held in memory.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -31,6 +27,7 @@
 #include "game/boot/GameData.h"
 #include "game/content/AssetDownloader.h"
 #include "game/drive/GoToCity.h"
+#include "tests/support/ChildProcess.h"
 
 namespace {
 
@@ -39,7 +36,7 @@ namespace fs = std::filesystem;
 // A vornik-server over a content folder, for the life of the process.
 struct LocalServer {
     fs::path dir = fs::temp_directory_path() / ("vornik-bundle-bench-" + std::to_string(::getpid()));
-    pid_t pid = -1;
+    std::unique_ptr<testsupport::ChildProcess> server;
     int port = 0;
 
     LocalServer() {
@@ -55,40 +52,17 @@ struct LocalServer {
                        {"blob", std::string(size_t{64} << 20, 'm')}};
         std::ofstream(dir / "content" / "big.vbundle", std::ios::binary) << big.Serialize();
         const fs::path binary = fs::read_symlink("/proc/self/exe").parent_path() / "vornik-server";
-        int out[2];
-        if (!fs::exists(binary) || ::pipe(out) != 0) return;
-        pid = ::fork();
-        if (pid == 0) {
-            ::dup2(out[1], 1);
-            ::dup2(::open("/dev/null", O_WRONLY), 2);
-            const std::string db = "sqlite:" + (dir / "server.db").string(),
-                              content = (dir / "content").string();
-            ::execl(binary.c_str(), binary.c_str(), "serve", "--listen", "127.0.0.1:0", "--access-log", "off",
-                    "--database", db.c_str(), "--content-dir", content.c_str(), static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(out[1]);
-        std::string line;
-        char c = 0;
-        for (int waited = 0; waited < 100 && line.find('\n') == std::string::npos;) {
-            pollfd p{out[0], POLLIN, 0};
-            if (::poll(&p, 1, 100) <= 0) {
-                ++waited;
-                continue;
-            }
-            if (::read(out[0], &c, 1) != 1) break;
-            line.push_back(c);
-        }
-        ::close(out[0]);
+        if (!fs::exists(binary)) return;
+        server = std::make_unique<testsupport::ChildProcess>(std::vector<std::string>{
+            binary.string(), "serve", "--listen", "127.0.0.1:0", "--access-log", "off", "--database",
+            "sqlite:" + (dir / "server.db").string(), "--content-dir", (dir / "content").string()});
+        // "listening on 127.0.0.1:PORT (http, sqlite)"
+        std::string line = server->FirstLine(10000);
         if (size_t at = line.find("127.0.0.1:"); at != std::string::npos)
             port = std::stoi(line.substr(at + 10));
     }
     ~LocalServer() {
-        if (pid > 0) {
-            ::kill(pid, SIGTERM);
-            int status = 0;
-            ::waitpid(pid, &status, 0);
-        }
+        server.reset();
         fs::remove_all(dir);
     }
     std::string Url(const std::string& name) const {

@@ -2,29 +2,19 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
-#include "engine/ui/Button.h"
 #include "engine/vehicle/CarController.h"
 #include "engine/vehicle/PlayerVehicleManager.h"
 #include "game/boot/SceneNames.h"
 #include "game/drive/FindPlayer.h"
 #include "game/jobs/CargoController.h"
-#include "game/jobs/CargoRack.h"
-#include "game/jobs/PenomaticHandler.h"
+#include "game/jobs/CargoPickup.h"
 #include "game/jobs/Police_AI_Catch.h"
 
 namespace game {
 
 void SendPlace::Start() {
     StartCoroutine(FindPlayer(*this, PlayerCar));
-    engine::Ref<SendPlace> self(this);
-    if (OkPanel)
-        OkPanel->onClick.AddListener([self] {
-            if (self) self->OkPressed();
-        });
-    if (ClosePanel)
-        ClosePanel->onClick.AddListener([self] {
-            if (self) self->ClosePanelPressed();
-        });
+    CargoPickup::Connect(*this);
 }
 
 void SendPlace::OnTriggerEnter(engine::Collider& other) {
@@ -50,13 +40,7 @@ void SendPlace::OkPressed() {
             Instantiate(*PoliceAIPrefab, PoliceSpawnPoint->transform()->position(),
                         PoliceSpawnPoint->transform()->rotation());
     }
-    // Control back and the panel closed: the point goes out below, so no further step would.
-    zone_.Close(PlayerCar.get(), SendCargoPanel);
-    PenomaticHandler* peno =
-        SendCargoPanel ? SendCargoPanel->GetComponentInParent<PenomaticHandler>() : nullptr;
-    CargoRack::Load(PlayerCar.get(), CargoRack::ChosenRear(peno));
-    isShowed = false;
-    gameObject()->SetActive(false);
+    CargoPickup::Load(*this, zone_, PlayerCar.get(), SendCargoPanel, isShowed);
 }
 
 void SendPlace::Reflect(engine::TypeBuilder<SendPlace>& t) {

@@ -2,25 +2,15 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
-#include "engine/ui/Button.h"
 #include "engine/vehicle/CarController.h"
 #include "game/drive/FindPlayer.h"
-#include "game/jobs/CargoRack.h"
-#include "game/jobs/PenomaticHandler.h"
+#include "game/jobs/CargoPickup.h"
 
 namespace game {
 
 void SendPlaceTimeri::Start() {
     StartCoroutine(FindPlayer(*this, PlayerCar));
-    engine::Ref<SendPlaceTimeri> self(this);
-    if (OkPanel)
-        OkPanel->onClick.AddListener([self] {
-            if (self) self->OkPressed();
-        });
-    if (ClosePanel)
-        ClosePanel->onClick.AddListener([self] {
-            if (self) self->ClosePanelPressed();
-        });
+    CargoPickup::Connect(*this);
 }
 
 void SendPlaceTimeri::OnTriggerEnter(engine::Collider& other) {
@@ -38,12 +28,7 @@ void SendPlaceTimeri::ClosePanelPressed() {
 
 void SendPlaceTimeri::OkPressed() {
     if (!zone_.showing()) return;
-    zone_.Close(PlayerCar.get(), SendCargoTimeriPanel);
-    PenomaticHandler* peno =
-        SendCargoTimeriPanel ? SendCargoTimeriPanel->GetComponentInParent<PenomaticHandler>() : nullptr;
-    CargoRack::Load(PlayerCar.get(), CargoRack::ChosenRear(peno));
-    isShowed = false;
-    gameObject()->SetActive(false);
+    CargoPickup::Load(*this, zone_, PlayerCar.get(), SendCargoTimeriPanel, isShowed);
 }
 
 void SendPlaceTimeri::Reflect(engine::TypeBuilder<SendPlaceTimeri>& t) {

@@ -145,6 +145,26 @@ void AddNotices(GameObject& canvas) {
     notices->AddComponent<game::NotEnoughMoneyDialog>()->Dialog = broke;
 }
 
+// A delivery's prize panel: the amount for the run, and a claim button that pays and then calls
+// `next` on the job (the next run).
+game::CargoPrize* AddPrizePanel(GameObject& canvas, std::string name, int base, int perKm,
+                                engine::Component& job, std::string_view next) {
+    GameObject* panel =
+        Panel(canvas, std::move(name), kCentre, {0.0f, 60.0f}, {560.0f, 260.0f}, kPanel, false);
+    auto* prize = panel->AddComponent<game::CargoPrize>();
+    prize->PrizeBase = base;
+    prize->PrizePerKm = perKm;
+    prize->RccPlayerName = game::Dollar::Format(base);
+    Label(*panel, "Title", kDelivered, kCentre, {0.0f, 80.0f}, {520.0f, 60.0f}, 32);
+    prize->Amount =
+        Label(*panel, "Amount", prize->RccPlayerName, kCentre, {0.0f, 10.0f}, {520.0f, 60.0f}, 40);
+    engine::Button* claim =
+        MakeButton(*panel, "ClaimButton", kClaim, kCentre, {0.0f, -80.0f}, {300.0f, 64.0f}, kBuy);
+    Bind(*claim, *prize, "ClaimPrize");
+    Bind(*claim, job, next);
+    return prize;
+}
+
 // The timed job's points, apart from the cargo job's.
 constexpr Spot kTimedPickups[] = {{100.0f, -400.0f}, {-500.0f, -200.0f}, {-300.0f, -400.0f}, {300.0f, 0.0f}};
 constexpr Spot kTimedDeliveries[] = {{-200.0f, -500.0f}, {200.0f, -300.0f}, {-400.0f, -100.0f},
@@ -173,19 +193,8 @@ void AddTimedCargoJob(engine::Scene& scene, GameObject& canvas, game::PenomaticH
     Bind(*ok, *job, "ActiveRandomGetTimeriCargo");
     Switches(*ok, nullptr, clockObject);
 
-    GameObject* prizeObject =
-        Panel(canvas, "PrizeTimeriPanel", kCentre, {0.0f, 60.0f}, {560.0f, 260.0f}, kPanel, false);
-    auto* prize = prizeObject->AddComponent<game::CargoPrize>();
-    prize->PrizeBase = prices.timedBase;
-    prize->PrizePerKm = prices.timedPerKm;
-    prize->RccPlayerName = game::Dollar::Format(prices.timedBase);
-    Label(*prizeObject, "Title", kDelivered, kCentre, {0.0f, 80.0f}, {520.0f, 60.0f}, 32);
-    prize->Amount =
-        Label(*prizeObject, "Amount", prize->RccPlayerName, kCentre, {0.0f, 10.0f}, {520.0f, 60.0f}, 40);
-    engine::Button* claim =
-        MakeButton(*prizeObject, "ClaimButton", kClaim, kCentre, {0.0f, -80.0f}, {300.0f, 64.0f}, kBuy);
-    Bind(*claim, *prize, "ClaimPrize");
-    Bind(*claim, *job, "ActiveRandomSendTimeriCargo");
+    game::CargoPrize* prize = AddPrizePanel(canvas, "PrizeTimeriPanel", prices.timedBase, prices.timedPerKm,
+                                            *job, "ActiveRandomSendTimeriCargo");
 
     GameObject* failed =
         Panel(canvas, "FaildTimeriPanel", kCentre, {0.0f, 60.0f}, {560.0f, 220.0f}, kPanel, false);
@@ -214,7 +223,7 @@ void AddTimedCargoJob(engine::Scene& scene, GameObject& canvas, game::PenomaticH
         GameObject* point = Zone(*job->CargoGet, "TimedDelivery" + std::to_string(i), {s.x, 0.6f, s.z},
                                  {18.0f, 4.0f, CityMap::RoadWidth}, kTimedColour);
         auto* place = point->AddComponent<game::GetPlace>();
-        place->PrizeCargoPanel = prizeObject;
+        place->PrizeCargoPanel = prize->gameObject();
         place->peno = &peno;
         place->IsTimeriGet = true;
         place->IEt = clock;
@@ -430,19 +439,8 @@ void AddCargoJob(engine::Scene& scene, GameObject& canvas, game::PenomaticHandle
     Bind(*ok, *job, "ActiveRandomGetCargo");
 
     // The prize panel: claiming pays, frees the car and starts the next run.
-    GameObject* prizeObject =
-        Panel(canvas, "PrizeCargoPanel", kCentre, {0.0f, 60.0f}, {560.0f, 260.0f}, kPanel, false);
-    auto* prize = prizeObject->AddComponent<game::CargoPrize>();
-    prize->PrizeBase = prices.cargoBase;
-    prize->PrizePerKm = prices.cargoPerKm;
-    prize->RccPlayerName = game::Dollar::Format(prices.cargoBase);
-    Label(*prizeObject, "Title", kDelivered, kCentre, {0.0f, 80.0f}, {520.0f, 60.0f}, 32);
-    prize->Amount =
-        Label(*prizeObject, "Amount", prize->RccPlayerName, kCentre, {0.0f, 10.0f}, {520.0f, 60.0f}, 40);
-    engine::Button* claim =
-        MakeButton(*prizeObject, "ClaimButton", kClaim, kCentre, {0.0f, -80.0f}, {300.0f, 64.0f}, kBuy);
-    Bind(*claim, *prize, "ClaimPrize");
-    Bind(*claim, *job, "ActiveRandomSendCargo");
+    game::CargoPrize* prize = AddPrizePanel(canvas, "PrizeCargoPanel", prices.cargoBase, prices.cargoPerKm,
+                                            *job, "ActiveRandomSendCargo");
 
     // The catch indicator at the top, and the caught panel.
     GameObject* catchObject = Root(canvas, game::CatchPoliceUI::ObjectName);
@@ -491,7 +489,7 @@ void AddCargoJob(engine::Scene& scene, GameObject& canvas, game::PenomaticHandle
         GameObject* point =
             Zone(*job->CargoGet, "Delivery" + std::to_string(i), {s.x, 0.6f, s.z}, dropSize, kDeliveryColour);
         auto* place = point->AddComponent<game::GetPlace>();
-        place->PrizeCargoPanel = prizeObject;
+        place->PrizeCargoPanel = prize->gameObject();
         place->peno = &peno;
         point->SetActive(false);
     }

@@ -28,21 +28,27 @@
 
 namespace drivetest {
 
-/// The real boot and map content with the game's rules installed, over an in-memory store, played
-/// by the script driver. The garage is a stand-in (its interface and the map buttons): the
-/// settings screen is never opened.
+/// The garage is another part of the game: here it is its interface and the map buttons.
+inline void BuildGarageWithMapButtons(engine::Scene& scene) {
+    engine::GameObject* ui = scene.CreateGameObject("GarageUI");
+    ui->AddComponent<engine::Canvas>();
+    scene.CreateGameObject("MapButtons")->AddComponent<game::GoToCity>()->GarageUI = ui;
+}
+
+/// Whether the game's rules (stored settings applied at start, the drive hooks) are installed.
+enum class GameRules { Installed, Left };
+
+/// The real boot and map content over an in-memory store, played by the script driver, with the
+/// game's rules installed unless asked otherwise. The garage is a stand-in (its interface and the
+/// map buttons): the settings screen is never opened.
 struct DriveGame {
-    explicit DriveGame(int traffic = 0, int seed = 7)
+    explicit DriveGame(int traffic = 0, int seed = 7, GameRules rules = GameRules::Installed)
         : prefs(engine::PlayerPrefs::OpenInMemory()), engine(Options(*this)), driver(engine) {
         engine.random().InitState(static_cast<uint32_t>(seed));
-        game::InstallGameRules(engine, {});
+        if (rules == GameRules::Installed) game::InstallGameRules(engine, {});
         content::RegisterBootScenes(engine);
         content::RegisterDriveScenes(engine);
-        engine.sceneManager().Register("Garage", [](engine::Scene& scene) {
-            engine::GameObject* ui = scene.CreateGameObject("GarageUI");
-            ui->AddComponent<engine::Canvas>();
-            scene.CreateGameObject("MapButtons")->AddComponent<game::GoToCity>()->GarageUI = ui;
-        });
+        engine.sceneManager().Register("Garage", BuildGarageWithMapButtons);
         game::RegisterBootCommands(driver);
         game::RegisterDriveCommands(driver);
         engine.sceneManager().LoadScene("Loading");
@@ -64,12 +70,14 @@ struct DriveGame {
     }
     game::DATA& data() { return game::GameData::Of(engine); }
     engine::VehicleSettings& vehicles() { return engine::VehicleSettings::Of(engine); }
+    /// Runs script lines; fails the test on a failed line. Returns what they printed.
     std::string Run(std::string_view script) {
         std::ostringstream out;
         engine::ScriptRunResult result = driver.Run(script, out);
         EXPECT_TRUE(result.ok) << result.Describe();
         return out.str();
     }
+    /// One query's answer without its line end.
     std::string Ask(std::string_view query) {
         std::string answer = Run(query);
         if (!answer.empty() && answer.back() == '\n') answer.pop_back();
@@ -84,6 +92,12 @@ struct DriveGame {
         Run("frames 3");  // the car takes gear and engine presses at its next physics step
     }
     engine::CarController* car() { return engine::PlayerVehicleManager::Of(engine).activePlayerVehicle(); }
+    int Pref(std::string_view key) { return data().GetInt(key); }
+    bool Logged(std::string_view fragment) const {
+        for (const auto& line : log.History())
+            if (line.find(fragment) != std::string::npos) return true;
+        return false;
+    }
 
     engine::Log log;
     std::unique_ptr<engine::PlayerPrefs> prefs;

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "tests/support/ChildProcess.h"
 
 namespace httptest {
 
@@ -18,52 +15,19 @@ class ServerProcess {
 public:
     static std::filesystem::path Binary() { return std::filesystem::path(VORNIK_BIN_DIR) / "vornik-server"; }
 
-    explicit ServerProcess(std::vector<std::string> extraArgs) {
-        std::vector<std::string> args = {Binary().string(), "serve",        "--listen",
-                                         "127.0.0.1:0",     "--access-log", "off"};
+    /// The server at `binary` (the one of this build by default).
+    explicit ServerProcess(std::vector<std::string> extraArgs, std::filesystem::path binary = Binary()) {
+        std::vector<std::string> args = {binary.string(), "serve",        "--listen",
+                                         "127.0.0.1:0",   "--access-log", "off"};
         args.insert(args.end(), extraArgs.begin(), extraArgs.end());
-        int out[2];
-        if (::pipe(out) != 0) return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::dup2(out[1], STDOUT_FILENO);
-            int devnull = ::open("/dev/null", O_WRONLY);
-            ::dup2(devnull, STDERR_FILENO);
-            ::close(out[0]);
-            std::vector<char*> argv;
-            for (auto& a : args) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
-        ::close(out[1]);
-        std::string line;
-        char c = 0;
-        for (int waited = 0; waited < 200 && line.find('\n') == std::string::npos;) {
-            pollfd p{out[0], POLLIN, 0};
-            if (::poll(&p, 1, 100) <= 0) {
-                ++waited;
-                continue;
-            }
-            if (::read(out[0], &c, 1) != 1) break;
-            line.push_back(c);
-        }
-        ::close(out[0]);
+        process_ = std::make_unique<testsupport::ChildProcess>(std::move(args));
         // "listening on 127.0.0.1:PORT (http, sqlite)"
+        std::string line = process_->FirstLine(20000);
         size_t colon = line.find("127.0.0.1:");
         if (colon != std::string::npos) port_ = std::stoi(line.substr(colon + 10));
     }
-    ~ServerProcess() { Stop(); }
-    ServerProcess(const ServerProcess&) = delete;
-    ServerProcess& operator=(const ServerProcess&) = delete;
 
-    void Stop() {
-        if (pid_ <= 0) return;
-        ::kill(pid_, SIGTERM);
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-        pid_ = -1;
-    }
+    void Stop() { process_->Stop(); }
 
     int port() const { return port_; }
     std::string Url(const std::string& path = "") const {
@@ -71,7 +35,7 @@ public:
     }
 
 private:
-    pid_t pid_ = -1;
+    std::unique_ptr<testsupport::ChildProcess> process_;
     int port_ = 0;
 };
 

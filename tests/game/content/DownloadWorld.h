@@ -3,12 +3,6 @@
 // A map entry with its AssetDownloader and every widget it drives, in a headless engine whose
 // persistent-data folder is a fresh temporary folder; and the servers it downloads from.
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +23,7 @@
 #include "game/boot/GameData.h"
 #include "game/content/AssetDownloader.h"
 #include "tests/engine/http/ServerProcess.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
 
 namespace contenttest {
@@ -71,55 +66,27 @@ public:
             StartPython();
         }
     }
-    ~ContentServer() {
-        if (python_ > 0) {
-            ::kill(python_, SIGTERM);
-            int status = 0;
-            ::waitpid(python_, &status, 0);
-        }
-    }
     int port() const { return port_; }
     fs::path content() const { return dir_.path() / "content"; }
     std::string Url(const std::string& name) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + (python_ > 0 ? "/" : "/content/") + name;
+        return "http://127.0.0.1:" + std::to_string(port_) + (python_ ? "/" : "/content/") + name;
     }
     void Put(const std::string& name, const std::string& bytes) const { WriteAll(content() / name, bytes); }
 
 private:
     void StartPython() {
-        int out[2];
-        if (::pipe(out) != 0) return;
-        python_ = ::fork();
-        if (python_ == 0) {
-            ::dup2(out[1], STDOUT_FILENO);
-            int devnull = ::open("/dev/null", O_WRONLY);
-            ::dup2(devnull, STDERR_FILENO);
-            std::string dirArg = content().string();
-            ::execlp("python3", "python3", "-u", "-m", "http.server", "0", "--bind", "127.0.0.1",
-                     "--directory", dirArg.c_str(), static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(out[1]);
+        python_ = std::make_unique<testsupport::ChildProcess>(
+            std::vector<std::string>{"python3", "-u", "-m", "http.server", "0", "--bind", "127.0.0.1",
+                                     "--directory", content().string()});
         // "Serving HTTP on 127.0.0.1 port 40123 (http://127.0.0.1:40123/) ..."
-        std::string line;
-        char c = 0;
-        for (int waited = 0; waited < 100 && line.find('\n') == std::string::npos;) {
-            pollfd p{out[0], POLLIN, 0};
-            if (::poll(&p, 1, 100) <= 0) {
-                ++waited;
-                continue;
-            }
-            if (::read(out[0], &c, 1) != 1) break;
-            line.push_back(c);
-        }
-        ::close(out[0]);
+        std::string line = python_->FirstLine(10000);
         size_t at = line.find(" port ");
         if (at != std::string::npos) port_ = std::atoi(line.c_str() + at + 6);
     }
 
     testsupport::TempFolder dir_{"vornik-content"};
     std::unique_ptr<httptest::ServerProcess> vornik_;
-    pid_t python_ = -1;
+    std::unique_ptr<testsupport::ChildProcess> python_;
     int port_ = 0;
 };
 

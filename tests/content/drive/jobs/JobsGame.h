@@ -1,93 +1,16 @@
 #pragma once
 
-#include <memory>
-#include <sstream>
-#include <string>
-#include <string_view>
-
-#include <gtest/gtest.h>
-
-#include "content/boot/BootScenes.h"
-#include "content/drive/DriveScenes.h"
-#include "engine/automation/ScriptDriver.h"
-#include "engine/core/Engine.h"
-#include "engine/log/Log.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "engine/ui/Canvas.h"
-#include "engine/vehicle/CarController.h"
-#include "engine/vehicle/PlayerVehicleManager.h"
-#include "game/boot/BootCommands.h"
-#include "game/boot/DATA.h"
 #include "game/boot/Dollar.h"
-#include "game/boot/GameData.h"
-#include "game/boot/LoadingScript.h"
-#include "game/drive/DriveCommands.h"
-#include "game/drive/GoToCity.h"
+#include "tests/content/drive/DriveGame.h"
 
 namespace jobstest {
 
-// The garage is another part of the game: here it is its interface and the map buttons.
-inline void BuildGarageWithMapButtons(engine::Scene& scene) {
-    engine::GameObject* ui = scene.CreateGameObject("GarageUI");
-    ui->AddComponent<engine::Canvas>();
-    scene.CreateGameObject("MapButtons")->AddComponent<game::GoToCity>()->GarageUI = ui;
-}
+using drivetest::BuildGarageWithMapButtons;
 
-/// The real boot and map content over an in-memory store, played by the script driver, in the City
-/// (no traffic unless asked) with the player-car lookups done.
-struct JobsGame {
-    explicit JobsGame(int traffic = 0, int seed = 7)
-        : prefs(engine::PlayerPrefs::OpenInMemory()), engine(Options(*this)), driver(engine) {
-        engine.random().InitState(static_cast<uint32_t>(seed));
-        content::RegisterBootScenes(engine);
-        content::RegisterDriveScenes(engine);
-        engine.sceneManager().Register("Garage", BuildGarageWithMapButtons);
-        game::RegisterBootCommands(driver);
-        game::RegisterDriveCommands(driver);
-        engine.sceneManager().LoadScene("Loading");
-        Run("waitscene Garage\nframes 2");
-        data().SetInt("TrafficState", traffic > 0 ? 1 : 0);
-        data().SetInt("TrafficMuch", traffic);
-    }
-    static engine::EngineOptions Options(JobsGame& g) {
-        g.log.SetEchoToStderr(false);
-        engine::EngineOptions o;
-        o.log = &g.log;
-        o.prefs = g.prefs.get();
-        return o;
-    }
-    /// Into a map from the garage, past the 2-s player-car lookups.
-    void Enter(std::string_view map = "City") {
-        engine.FindObjectOfType<game::GoToCity>()->LoadingScript->LoadLevel(std::string(map));
-        Run("waitscene " + std::string(map) + "\nwait 2.5");
-    }
-    game::DATA& data() { return game::GameData::Of(engine); }
-    /// Runs script lines; fails the test on a failed line. Returns what they printed.
-    std::string Run(std::string_view script) {
-        std::ostringstream out;
-        engine::ScriptRunResult result = driver.Run(script, out);
-        EXPECT_TRUE(result.ok) << result.Describe();
-        return out.str();
-    }
-    /// One query's answer without its line end.
-    std::string Ask(std::string_view query) {
-        std::string answer = Run(query);
-        if (!answer.empty() && answer.back() == '\n') answer.pop_back();
-        return answer;
-    }
-    bool Active(std::string_view path) { return Ask("active " + std::string(path)) == "1"; }
-    int Pref(std::string_view key) { return data().GetInt(key); }
-    engine::CarController* car() { return engine::PlayerVehicleManager::Of(engine).activePlayerVehicle(); }
-    bool Logged(std::string_view fragment) const {
-        for (const auto& line : log.History())
-            if (line.find(fragment) != std::string::npos) return true;
-        return false;
-    }
-
-    engine::Log log;
-    std::unique_ptr<engine::PlayerPrefs> prefs;
-    engine::Engine engine;
-    engine::ScriptDriver driver;
+/// The City's jobs are played as the map content builds them, without the game's rules installed
+/// (no stored settings applied at start), no traffic unless asked.
+struct JobsGame : drivetest::DriveGame {
+    explicit JobsGame(int traffic = 0, int seed = 7) : DriveGame(traffic, seed, drivetest::GameRules::Left) {}
 };
 
 }  // namespace jobstest
