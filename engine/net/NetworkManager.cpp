@@ -96,12 +96,8 @@ void NetworkManager::OnServerAddPlayer(NetConnection& conn) {
 }
 
 void NetworkManager::Reflect(TypeBuilder<NetworkManager>& t) {
-    t.Field("playerPrefab", &NetworkManager::playerPrefab)
-        .Field("spawnPrefabs", &NetworkManager::spawnPrefabs)
-        .Field("networkAddress", &NetworkManager::networkAddress)
-        .Field("networkPort", &NetworkManager::networkPort)
-        .Field("onlineScene", &NetworkManager::onlineScene)
-        .Op("StartHost", &NetworkManager::StartHost)
+    VORNIK_FIELDS(t, playerPrefab, spawnPrefabs, networkAddress, networkPort, onlineScene);
+    t.Op("StartHost", &NetworkManager::StartHost)
         .Op("StartServer", &NetworkManager::StartServer)
         .Op("StartClient", &NetworkManager::StartClient)
         .Op("StopHost", &NetworkManager::StopHost)

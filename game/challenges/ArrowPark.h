@@ -16,9 +16,7 @@ public:
 
     void Start() override;
     void Update() override;
-    static void Reflect(engine::TypeBuilder<ArrowPark>& t) {
-        t.Field("Uper", &ArrowPark::Uper).Field("Downer", &ArrowPark::Downer);
-    }
+    static void Reflect(engine::TypeBuilder<ArrowPark>& t) { VORNIK_FIELDS(t, Uper, Downer); }
 };
 
 }  // namespace game

@@ -22,7 +22,7 @@ public:
     DriftManager* manager = nullptr;
 
     static void Reflect(engine::TypeBuilder<CarDriftScene>& t) {
-        t.Field("isAirportSceneForDrifting", &CarDriftScene::isAirportSceneForDrifting);
+        VORNIK_FIELDS(t, isAirportSceneForDrifting);
     }
 };
 

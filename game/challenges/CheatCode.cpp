@@ -137,10 +137,8 @@ void CheatCode::DisableVensa() {
 }
 
 void CheatCode::Reflect(engine::TypeBuilder<CheatCode>& t) {
-    t.Field("CheatCodePanel", &CheatCode::CheatCodePanel)
-        .Field("DecalMolvek", &CheatCode::DecalMolvek)
-        .Field("WinMolvek", &CheatCode::WinMolvek)
-        .Op("Acsept", &CheatCode::Acsept)
+    VORNIK_FIELDS(t, CheatCodePanel, DecalMolvek, WinMolvek);
+    t.Op("Acsept", &CheatCode::Acsept)
         .Op("RemoveInput", &CheatCode::RemoveInput)
         .Op("DisableVensa", &CheatCode::DisableVensa);
 }

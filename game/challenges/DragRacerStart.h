@@ -11,7 +11,7 @@ class DragRacerStart : public engine::Component {
 public:
     float Delay = 4.0f;
     void Start() override;
-    static void Reflect(engine::TypeBuilder<DragRacerStart>& t) { t.Field("Delay", &DragRacerStart::Delay); }
+    static void Reflect(engine::TypeBuilder<DragRacerStart>& t) { VORNIK_FIELDS(t, Delay); }
 
 private:
     engine::Routine Go();

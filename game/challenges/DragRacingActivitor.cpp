@@ -50,8 +50,8 @@ engine::Routine DragRacingActivitor::HoldStill() {
 }
 
 void DragRacingActivitor::Reflect(engine::TypeBuilder<DragRacingActivitor>& t) {
-    t.Field("Drags", &DragRacingActivitor::Drags)
-        .Op("ActiveRand", &DragRacingActivitor::ActiveRand)
+    VORNIK_FIELDS(t, Drags);
+    t.Op("ActiveRand", &DragRacingActivitor::ActiveRand)
         .Op("HideAllDrags", &DragRacingActivitor::HideAllDrags)
         .Op("isKinematicc", &DragRacingActivitor::isKinematicc);
 }

@@ -99,10 +99,8 @@ void DragRacingHandler::OkPressed() {
 }
 
 void DragRacingHandler::Reflect(engine::TypeBuilder<DragRacingHandler>& t) {
-    t.Field("isShowed", &DragRacingHandler::isShowed)
-        .Field("PlayerLocalRotate", &DragRacingHandler::PlayerLocalRotate)
-        .Field("CurentWaypointSec", &DragRacingHandler::CurentWaypointSec)
-        .Op("OkPressed", &DragRacingHandler::OkPressed)
+    VORNIK_FIELDS(t, isShowed, PlayerLocalRotate, CurentWaypointSec);
+    t.Op("OkPressed", &DragRacingHandler::OkPressed)
         .Op("ClosePanelPressed", &DragRacingHandler::ClosePanelPressed);
 }
 

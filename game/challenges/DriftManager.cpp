@@ -118,15 +118,8 @@ engine::Routine DriftManager::MultiplierClock() {
 }
 
 void DriftManager::Reflect(engine::TypeBuilder<DriftManager>& t) {
-    t.Field("driftPoints", &DriftManager::driftPoints)
-        .Field("isDrifting", &DriftManager::isDrifting)
-        .Field("canDrift", &DriftManager::canDrift)
-        .Field("isDriftingTemp", &DriftManager::isDriftingTemp)
-        .Field("saved", &DriftManager::saved)
-        .Field("speed", &DriftManager::speed)
-        .Field("multiplier", &DriftManager::multiplier)
-        .Op("StartDrift", &DriftManager::StartDrift)
-        .Op("EndDrift", &DriftManager::EndDrift);
+    VORNIK_FIELDS(t, driftPoints, isDrifting, canDrift, isDriftingTemp, saved, speed, multiplier);
+    t.Op("StartDrift", &DriftManager::StartDrift).Op("EndDrift", &DriftManager::EndDrift);
 }
 
 }  // namespace game

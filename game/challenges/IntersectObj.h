@@ -15,9 +15,7 @@ public:
     bool Chekedd = false;
 
     void OnCollisionEnter(const engine::Collision& collision) override;
-    static void Reflect(engine::TypeBuilder<IntersectObj>& t) {
-        t.Field("ParkMng", &IntersectObj::ParkMng).Field("Chekedd", &IntersectObj::Chekedd);
-    }
+    static void Reflect(engine::TypeBuilder<IntersectObj>& t) { VORNIK_FIELDS(t, ParkMng, Chekedd); }
 };
 
 }  // namespace game

@@ -15,7 +15,7 @@ public:
 
     void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
-    static void Reflect(engine::TypeBuilder<ParkCollider>& t) { t.Field("ParkMng", &ParkCollider::ParkMng); }
+    static void Reflect(engine::TypeBuilder<ParkCollider>& t) { VORNIK_FIELDS(t, ParkMng); }
 };
 
 }  // namespace game

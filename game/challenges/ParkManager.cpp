@@ -184,17 +184,9 @@ void ParkManager::PrizeGarage() {
 }
 
 void ParkManager::Reflect(engine::TypeBuilder<ParkManager>& t) {
-    t.Field("Acsident", &ParkManager::Acsident)
-        .Field("RccPlayerName", &ParkManager::RccPlayerName)
-        .Field("isTimeRunning", &ParkManager::isTimeRunning)
-        .Field("timeRemaining", &ParkManager::timeRemaining)
-        .Field("timerIsRunning", &ParkManager::timerIsRunning)
-        .Field("faild", &ParkManager::faild)
-        .Field("isParked", &ParkManager::isParked)
-        .Field("FaildPark", &ParkManager::FaildPark)
-        .Field("PrizePark", &ParkManager::PrizePark)
-        .Field("LoadingPark", &ParkManager::LoadingPark)
-        .Op("StartTimeWithEngineRunning", &ParkManager::StartTimeWithEngineRunning)
+    VORNIK_FIELDS(t, Acsident, RccPlayerName, isTimeRunning, timeRemaining, timerIsRunning, faild, isParked,
+                  FaildPark, PrizePark, LoadingPark);
+    t.Op("StartTimeWithEngineRunning", &ParkManager::StartTimeWithEngineRunning)
         .Op("CheckAcsident", &ParkManager::CheckAcsident)
         .Op("AcsidentPlay", &ParkManager::AcsidentPlay)
         .Op("CheckingPark", &ParkManager::CheckingPark)

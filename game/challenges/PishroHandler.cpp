@@ -115,11 +115,8 @@ bool PishroHandler::ClaimReward(std::string_view key, int32_t reward) {
 }
 
 void PishroHandler::Reflect(engine::TypeBuilder<PishroHandler>& t) {
-    t.Field("ClaimedPanel", &PishroHandler::ClaimedPanel)
-        .Field("Notif", &PishroHandler::Notif)
-        .Field("Panel", &PishroHandler::Panel)
-        .Op("OpenPanel", &PishroHandler::OpenPanel)
-        .Op("CheckClaims", &PishroHandler::CheckClaims);
+    VORNIK_FIELDS(t, ClaimedPanel, Notif, Panel);
+    t.Op("OpenPanel", &PishroHandler::OpenPanel).Op("CheckClaims", &PishroHandler::CheckClaims);
 }
 
 }  // namespace game

@@ -123,10 +123,8 @@ void CarSounds::LateUpdate() {
 }
 
 void CarSounds::Reflect(engine::TypeBuilder<CarSounds>& t) {
-    t.Field("idlePitch", &CarSounds::idlePitch).Field("limiterPitch", &CarSounds::limiterPitch);
-    t.Field("tickInterval", &CarSounds::tickInterval).Field("EngineSource", &CarSounds::EngineSource);
-    t.Field("TyreSource", &CarSounds::TyreSource).Field("WindSource", &CarSounds::WindSource);
-    t.Field("EffectSource", &CarSounds::EffectSource);
+    VORNIK_FIELDS(t, idlePitch, limiterPitch, tickInterval, EngineSource, TyreSource, WindSource,
+                  EffectSource);
 }
 
 }  // namespace game

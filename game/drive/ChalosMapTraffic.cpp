@@ -28,9 +28,8 @@ void ChalosMapTraffic::changeTrafficVale(float value) {
 }
 
 void ChalosMapTraffic::Reflect(engine::TypeBuilder<ChalosMapTraffic>& t) {
-    t.Field("TStraffic", &ChalosMapTraffic::TStraffic)
-        .Field("TrafficSlider", &ChalosMapTraffic::TrafficSlider)
-        .Op("changeTrafficVale", &ChalosMapTraffic::changeTrafficVale);
+    VORNIK_FIELDS(t, TStraffic, TrafficSlider);
+    t.Op("changeTrafficVale", &ChalosMapTraffic::changeTrafficVale);
 }
 
 }  // namespace game

@@ -30,9 +30,8 @@ void ChalosRacingMod::NormalClicked() {
 }
 
 void ChalosRacingMod::Reflect(engine::TypeBuilder<ChalosRacingMod>& t) {
-    t.Field("Normal", &ChalosRacingMod::Normal)
-        .Field("Drift", &ChalosRacingMod::Drift)
-        .Op("NormalClicked", &ChalosRacingMod::NormalClicked);
+    VORNIK_FIELDS(t, Normal, Drift);
+    t.Op("NormalClicked", &ChalosRacingMod::NormalClicked);
 }
 
 }  // namespace game

@@ -159,13 +159,8 @@ void ChaseCamera::LateUpdate() {
 }
 
 void ChaseCamera::Reflect(engine::TypeBuilder<ChaseCamera>& t) {
-    t.Field("distance", &ChaseCamera::distance)
-        .Field("height", &ChaseCamera::height)
-        .Field("lookHeight", &ChaseCamera::lookHeight)
-        .Field("followRate", &ChaseCamera::followRate)
-        .Field("view", &ChaseCamera::view)
-        .Op("SnapToCar", &ChaseCamera::SnapToCar)
-        .Op("NextView", &ChaseCamera::NextView);
+    VORNIK_FIELDS(t, distance, height, lookHeight, followRate, view);
+    t.Op("SnapToCar", &ChaseCamera::SnapToCar).Op("NextView", &ChaseCamera::NextView);
 }
 
 }  // namespace game

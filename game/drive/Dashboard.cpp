@@ -52,10 +52,7 @@ void Dashboard::Update() {
 }
 
 void Dashboard::Reflect(engine::TypeBuilder<Dashboard>& t) {
-    t.Field("SpeedText", &Dashboard::SpeedText).Field("GearText", &Dashboard::GearText);
-    t.Field("RpmText", &Dashboard::RpmText).Field("RpmBar", &Dashboard::RpmBar);
-    t.Field("NitroBar", &Dashboard::NitroBar);
-    t.Field("redLine", &Dashboard::redLine);
+    VORNIK_FIELDS(t, SpeedText, GearText, RpmText, RpmBar, NitroBar, redLine);
 }
 
 }  // namespace game

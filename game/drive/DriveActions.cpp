@@ -83,10 +83,7 @@ void DriveActions::ToggleHighBeam() {
 
 void DriveActions::Reflect(engine::TypeBuilder<DriveActions>& t) {
     using D = DriveActions;
-    t.Field("CameraButton", &D::CameraButton).Field("HighBeamButton", &D::HighBeamButton);
-    t.Field("IndicatorLeftButton", &D::IndicatorLeftButton)
-        .Field("IndicatorRightButton", &D::IndicatorRightButton);
-    t.Field("HazardButton", &D::HazardButton);
+    VORNIK_FIELDS(t, CameraButton, HighBeamButton, IndicatorLeftButton, IndicatorRightButton, HazardButton);
     t.Op("NextCamera", &D::NextCamera).Op("TogglePause", &D::TogglePause);
     t.Op("IndicatorLeft", &D::IndicatorLeft)
         .Op("IndicatorRight", &D::IndicatorRight)

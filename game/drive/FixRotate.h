@@ -14,9 +14,7 @@ public:
     /// Angles in degrees (x, y, z).
     glm::vec3 rotateEular{0.0f};
     void Update() override;
-    static void Reflect(engine::TypeBuilder<FixRotate>& t) {
-        t.Field("rotateEular", &FixRotate::rotateEular);
-    }
+    static void Reflect(engine::TypeBuilder<FixRotate>& t) { VORNIK_FIELDS(t, rotateEular); }
 };
 
 }  // namespace game

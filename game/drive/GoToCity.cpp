@@ -63,9 +63,8 @@ void GoToCity::Go(std::string_view scene) {
 }
 
 void GoToCity::Reflect(engine::TypeBuilder<GoToCity>& t) {
-    t.Field("GarageUI", &GoToCity::GarageUI)
-        .Field("LoadingScript", &GoToCity::LoadingScript)
-        .Op("LoadCity", &GoToCity::LoadCity)
+    VORNIK_FIELDS(t, GarageUI, LoadingScript);
+    t.Op("LoadCity", &GoToCity::LoadCity)
         .Op("LoadCityLocalMulti", &GoToCity::LoadCityLocalMulti)
         .Op("LoadParking", &GoToCity::LoadParking)
         .Op("LoadVornikCloud", &GoToCity::LoadVornikCloud)

@@ -19,7 +19,8 @@ void GoToGarage::LoadGarage() {
 }
 
 void GoToGarage::Reflect(engine::TypeBuilder<GoToGarage>& t) {
-    t.Field("LoadingScript", &GoToGarage::LoadingScript).Op("LoadGarage", &GoToGarage::LoadGarage);
+    VORNIK_FIELDS(t, LoadingScript);
+    t.Op("LoadGarage", &GoToGarage::LoadGarage);
 }
 
 }  // namespace game

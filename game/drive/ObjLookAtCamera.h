@@ -14,7 +14,7 @@ public:
     engine::Camera* cam = nullptr;
     void Start() override;
     void Update() override;
-    static void Reflect(engine::TypeBuilder<ObjLookAtCamera>& t) { t.Field("cam", &ObjLookAtCamera::cam); }
+    static void Reflect(engine::TypeBuilder<ObjLookAtCamera>& t) { VORNIK_FIELDS(t, cam); }
 
 private:
     engine::Ref<engine::Camera> camWatch_;

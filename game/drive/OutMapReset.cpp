@@ -33,7 +33,8 @@ void OutMapReset::ResetCar() {
 }
 
 void OutMapReset::Reflect(engine::TypeBuilder<OutMapReset>& t) {
-    t.Field("StartPos", &OutMapReset::StartPos).Op("ResetCar", &OutMapReset::ResetCar);
+    VORNIK_FIELDS(t, StartPos);
+    t.Op("ResetCar", &OutMapReset::ResetCar);
 }
 
 }  // namespace game

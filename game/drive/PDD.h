@@ -15,7 +15,8 @@ public:
     /// True when it paid.
     bool PayAmount();
     static void Reflect(engine::TypeBuilder<PDD>& t) {
-        t.Field("LevelNameParser", &PDD::LevelNameParser).Op("PayAmount", &PDD::PayAmount);
+        VORNIK_FIELDS(t, LevelNameParser);
+        t.Op("PayAmount", &PDD::PayAmount);
     }
 };
 

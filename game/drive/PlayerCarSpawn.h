@@ -26,9 +26,7 @@ public:
     /// The registered template name of a catalogue car.
     static std::string TemplateName(int index) { return std::to_string(index); }
 
-    static void Reflect(engine::TypeBuilder<PlayerCarSpawn>& t) {
-        t.Field("StartPos", &PlayerCarSpawn::StartPos);
-    }
+    static void Reflect(engine::TypeBuilder<PlayerCarSpawn>& t) { VORNIK_FIELDS(t, StartPos); }
 
 private:
     engine::CarController* spawned_ = nullptr;

@@ -36,10 +36,8 @@ engine::Routine PolicyLight::Flash() {
 }
 
 void PolicyLight::Reflect(engine::TypeBuilder<PolicyLight>& t) {
-    t.Field("BlueFlare", &PolicyLight::BlueFlare)
-        .Field("RedFlare", &PolicyLight::RedFlare)
-        .Field("IsActive", &PolicyLight::IsActive)
-        .Op("ActiveAndDeactiveLight", &PolicyLight::ActiveAndDeactiveLight);
+    VORNIK_FIELDS(t, BlueFlare, RedFlare, IsActive);
+    t.Op("ActiveAndDeactiveLight", &PolicyLight::ActiveAndDeactiveLight);
 }
 
 }  // namespace game

@@ -30,9 +30,8 @@ void RacingMod::NormalClicked() {
 }
 
 void RacingMod::Reflect(engine::TypeBuilder<RacingMod>& t) {
-    t.Field("Normal", &RacingMod::Normal)
-        .Field("Drift", &RacingMod::Drift)
-        .Op("NormalClicked", &RacingMod::NormalClicked);
+    VORNIK_FIELDS(t, Normal, Drift);
+    t.Op("NormalClicked", &RacingMod::NormalClicked);
 }
 
 }  // namespace game

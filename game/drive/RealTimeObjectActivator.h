@@ -11,9 +11,7 @@ public:
     /// The real-time sun, inactive in the scene.
     engine::GameObject* Sun = nullptr;
     void Start() override;
-    static void Reflect(engine::TypeBuilder<RealTimeObjectActivator>& t) {
-        t.Field("Sun", &RealTimeObjectActivator::Sun);
-    }
+    static void Reflect(engine::TypeBuilder<RealTimeObjectActivator>& t) { VORNIK_FIELDS(t, Sun); }
 };
 
 }  // namespace game

@@ -97,10 +97,7 @@ void SteeringWheel::Update() {
 }
 
 void SteeringWheel::Reflect(engine::TypeBuilder<SteeringWheel>& t) {
-    t.Field("Controls", &SteeringWheel::Controls)
-        .Field("maxAngle", &SteeringWheel::maxAngle)
-        .Field("returnSpeed", &SteeringWheel::returnSpeed)
-        .Field("angle", &SteeringWheel::angle);
+    VORNIK_FIELDS(t, Controls, maxAngle, returnSpeed, angle);
 }
 
 }  // namespace game

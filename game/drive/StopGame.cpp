@@ -102,13 +102,9 @@ void StopGame::LeaveFor(std::string_view scene) {
 }
 
 void StopGame::Reflect(engine::TypeBuilder<StopGame>& t) {
-    t.Field("StopGamePanel", &StopGame::StopGamePanel)
-        .Field("Loading", &StopGame::Loading)
-        .Field("StopGameButton", &StopGame::StopGameButton)
-        .Field("ContinueGameButton", &StopGame::ContinueGameButton)
-        .Field("RestartGameButton", &StopGame::RestartGameButton)
-        .Field("BackToGarageButton", &StopGame::BackToGarageButton)
-        .Op("PauseGame", &StopGame::PauseGame)
+    VORNIK_FIELDS(t, StopGamePanel, Loading, StopGameButton, ContinueGameButton, RestartGameButton,
+                  BackToGarageButton);
+    t.Op("PauseGame", &StopGame::PauseGame)
         .Op("Continuee", &StopGame::Continuee)
         .Op("RestartGame", &StopGame::RestartGame)
         .Op("LoadGarage", &StopGame::LoadGarage)

@@ -31,8 +31,8 @@ void TrafficController::respawnTraffic() {
 }
 
 void TrafficController::Reflect(engine::TypeBuilder<TrafficController>& t) {
-    t.Field("TrafficSpawner", &TrafficController::TrafficSpawner)
-        .Op("respawnTraffic", &TrafficController::respawnTraffic);
+    VORNIK_FIELDS(t, TrafficSpawner);
+    t.Op("respawnTraffic", &TrafficController::respawnTraffic);
 }
 
 }  // namespace game

@@ -31,9 +31,7 @@ public:
     /// Joins the host shown in row `index`.
     void Join(int index);
 
-    static void Reflect(engine::TypeBuilder<LanHostList>& t) {
-        t.Field("lobby", &LanHostList::lobby).Field("rows", &LanHostList::rows);
-    }
+    static void Reflect(engine::TypeBuilder<LanHostList>& t) { VORNIK_FIELDS(t, lobby, rows); }
 
 private:
     void Refresh();

@@ -32,7 +32,8 @@ public:
     void CmdSetPlayerName(const std::string& name);
 
     static void Reflect(engine::TypeBuilder<NameTag>& t) {
-        t.Base<engine::NetworkBehaviour>().Field("label", &NameTag::label).Field("height", &NameTag::height);
+        t.Base<engine::NetworkBehaviour>();
+        VORNIK_FIELDS(t, label, height);
     }
 
 private:

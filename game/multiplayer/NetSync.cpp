@@ -215,7 +215,8 @@ void NetSync::CmdSetAllCustomizations(const std::string& _pelak, int _pelakAlpha
 }
 
 void NetSync::Reflect(engine::TypeBuilder<NetSync>& t) {
-    t.Base<engine::NetworkBehaviour>().Field("customization", &NetSync::customization);
+    t.Base<engine::NetworkBehaviour>();
+    VORNIK_FIELDS(t, customization);
 }
 
 }  // namespace game

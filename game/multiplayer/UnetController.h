@@ -15,9 +15,7 @@ public:
 
     void Start() override;
 
-    static void Reflect(engine::TypeBuilder<UnetController>& t) {
-        t.Field("inMultiplayerScene", &UnetController::inMultiplayerScene);
-    }
+    static void Reflect(engine::TypeBuilder<UnetController>& t) { VORNIK_FIELDS(t, inMultiplayerScene); }
 };
 
 }  // namespace game

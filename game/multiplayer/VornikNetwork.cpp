@@ -85,10 +85,8 @@ std::string VornikNetwork::LocalIPAddress() const {
 }
 
 void VornikNetwork::Reflect(engine::TypeBuilder<VornikNetwork>& t) {
-    t.Field("Net", &VornikNetwork::Net)
-        .Field("input", &VornikNetwork::input)
-        .Field("IpAdress", &VornikNetwork::IpAdress)
-        .Op("StartHost", &VornikNetwork::StartHost)
+    VORNIK_FIELDS(t, Net, input, IpAdress);
+    t.Op("StartHost", &VornikNetwork::StartHost)
         .Op("StartClient", &VornikNetwork::StartClient)
         .Op("SetPort", &VornikNetwork::SetPort)
         .Op("SetIPAddress", &VornikNetwork::SetIPAddress)

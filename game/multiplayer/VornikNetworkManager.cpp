@@ -141,14 +141,9 @@ void VornikNetworkManager::ACC() {
 }
 
 void VornikNetworkManager::Reflect(engine::TypeBuilder<VornikNetworkManager>& t) {
-    t.Base<engine::NetworkManager>()
-        .Field("MiniMap", &VornikNetworkManager::MiniMap)
-        .Field("Penohandler", &VornikNetworkManager::Penohandler)
-        .Field("Stopgame", &VornikNetworkManager::Stopgame)
-        .Field("Fixcar", &VornikNetworkManager::Fixcar)
-        .Field("FirstInit", &VornikNetworkManager::FirstInit)
-        .Field("MultyPlayerPanel", &VornikNetworkManager::MultyPlayerPanel)
-        .Op("ACC", &VornikNetworkManager::ACC);
+    t.Base<engine::NetworkManager>();
+    VORNIK_FIELDS(t, MiniMap, Penohandler, Stopgame, Fixcar, FirstInit, MultyPlayerPanel);
+    t.Op("ACC", &VornikNetworkManager::ACC);
 }
 
 }  // namespace game

@@ -168,11 +168,8 @@ void Vornik_NetworkV3::CmdVehicleConfigurations(const VehicleConfigurations& rec
 }
 
 void Vornik_NetworkV3::Reflect(engine::TypeBuilder<Vornik_NetworkV3>& t) {
-    t.Base<engine::NetworkBehaviour>()
-        .Field("carController", &Vornik_NetworkV3::carController)
-        .Field("rigid", &Vornik_NetworkV3::rigid)
-        .Field("updateTime", &Vornik_NetworkV3::updateTime)
-        .Field("CB_running", &Vornik_NetworkV3::CB_running);
+    t.Base<engine::NetworkBehaviour>();
+    VORNIK_FIELDS(t, carController, rigid, updateTime, CB_running);
 }
 
 }  // namespace game
