@@ -10,14 +10,18 @@
 #include "content/settings/EffectClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
+#include "engine/input/KeyBindings.h"
 #include "engine/reflect/BindOperation.h"
 #include "engine/reflect/TypeInfo.h"
+#include "engine/text/BidiText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/settings/EffectSounds.h"
+#include "game/settings/KeyBindingsScreen.h"
 #include "game/settings/MusicPlayer.h"
 #include "game/settings/Settings.h"
 
@@ -158,6 +162,104 @@ void AddMusicControls(GameObject& panel, game::MusicPlayer& music, int row) {
     }
 }
 
+// The actions' captions on the controls screen, as typed (shaped when the screen is built).
+struct ActionCaption {
+    std::string_view action;
+    const char* caption;
+};
+constexpr ActionCaption kActionCaptions[] = {
+    {"steer_left", "فرمان به چپ"},
+    {"steer_right", "فرمان به راست"},
+    {"gas", "گاز"},
+    {"brake", "ترمز و عقب"},
+    {"handbrake", "ترمز دستی"},
+    {"nitro", "نیترو"},
+    {"horn", "بوق"},
+    {"engine", "روشن و خاموش"},
+    {"lights", "چراغ"},
+    {"camera", "دوربین"},
+    {"escape", "توقف"},
+    {"peno", "کمک بادی"},
+    {"front_up", "جلو بالا"},
+    {"front_down", "جلو پایین"},
+    {"rear_up", "عقب بالا"},
+    {"rear_down", "عقب پایین"},
+    {"both_up", "هر دو بالا"},
+    {"both_down", "هر دو پایین"},
+    {"smoke", "دودزا"},
+    {"police", "چراغ پلیس"},
+    {"gear_up", "دنده بالا"},
+    {"gear_down", "دنده پایین"},
+    {"neutral", "خلاص"},
+    {"indicator_left", "راهنمای چپ"},
+    {"indicator_right", "راهنمای راست"},
+    {"hazard", "فلاشر"},
+    {"high_beam", "نور بالا"},
+};
+
+std::string Shaped(std::string_view logical) {
+    return engine::BidiText::ToVisual(logical);
+}
+
+std::string CaptionOf(std::string_view action) {
+    for (const ActionCaption& c : kActionCaptions)
+        if (c.action == action) return c.caption;
+    return std::string(action);
+}
+
+// The controls screen: three columns of nine actions, read from the right, each with two key slots;
+// under them the message line, the reset and the back button. It lies over the controller panel.
+GameObject& AddKeysPanel(GameObject& root, GameObject& controllerPanel) {
+    GameObject* panel = root.CreateChild("KeysPanel");
+    auto& rect = engine::RectTransform::Ensure(*panel);
+    rect.anchorMin = {0.0f, 0.0f};
+    rect.anchorMax = {1.0f, 1.0f};
+    rect.sizeDelta = {-40.0f, -130.0f};
+    rect.anchoredPosition = {0.0f, -55.0f};
+    panel->AddComponent<engine::Image>()->color = kPanelColor;
+    auto* screen = panel->AddComponent<game::KeyBindingsScreen>();
+    screen->texts.prompt = "کلید تازه را بزنید (Esc: لغو)";
+    screen->texts.saved = "کلید %s ثبت شد";
+    screen->texts.swapped = "کلیدها با «%s» جابجا شدند";
+    screen->texts.refused = "این کلید برای «%s» است";
+    screen->texts.reset = "کلیدها به حالت اول برگشتند";
+    screen->texts.cancelled = "لغو شد";
+
+    constexpr int kPerColumn = 9;
+    constexpr float kColumnStep = 400.0f, kRowStep = 52.0f;
+    const auto& actions = engine::KeyBindings::Defaults();
+    for (size_t i = 0; i < actions.size(); ++i) {
+        const float column = 400.0f - kColumnStep * static_cast<float>(i / kPerColumn);
+        const float y = -36.0f - kRowStep * static_cast<float>(i % kPerColumn);
+        GameObject* row = panel->CreateChild("Key_" + actions[i].action);
+        engine::RectTransform::Ensure(*row).Place(kTop, {column, y}, {390.0f, 48.0f});
+        game::KeyBindingsScreen::Row entry{actions[i].action, CaptionOf(actions[i].action), {}};
+        AddLabel(*row, "Caption", Shaped(entry.caption), {100.0f, -24.0f}, {180.0f, 48.0f}, 20)->alignment =
+            engine::TextAnchor::MiddleRight;
+        for (int slot = 0; slot < engine::KeyBindings::kSlots; ++slot) {
+            engine::Button* button =
+                AddButton(*row, "Key" + std::to_string(slot), "-",
+                          {-40.0f - 110.0f * static_cast<float>(slot), -24.0f}, {104.0f, 44.0f});
+            button->GetComponentInChildren<engine::Text>()->fontSize = 18;
+            entry.slots[static_cast<size_t>(slot)] = button;
+        }
+        screen->rows.push_back(std::move(entry));
+    }
+    const float bottom = -36.0f - kRowStep * kPerColumn - 10.0f;
+    engine::Text* message = AddLabel(*panel, "Message", "", {160.0f, bottom}, {760.0f, 48.0f}, 20);
+    message->alignment = engine::TextAnchor::MiddleRight;
+    screen->Message = message;
+    screen->ResetButton = AddButton(*panel, "Reset", Shaped("پیش فرض"), {-340.0f, bottom}, {150.0f, 48.0f});
+    engine::Button* back = AddButton(*panel, "Back", Shaped("بازگشت"), {-510.0f, bottom}, {150.0f, 48.0f});
+    back->onClick.AddListener(
+        [panel = engine::Ref<GameObject>(panel), controls = engine::Ref<GameObject>(&controllerPanel)] {
+            if (panel) panel->SetActive(false);
+            if (controls) controls->SetActive(true);
+        });
+    panel->SetActive(false);
+    return *panel;
+}
+
 }  // namespace
 
 SettingsScreen BuildSettingsScreen(GameObject& canvas) {
@@ -238,6 +340,28 @@ SettingsScreen BuildSettingsScreen(GameObject& canvas) {
     AddRow(settings, controls, 2, "ﺲﮑﺑﺮﯿﮔ", {{"GearHands", "ﯽﺘﺳﺩ"}, {"GearAuto", "ﺭﺎﮐﺩﻮﺧ"}});
     AddRow(settings, controls, 3, "ﺯﺎﮔ ﻝﺍﺪﭘ", {{"Drag", "ﯽﺠﯾﺭﺪﺗ"}, {"Normal", "ﻪﻤﮐﺩ"}});
     AddSliderRow(settings, controls, 4, "Sensor", "ﺐﯿﺷ ﺖﯿﺳﺎﺴﺣ", 0.5f, 4.0f, "ChangeSensor");
+    // Left of the control methods: why tilt cannot be chosen on a machine without a motion sensor.
+    engine::Text* noTilt = AddLabel(controls, "GyroUnavailable", Shaped("در این دستگاه در دسترس نیست"),
+                                    {-440.0f, -60.0f}, {300.0f, 58.0f}, 18);
+    noTilt->alignment = engine::TextAnchor::MiddleRight;
+    noTilt->color = engine::Color(1.0f, 0.75f, 0.3f, 1.0f);
+    Hold(settings, *noTilt->gameObject());
+    // The keyboard's keys, on a screen of their own.
+    AddRowLabel(controls, 5, Shaped("کلیدها"), -60.0f - 84.0f * 5);
+    engine::Button* keysButton =
+        AddButton(controls, "Keys", Shaped("تغییر"), {kFirstOptionX, -60.0f - 84.0f * 5});
+    GameObject& keys = AddKeysPanel(*root, controls);
+    keysButton->onClick.AddListener(
+        [keys = engine::Ref<GameObject>(&keys), controls = engine::Ref<GameObject>(&controls)] {
+            if (controls) controls->SetActive(false);
+            if (keys) keys->SetActive(true);
+        });
+    // A tab leaves the controls screen.
+    for (engine::Button* tab : {settings.Graphic, settings.Traffic, settings.Sound, settings.Controller,
+                                settings.DamageSystem, settings.About})
+        tab->onClick.AddListener([keys = engine::Ref<GameObject>(&keys)] {
+            if (keys) keys->SetActive(false);
+        });
 
     GameObject& damage = AddPanel(settings, *root, "DamageSystemPanel");
     AddRow(settings, damage, 0, "ﺐﯿﺳﺁ", {{"OnDamage", kOn}, {"OffDamage", kOff}});

@@ -4,6 +4,7 @@
 #include "engine/automation/ScriptDriver.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyBindings.h"
 #include "engine/input/KeyCode.h"
 #include "engine/log/Log.h"
 #include "engine/net/Network.h"
@@ -251,6 +252,7 @@ CommandResult CmdKey(ScriptCommand& cmd) {
     const std::string& state = cmd.arg(2);
     if (state != "down" && state != "up")
         return CommandResult::Fail("expected down or up, got '" + state + "'");
+    engine::KeyBindings::Of(cmd.engine());  // headless, the bound actions follow the keys
     engine::Input::Of(cmd.engine()).SetKey(*key, state == "down");
     return CommandResult::Ok();
 }

@@ -72,14 +72,36 @@ enum class KeyCode {
     F10,
     F11,
     F12,
+    Comma,
+    Period,
+    Slash,
+    Minus,
+    Equals,
+    Semicolon,
+    Apostrophe,
+    LeftBracket,
+    RightBracket,
+    Backslash,
+    Backquote,
+    PageUp,
+    PageDown,
+    Home,
+    End,
+    Insert,
     Count
 };
 
 /// Key by its lower-case name: "a", "1", "space", "return" / "enter", "escape", "backspace",
 /// "tab", "delete", "up", "down", "left", "right", "left shift", "right shift", "left ctrl",
-/// "right ctrl", "left alt", "right alt", "f1".."f12". Case does not matter.
+/// "right ctrl", "left alt", "right alt", "f1".."f12", the punctuation keys by their character
+/// ("," "." "/" "-" "=" ";" "'" "[" "]" "\\" "`", also "comma" and "period"), "pageup", "pagedown",
+/// "home", "end", "insert". Case does not matter, so the bindings file's names ("Left Shift",
+/// "PageUp") are taken too.
 std::optional<KeyCode> KeyFromName(std::string_view name);
 /// The canonical name (as KeyFromName takes it).
 std::string_view KeyName(KeyCode key);
+/// The name the bindings file and the controls screen show ("H", "Left Shift", "PageUp", ","),
+/// also taken by KeyFromName; "" for None.
+std::string KeyDisplayName(KeyCode key);
 
 }  // namespace engine

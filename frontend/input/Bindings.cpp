@@ -1,6 +1,9 @@
 #include "frontend/input/Bindings.h"
 
+#include "engine/input/KeyBindings.h"
+
 #include <toml++/toml.h>
+#include <cassert>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -8,14 +11,19 @@
 namespace frontend {
 namespace {
 
-constexpr std::string_view kNames[] = {"steer_left",      "steer_right", "gas",      "brake",
-                                       "handbrake",       "nitro",       "horn",     "engine",
-                                       "lights",          "camera",      "escape",   "peno",
-                                       "front_up",        "front_down",  "rear_up",  "rear_down",
-                                       "both_up",         "both_down",   "smoke",    "police",
-                                       "gear_up",         "gear_down",   "neutral",  "indicator_left",
-                                       "indicator_right", "hazard",      "high_beam"};
-static_assert(std::size(kNames) == static_cast<std::size_t>(Action::Count));
+// The actions in the engine's order: the controls screen and the headless game use the same names.
+const std::vector<engine::KeyBinding>& Shared() {
+    const auto& defaults = engine::KeyBindings::Defaults();
+    assert(defaults.size() == static_cast<std::size_t>(Action::Count) && "one action per entry");
+    return defaults;
+}
+
+int ActionIndex(std::string_view name) {
+    const auto& shared = Shared();
+    for (std::size_t i = 0; i < shared.size(); ++i)
+        if (shared[i].action == name) return static_cast<int>(i);
+    return -1;
+}
 
 std::string PadName(const Bindings::PadControl& c) {
     if (!c.isAxis)
@@ -57,41 +65,18 @@ std::vector<std::string> Names(const toml::node& node, std::string_view where,
 }  // namespace
 
 std::string_view ActionName(Action action) {
-    return kNames[static_cast<int>(action)];
+    return Shared()[static_cast<std::size_t>(action)].action;
 }
 
 Bindings Bindings::Defaults() {
     Bindings b;
-    auto key = [&](Action a, std::initializer_list<SDL_Scancode> codes) {
-        b.keys[static_cast<int>(a)] = codes;
-    };
-    key(Action::SteerLeft, {SDL_SCANCODE_LEFT, SDL_SCANCODE_A});
-    key(Action::SteerRight, {SDL_SCANCODE_RIGHT, SDL_SCANCODE_D});
-    key(Action::Gas, {SDL_SCANCODE_UP, SDL_SCANCODE_W});
-    key(Action::Brake, {SDL_SCANCODE_DOWN, SDL_SCANCODE_S});
-    key(Action::Handbrake, {SDL_SCANCODE_SPACE});
-    key(Action::Nitro, {SDL_SCANCODE_LSHIFT, SDL_SCANCODE_RSHIFT});
-    key(Action::Horn, {SDL_SCANCODE_H});
-    key(Action::Engine, {SDL_SCANCODE_E});
-    key(Action::Lights, {SDL_SCANCODE_L});
-    key(Action::Camera, {SDL_SCANCODE_C});
-    key(Action::Escape, {SDL_SCANCODE_ESCAPE});
-    key(Action::PenoPad, {SDL_SCANCODE_P});
-    key(Action::FrontUp, {SDL_SCANCODE_1});
-    key(Action::FrontDown, {SDL_SCANCODE_2});
-    key(Action::RearUp, {SDL_SCANCODE_3});
-    key(Action::RearDown, {SDL_SCANCODE_4});
-    key(Action::BothUp, {SDL_SCANCODE_5});
-    key(Action::BothDown, {SDL_SCANCODE_6});
-    key(Action::Smoke, {SDL_SCANCODE_G});
-    key(Action::PoliceLights, {SDL_SCANCODE_O});
-    key(Action::GearUp, {SDL_SCANCODE_X, SDL_SCANCODE_PAGEUP});
-    key(Action::GearDown, {SDL_SCANCODE_Z, SDL_SCANCODE_PAGEDOWN});
-    key(Action::Neutral, {SDL_SCANCODE_N});
-    key(Action::IndicatorLeft, {SDL_SCANCODE_COMMA});
-    key(Action::IndicatorRight, {SDL_SCANCODE_PERIOD});
-    key(Action::Hazard, {SDL_SCANCODE_SLASH});
-    key(Action::HighBeam, {SDL_SCANCODE_K});
+    // The keyboard's defaults are the engine's (by key name), so headless play binds the same keys.
+    for (std::size_t i = 0; i < Shared().size(); ++i)
+        for (const std::string& name : Shared()[i].keys) {
+            SDL_Scancode code = SDL_GetScancodeFromName(name.c_str());
+            assert(code != SDL_SCANCODE_UNKNOWN && "every default key has an SDL name");
+            b.keys[i].push_back(code);
+        }
     auto pad = [&](Action a, std::initializer_list<PadControl> controls) {
         b.pad[static_cast<int>(a)] = controls;
     };
@@ -149,9 +134,7 @@ Bindings Bindings::Parse(std::string_view text, std::vector<std::string>& proble
     }
     if (const toml::table* keyboard = doc["keyboard"].as_table()) {
         for (auto&& [name, node] : *keyboard) {
-            int index = -1;
-            for (int i = 0; i < static_cast<int>(Action::Count); ++i)
-                if (kNames[i] == name.str()) index = i;
+            int index = ActionIndex(name.str());
             std::string where = "bindings: keyboard." + std::string(name.str());
             if (index < 0) {
                 problems.push_back(where + ": unknown action");
@@ -178,9 +161,7 @@ Bindings Bindings::Parse(std::string_view text, std::vector<std::string>& proble
                     problems.push_back(where + ": expected a number from 0 to below 1");
                 continue;
             }
-            int index = -1;
-            for (int i = 0; i < static_cast<int>(Action::Count); ++i)
-                if (kNames[i] == name.str()) index = i;
+            int index = ActionIndex(name.str());
             if (index < 0) {
                 problems.push_back(where + ": unknown action");
                 continue;
@@ -212,18 +193,70 @@ std::string Bindings::ToToml() const {
         return q + "\"";
     };
     for (int i = 0; i < static_cast<int>(Action::Count); ++i) {
-        out << kNames[i] << " = [";
+        out << ActionName(static_cast<Action>(i)) << " = [";
         for (std::size_t k = 0; k < keys[i].size(); ++k)
             out << (k ? ", " : "") << quote(SDL_GetScancodeName(keys[i][k]));
         out << "]\n";
     }
     out << "\n[gamepad]\ndeadzone = " << deadzone << "\n";
     for (int i = 0; i < static_cast<int>(Action::Count); ++i) {
-        out << kNames[i] << " = [";
+        out << ActionName(static_cast<Action>(i)) << " = [";
         for (std::size_t k = 0; k < pad[i].size(); ++k) out << (k ? ", " : "") << quote(PadName(pad[i][k]));
         out << "]\n";
     }
     return out.str();
+}
+
+bool Bindings::Save(const std::filesystem::path& file, std::string& error) const {
+    // Written beside the file and renamed over it, so that a failed write keeps the old bindings.
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    std::filesystem::path temporary = file;
+    temporary += ".part";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << ToToml();
+        out.flush();
+        if (!out) {
+            error = "bindings: cannot write " + temporary.string();
+            std::filesystem::remove(temporary, ec);
+            return false;
+        }
+    }
+    std::filesystem::rename(temporary, file, ec);
+    if (ec) {
+        error = "bindings: cannot replace " + file.string() + ": " + ec.message();
+        std::filesystem::remove(temporary, ec);
+        return false;
+    }
+    return true;
+}
+
+std::vector<engine::KeyBinding> Bindings::Keyboard() const {
+    std::vector<engine::KeyBinding> out;
+    for (int i = 0; i < static_cast<int>(Action::Count); ++i) {
+        engine::KeyBinding b{std::string(ActionName(static_cast<Action>(i))), {}};
+        for (SDL_Scancode code : keys[i]) b.keys.emplace_back(SDL_GetScancodeName(code));
+        out.push_back(std::move(b));
+    }
+    return out;
+}
+
+void Bindings::SetKeyboard(const std::vector<engine::KeyBinding>& keyboard,
+                           std::vector<std::string>& problems) {
+    for (const engine::KeyBinding& b : keyboard) {
+        int index = ActionIndex(b.action);
+        if (index < 0) continue;
+        std::vector<SDL_Scancode> codes;
+        for (const std::string& name : b.keys) {
+            SDL_Scancode code = SDL_GetScancodeFromName(name.c_str());
+            if (code == SDL_SCANCODE_UNKNOWN)
+                problems.push_back("bindings: " + b.action + ": unknown key \"" + name + "\"");
+            else
+                codes.push_back(code);
+        }
+        keys[index] = std::move(codes);
+    }
 }
 
 Bindings Bindings::Load(const std::filesystem::path& file, std::vector<std::string>& problems,

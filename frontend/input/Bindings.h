@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+struct KeyBinding;
+}
+
 namespace frontend {
 
 /// The driving and menu actions that keyboard and gamepad controls are bound to.
@@ -41,7 +45,7 @@ enum class Action {
     Count
 };
 
-/// The action's name in the bindings file ("steer_left", "gas", ...).
+/// The action's name in the bindings file ("steer_left", "gas", ...), the engine's KeyBindings name.
 std::string_view ActionName(Action action);
 
 /// Which keys and gamepad controls drive each action, read from a TOML file:
@@ -70,6 +74,13 @@ struct Bindings {
     static Bindings Parse(std::string_view text, std::vector<std::string>& problems);
     /// The bindings as a TOML document, loadable by Parse.
     std::string ToToml() const;
+    /// Writes ToToml() to `file` in place of what it held (the old file stays when writing fails).
+    bool Save(const std::filesystem::path& file, std::string& error) const;
+
+    /// The keyboard part by SDL key names, in the engine's action order.
+    std::vector<engine::KeyBinding> Keyboard() const;
+    /// Replaces the keys of the actions listed; unknown key names are reported and left out.
+    void SetKeyboard(const std::vector<engine::KeyBinding>& keyboard, std::vector<std::string>& problems);
 
     const std::vector<SDL_Scancode>& Keys(Action a) const { return keys[static_cast<int>(a)]; }
     const std::vector<PadControl>& Pad(Action a) const { return pad[static_cast<int>(a)]; }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/input/KeyBindings.h"
+
 namespace frontend {
 
 using engine::KeyCode;
@@ -49,6 +51,38 @@ KeyCode KeyFromScancode(SDL_Scancode code) {
             return KeyCode::LeftAlt;
         case SDL_SCANCODE_RALT:
             return KeyCode::RightAlt;
+        case SDL_SCANCODE_COMMA:
+            return KeyCode::Comma;
+        case SDL_SCANCODE_PERIOD:
+            return KeyCode::Period;
+        case SDL_SCANCODE_SLASH:
+            return KeyCode::Slash;
+        case SDL_SCANCODE_MINUS:
+            return KeyCode::Minus;
+        case SDL_SCANCODE_EQUALS:
+            return KeyCode::Equals;
+        case SDL_SCANCODE_SEMICOLON:
+            return KeyCode::Semicolon;
+        case SDL_SCANCODE_APOSTROPHE:
+            return KeyCode::Apostrophe;
+        case SDL_SCANCODE_LEFTBRACKET:
+            return KeyCode::LeftBracket;
+        case SDL_SCANCODE_RIGHTBRACKET:
+            return KeyCode::RightBracket;
+        case SDL_SCANCODE_BACKSLASH:
+            return KeyCode::Backslash;
+        case SDL_SCANCODE_GRAVE:
+            return KeyCode::Backquote;
+        case SDL_SCANCODE_PAGEUP:
+            return KeyCode::PageUp;
+        case SDL_SCANCODE_PAGEDOWN:
+            return KeyCode::PageDown;
+        case SDL_SCANCODE_HOME:
+            return KeyCode::Home;
+        case SDL_SCANCODE_END:
+            return KeyCode::End;
+        case SDL_SCANCODE_INSERT:
+            return KeyCode::Insert;
         default:
             return KeyCode::None;
     }
@@ -87,9 +121,14 @@ void InputMapper::OpenPad(int deviceIndex) {
         return;
     }
     pads_[id] = pad;
+    // A pad with a motion sensor steers by tilt when the player chooses it.
+    if (SDL_GameControllerHasSensor(pad, SDL_SENSOR_ACCEL) &&
+        SDL_GameControllerSetSensorEnabled(pad, SDL_SENSOR_ACCEL, SDL_TRUE) == 0)
+        accelPads_.insert(id);
 }
 
 void InputMapper::ClosePad(SDL_JoystickID id) {
+    accelPads_.erase(id);
     auto it = pads_.find(id);
     if (it == pads_.end()) return;
     SDL_GameControllerClose(it->second);
@@ -105,8 +144,14 @@ void InputMapper::HandleEvent(const SDL_Event& event, engine::Input& input, bool
             if (code < 0 || code >= SDL_NUM_SCANCODES) break;
             // While a text field has focus, letters go to it, not to the car (releases always pass).
             if (down && uiCapturesKeyboard && code != SDL_SCANCODE_ESCAPE) break;
+            // The controls screen waits for a key: this one is its answer, not a control.
+            if (down && !event.key.repeat && shared_ && shared_->capturing()) {
+                shared_->AnswerCapture(SDL_GetScancodeName(code));
+                break;
+            }
             held_[code] = down;
             if (event.key.repeat) break;
+            if (down) tapped_[code] = true;
             if (KeyCode key = KeyFromScancode(code); key != KeyCode::None) input.SetKey(key, down);
             break;
         }
@@ -164,6 +209,8 @@ void InputMapper::HandleEvent(const SDL_Event& event, engine::Input& input, bool
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
+            if (event.type == SDL_CONTROLLERBUTTONDOWN && event.cbutton.button < SDL_CONTROLLER_BUTTON_MAX)
+                padTapped_[event.cbutton.button] = true;
             // The pad's menu button works like the keyboard's Escape.
             for (const Bindings::PadControl& c : bindings_.Pad(Action::Escape))
                 if (!c.isAxis && c.index == event.cbutton.button)
@@ -177,7 +224,11 @@ void InputMapper::HandleEvent(const SDL_Event& event, engine::Input& input, bool
 float InputMapper::ActionValue(Action action) const {
     float value = 0.0f;
     for (SDL_Scancode code : bindings_.Keys(action))
-        if (held_[code]) value = 1.0f;
+        if (held_[code] || tapped_[code]) value = 1.0f;
+    // A pad button pressed since the last frame counts even with no pad left to ask.
+    for (const Bindings::PadControl& c : bindings_.Pad(action))
+        if (!c.isAxis && c.index >= 0 && c.index < SDL_CONTROLLER_BUTTON_MAX && padTapped_[c.index])
+            value = 1.0f;
     for (const auto& [id, pad] : pads_) {
         for (const Bindings::PadControl& c : bindings_.Pad(action)) {
             float v = 0.0f;
@@ -198,6 +249,7 @@ float InputMapper::ActionValue(Action action) const {
 }
 
 void InputMapper::Apply(engine::Input& input) {
+    SyncShared();
     float steer = std::clamp(ActionValue(Action::SteerRight) - ActionValue(Action::SteerLeft), -1.0f, 1.0f);
     float gas = ActionValue(Action::Gas);
     float brake = ActionValue(Action::Brake);
@@ -252,10 +304,55 @@ void InputMapper::Apply(engine::Input& input) {
         t.deltaPosition = {0, 0};
     }
     if (!list.empty() || input.touchCount() > 0) input.SetTouches(std::move(list));
+
+    ReadTilt(input);
+    tapped_.reset();
+    padTapped_.reset();
+}
+
+glm::vec3 InputMapper::TiltFromAccelerometer(const float reading[3]) {
+    // The sensor measures the push that holds the pad up, the opposite of gravity.
+    constexpr float kGravity = 9.80665f;
+    return {-reading[0] / kGravity, -reading[1] / kGravity, -reading[2] / kGravity};
+}
+
+void InputMapper::ReadTilt(engine::Input& input) {
+    const bool had = input.accelerometerSupported;
+    input.accelerometerSupported = !accelPads_.empty();
+    if (accelPads_.empty()) {
+        if (had) input.SetAcceleration({0.0f, -1.0f, 0.0f});
+        return;
+    }
+    auto it = pads_.find(*accelPads_.begin());
+    float reading[3] = {0.0f, 0.0f, 0.0f};
+    if (it != pads_.end() && SDL_GameControllerGetSensorData(it->second, SDL_SENSOR_ACCEL, reading, 3) == 0)
+        input.SetAcceleration(TiltFromAccelerometer(reading));
+}
+
+void InputMapper::ShareBindings(engine::KeyBindings& shared, std::filesystem::path file, Logger log) {
+    shared_ = &shared;
+    sharedFile_ = std::move(file);
+    log_ = std::move(log);
+    shared.mapsKeys = false;
+    shared.Publish(bindings_.Keyboard());
+    sharedRevision_ = shared.revision();
+}
+
+void InputMapper::SyncShared() {
+    if (!shared_ || shared_->revision() == sharedRevision_) return;
+    sharedRevision_ = shared_->revision();
+    std::vector<std::string> problems;
+    bindings_.SetKeyboard(shared_->bindings(), problems);
+    std::string error;
+    if (!sharedFile_.empty() && !bindings_.Save(sharedFile_, error)) problems.push_back(error);
+    if (log_)
+        for (const std::string& p : problems) log_(p);
 }
 
 void InputMapper::ReleaseAll(engine::Input& input) {
     held_.reset();
+    tapped_.reset();
+    padTapped_.reset();
     axes_.fill(0.0f);
     buttons_.fill(false);
     touches_.clear();

@@ -11,6 +11,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyBindings.h"
 #include "engine/log/Log.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Screen.h"
@@ -80,6 +81,9 @@ std::string WindowedLoop::Open() {
                                          : std::filesystem::path(options_.bindingsPath);
         input_.SetBindings(Bindings::Load(path, problems));
         for (const std::string& p : problems) log_.Write(p);
+        // The settings' controls screen lists and changes them; its changes are saved to the same file.
+        input_.ShareBindings(engine::KeyBindings::Of(engine_), path,
+                             [this](std::string_view line) { log_.Write(line); });
     }
     if (options_.profilePasses) renderer_.SetProfile(&passes_);
     collector_.SetSkyForSkyboxCameras(true);

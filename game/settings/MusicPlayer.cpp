@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "game/boot/DATA.h"
 #include "game/boot/GameData.h"
+#include "game/boot/LoadingScript.h"
 #include "game/boot/StoreKeys.h"
 #include "game/settings/DeviceStorage.h"
 #include "game/settings/EffectSounds.h"
@@ -23,6 +24,20 @@ void MusicPlayer::Awake() {
 
 void MusicPlayer::Start() {
     StartCoroutine(Run());
+}
+
+void MusicPlayer::OnDisable() {
+    if (menuLoop_ && menuLoop_->isPaused()) menuLoop_->UnPause();
+    menuLoop_ = {};
+}
+
+void MusicPlayer::QuietMenuLoop() {
+    if (menuLoop_) return;
+    auto* loader = FindObjectOfType<LoadingScript>(true);
+    engine::AudioSource* loop = loader ? loader->Audio : nullptr;
+    if (!loop || loop == audioSource || !loop->isPlaying()) return;
+    loop->Pause();
+    menuLoop_ = loop;
 }
 
 std::string MusicPlayer::GetAndroidInternalFilesDir() {
@@ -96,6 +111,7 @@ engine::Routine MusicPlayer::LoadTracks(bool playWhenDone) {
     if (!playWhenDone) co_return;
     source().Play();
     started_ = true;
+    QuietMenuLoop();
 }
 
 int MusicPlayer::TrackCount() const {
@@ -109,6 +125,7 @@ void MusicPlayer::PlayTrack(int index) {
     s.Stop();
     s.clip = audioClip[static_cast<size_t>(index)];
     s.Play();
+    QuietMenuLoop();
 }
 
 void MusicPlayer::NextMusic() {
@@ -131,6 +148,7 @@ void MusicPlayer::Play() {
     engine::AudioSource& s = source();
     if (s.isPaused()) {
         s.UnPause();
+        QuietMenuLoop();
         return;
     }
     if (s.isPlaying()) return;

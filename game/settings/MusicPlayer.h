@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/reflect/Reflect.h"
 
@@ -18,7 +19,8 @@ namespace game {
 /// frame, in name order, a file that is no MP3 stream skipped with a log line) and plays them on
 /// one audio source with next, previous, pause, play and volume controls bound in the scene.
 /// With State on it moves on to the next track by itself, checking every 3 s, once the player has
-/// started the music and unless it is paused.
+/// started the music and unless it is paused. Once the player has chosen a track, it plays instead
+/// of the loader's menu music loop, which is paused until this player goes (leaving the garage).
 class MusicPlayer : public engine::Component {
     VORNIK_COMPONENT(MusicPlayer)
 public:
@@ -44,6 +46,8 @@ public:
     /// Finds the folder, sets the volume from "MusicVol", loads the tracks (clip 0 is put on the
     /// source without playing), then checks every 3 s whether to move on.
     void Start() override;
+    /// Gives the menu music loop back.
+    void OnDisable() override;
 
     /// The next track, wrapping from the last loaded one to the first; nothing without tracks.
     void NextMusic();
@@ -72,9 +76,11 @@ private:
     int TrackCount() const;
     void PlayTrack(int index);
     engine::AudioSource& source();
+    void QuietMenuLoop();
 
     engine::RoutineHandle load_;
-    bool started_ = false;  // a track was played since the player started
+    bool started_ = false;                       // a track was played since the player started
+    engine::Ref<engine::AudioSource> menuLoop_;  // the loader's music, while this player holds it paused
 };
 
 }  // namespace game

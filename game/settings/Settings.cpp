@@ -9,6 +9,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Need.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Screen.h"
@@ -124,7 +125,7 @@ void Settings::Reflect(engine::TypeBuilder<Settings>& t) {
                   AllSounds, ControllerPanel, Gyro, Buttons, Streeing, Hands, Auto, GearHands, GearAuto, Drag,
                   Normal, Sensor, DamageSystemPanel, OnDamage, OffDamage, LowPower, MediumPower, HighPower,
                   LowProxy, MediumProxy, HighProxy, LowInterplate, MediumInterplate, HightInterplate,
-                  AboutPanel, VersionCode, GarageSun);
+                  AboutPanel, VersionCode, GarageSun, GyroUnavailable);
     t.Op("ChangeResolotion", &Settings::ChangeResolotion);
     t.Op("ChangeScreenReso", &Settings::ChangeScreenReso);
     t.Op("ChangeCameraFar", &Settings::ChangeCameraFar);
@@ -193,6 +194,12 @@ void Settings::Start() {
     tab = "Graphic";
     engine().Guarded(this, "TabChange", [&] { TabChange(); });
     AddHandlers();
+}
+
+void Settings::Update() {
+    const bool tilt = engine::Input::Of(engine()).accelerometerSupported;
+    if (Gyro) Gyro->interactable = tilt;
+    if (GyroUnavailable && GyroUnavailable->activeSelf() == tilt) GyroUnavailable->SetActive(!tilt);
 }
 
 void Settings::AddHandlers() {

@@ -85,6 +85,8 @@ public:
     engine::Button* Drag = nullptr;
     engine::Button* Normal = nullptr;
     engine::Slider* Sensor = nullptr;
+    /// Says that tilt steering is not available on this device (shown while no motion sensor is there).
+    engine::GameObject* GyroUnavailable = nullptr;
 
     engine::GameObject* DamageSystemPanel = nullptr;
     engine::Button* OnDamage = nullptr;
@@ -112,6 +114,8 @@ public:
     /// Finds the loader, refreshes every group (applying the stored settings), shows the version,
     /// opens the graphics tab and adds the handlers of the tab and option buttons.
     void Start() override;
+    /// Tilt steering can be chosen only while a motion sensor is there (a gamepad can come and go).
+    void Update() override;
 
     // Group refreshes: read the key, colour the group's buttons, apply where this screen reads it.
     void ChangeResolotion();  // "Graphic": the engine's quality level

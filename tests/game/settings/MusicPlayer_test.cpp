@@ -120,6 +120,32 @@ TEST(MusicPlayer, PausesAndResumes) {
     EXPECT_EQ(w.source->playCount, plays);  // already playing: nothing
 }
 
+// The player's own tracks play instead of the loader's menu loop once chosen, until the player goes.
+TEST(MusicPlayer, AChosenTrackPlaysInsteadOfTheMenuLoop) {
+    PlayerWorld w;
+    w.AddTrack("a.mp3");
+    engine::GameObject* loaderObject = w.engine.CreateGameObject("LoadingScript");
+    auto* menuLoop = loaderObject->AddComponent<engine::AudioSource>();
+    menuLoop->clip = engine::AudioClip("gen:menu-loop");
+    menuLoop->loop = true;
+    auto* loader = loaderObject->AddComponent<game::LoadingScript>();
+    loader->Audio = menuLoop;
+    loader->SetEnabled(false);
+    menuLoop->Play();
+    w.Make();
+    w.Load();
+    EXPECT_TRUE(menuLoop->isPlaying()) << "not chosen yet";
+    w.player->Play();
+    EXPECT_TRUE(w.source->isPlaying());
+    EXPECT_EQ(w.source->clip.name, (w.music.path() / "a.mp3").string());
+    EXPECT_FALSE(menuLoop->isPlaying());
+    w.player->Stop();
+    EXPECT_FALSE(menuLoop->isPlaying()) << "paused by the player: quiet";
+    w.engine.Destroy(w.player->gameObject());
+    w.Frames(1);
+    EXPECT_TRUE(menuLoop->isPlaying()) << "the garage left: the loop is back";
+}
+
 TEST(MusicPlayer, VolumeComesFromMusicVolAndTheSlider) {
     PlayerWorld w;
     w.data().SetFloat("MusicVol", 0.6f);

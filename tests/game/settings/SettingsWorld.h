@@ -15,6 +15,7 @@
 #include "content/settings/SettingsScreen.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Canvas.h"
 #include "game/boot/BuildSettings.h"
@@ -93,6 +94,7 @@ struct World : testsupport::HeadlessWorld {
 struct ScreenWorld : World {
     /// Builds the scene; the screen starts at the next Frames().
     void Open() {
+        engine::Input::Of(engine).accelerometerSupported = motionSensor;
         if (auto set = buildSettings.Set("music_dir", music.path().string()); !set)
             throw std::invalid_argument(set.error());
         engine.sceneManager().Register("SettingsFixture", [this](engine::Scene& scene) {
@@ -121,6 +123,8 @@ struct ScreenWorld : World {
     }
 
     TempFolder music;  // an empty music folder of its own
+    /// Whether the device has a motion sensor for tilt steering (a phone has).
+    bool motionSensor = true;
     content::SettingsScreen screen;
     game::LoadingScript* loader = nullptr;
     engine::GameObject* sun = nullptr;
