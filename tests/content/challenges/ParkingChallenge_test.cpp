@@ -185,6 +185,25 @@ TEST(ParkingChallenge, TheThirdTouchLosesAndTheSameObstacleCountsOnce) {
     EXPECT_EQ(run.data().GetInt(StoreKeys::CurrentParkLevel), 0);
 }
 
+// The cones are drawn merged and the barriers striped, but each is still its own box that counts once.
+TEST(ParkingChallenge, ConesAndBarriersCountAsTouches) {
+    const int index = 21;  // a forward level with a slalom and a barrier
+    const content::ParkingLevel level = content::ParkingLevels()[index];
+    const content::ParkingObstacle *cone = nullptr, *barrier = nullptr;
+    for (const content::ParkingObstacle& o : level.obstacles) {
+        if (o.kind == content::ParkingObstacle::Cone && !cone) cone = &o;
+        if (o.kind == content::ParkingObstacle::Barrier) barrier = &o;
+    }
+    ASSERT_TRUE(cone && barrier);
+    ParkingRun run(index);
+    run.Run("frames 2");
+    ASSERT_NE(run.car(), nullptr);
+    run.DriveInto(*cone);
+    EXPECT_EQ(run.Ask("text ParkingCanvas/ParkHud/AccsidentTXT"), "2") << "the cone";
+    run.DriveInto(*barrier);
+    EXPECT_EQ(run.Ask("text ParkingCanvas/ParkHud/AccsidentTXT"), "1") << "the barrier";
+}
+
 TEST(ParkingChallenge, TheHelpBoxStaysAwayOnceAcknowledged) {
     std::unique_ptr<engine::PlayerPrefs> store = engine::PlayerPrefs::OpenInMemory();
     engine::PlayerPrefs* shared = store.get();
