@@ -81,8 +81,8 @@ void Bays(GameObject& root, DressingMesh& paint, DressingMesh& dark, DressingMes
     row({58.0f, 0.0f, -40.0f}, {0.0f, 0.0f, 2.8f}, {5.5f, 0.0f, 0.0f}, 30, 90.0f);
 }
 
-// Lamp posts round the course area: a pole and an arm drawn merged, each head its own lamp; the four
-// at the corners carry real lights, the rest only glow.
+// Lamp posts round the course area: a pole and an arm drawn merged, each head its own lamp reaching
+// well into the course area (the renderer keeps the nearest few lights, so the far side costs nothing).
 void LampPosts(GameObject& root, NightLamps& night, DressingMesh& steel) {
     const glm::vec3 posts[] = {{-52.0f, 0.0f, -52.0f}, {52.0f, 0.0f, -52.0f},  {-52.0f, 0.0f, 56.0f},
                                {52.0f, 0.0f, 56.0f},   {-20.0f, 0.0f, -52.0f}, {20.0f, 0.0f, -52.0f},
@@ -102,9 +102,8 @@ void LampPosts(GameObject& root, NightLamps& night, DressingMesh& steel) {
         auto* light = head->AddComponent<engine::Light>();
         light->type = engine::LightType::Point;
         light->color = kLamp;
-        const bool real = n < 4;
-        light->range = real ? 26.0f : 0.6f;
-        light->intensity = real ? 1.3f : 1.0f;
+        light->range = 34.0f;
+        light->intensity = 1.3f;
         light->SetEnabled(false);
         night.Lamps.push_back(light);
         ++n;

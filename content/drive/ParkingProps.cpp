@@ -7,11 +7,11 @@ namespace content {
 DressingMesh ParkingProps::CarBody() {
     DressingMesh mesh;
     // Lower body with a sloping bonnet and boot, and the roof over the glazing.
-    mesh.Hexa({glm::vec3(-0.95f, 0.28f, -2.2f), glm::vec3(0.95f, 0.28f, -2.2f),
+    mesh.Hexa({glm::vec3(-0.95f, 0.28f, -2.15f), glm::vec3(0.95f, 0.28f, -2.15f),
                glm::vec3(-0.93f, 0.86f, -2.05f), glm::vec3(0.93f, 0.86f, -2.05f),
-               glm::vec3(-0.95f, 0.28f, 2.2f), glm::vec3(0.95f, 0.28f, 2.2f), glm::vec3(-0.93f, 0.8f, 2.0f),
+               glm::vec3(-0.95f, 0.28f, 2.15f), glm::vec3(0.95f, 0.28f, 2.15f), glm::vec3(-0.93f, 0.8f, 2.0f),
                glm::vec3(0.93f, 0.8f, 2.0f)});
-    mesh.Box({0.0f, 1.37f, -0.35f}, {1.5f, 0.07f, 1.35f});
+    mesh.Box({0.0f, 1.36f, -0.35f}, {1.5f, 0.07f, 1.35f});
     return mesh;
 }
 
@@ -22,14 +22,15 @@ DressingMesh ParkingProps::CarDark() {
                glm::vec3(-0.9f, 0.86f, 1.0f), glm::vec3(0.9f, 0.86f, 1.0f), glm::vec3(-0.74f, 1.34f, 0.32f),
                glm::vec3(0.74f, 1.34f, 0.32f)});
     for (float z : {-1.35f, 1.35f})
-        for (float x : {-0.84f, 0.84f}) mesh.Box({x, 0.32f, z}, {0.26f, 0.64f, 0.64f});
-    for (float z : {-2.22f, 2.22f}) mesh.Box({0.0f, 0.42f, z}, {1.86f, 0.2f, 0.1f});
+        for (float x : {-0.83f, 0.83f}) mesh.Box({x, 0.32f, z}, {0.24f, 0.64f, 0.64f});
+    // The bumpers are the ends of the car: as long as the box a touch is counted on.
+    for (float z : {-2.16f, 2.16f}) mesh.Box({0.0f, 0.42f, z}, {1.86f, 0.2f, 0.08f});
     return mesh;
 }
 
 DressingMesh ParkingProps::Cone() {
     DressingMesh mesh;
-    mesh.Box({0.0f, 0.025f, 0.0f}, {0.42f, 0.05f, 0.42f});
+    mesh.Box({0.0f, 0.025f, 0.0f}, {0.4f, 0.05f, 0.4f});
     mesh.Tube({0.0f, 0.05f, 0.0f}, {0.0f, 0.7f, 0.0f}, 0.17f, 0.03f, 10);
     return mesh;
 }
@@ -44,9 +45,11 @@ DressingMesh ParkingProps::Stripes(glm::vec3 size, float pitch) {
     DressingMesh mesh;
     const bool alongX = size.x >= size.z;
     const float length = alongX ? size.x : size.z, depth = (alongX ? size.z : size.x) + 0.02f;
+    // An odd pattern centred on the length, so both ends show the same margin of the base colour.
     const int bands = static_cast<int>(length / (2.0f * pitch));
+    const float first = -pitch * static_cast<float>(bands - 1);
     for (int k = 0; k < bands; ++k) {
-        const float at = -length * 0.5f + pitch * (2.0f * static_cast<float>(k) + 1.0f);
+        const float at = first + 2.0f * pitch * static_cast<float>(k);
         const glm::vec3 centre = alongX ? glm::vec3(at, 0.0f, 0.0f) : glm::vec3(0.0f, 0.0f, at);
         mesh.Box(centre,
                  alongX ? glm::vec3(pitch, size.y * 0.9f, depth) : glm::vec3(depth, size.y * 0.9f, pitch));

@@ -14,7 +14,7 @@ struct ParkingProps {
     /// A traffic cone 0.7 m high on its square foot, and its white reflective band.
     static DressingMesh Cone();
     static DressingMesh ConeBand();
-    /// Bands `pitch` wide every other `pitch` across a barrier or wall of `size` centred on the origin,
+    /// Bands `pitch` wide every other `pitch`, centred along a barrier or wall of `size` on the origin,
     /// standing a little proud of its long faces.
     static DressingMesh Stripes(glm::vec3 size, float pitch);
     /// The arrow over the target bay, pointing down, 1.6 m long.
