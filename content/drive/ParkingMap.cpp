@@ -203,16 +203,16 @@ engine::Slider* ProgressBar(GameObject& parent) {
 }
 
 void BuildScreens(GameObject& canvas, game::ParkManager& manager) {
-    // Left to right: the clock, the level, the touches left; below the driving bar's buttons and clear
-    // of the buttons down the right side.
-    GameObject* top = Panel(canvas, "ParkHud", kTop, {0.0f, -84.0f}, {700.0f, 56.0f}, kBar);
-    Label(*top, "TimeLabel", kTime, {0.0f, 0.5f}, {20.0f, 0.0f}, {90.0f, 50.0f}, 24);
-    manager.TimerTXT = Label(*top, "TimerTXT", "00:00", {0.0f, 0.5f}, {110.0f, 0.0f}, {120.0f, 50.0f}, 32);
-    Label(*top, "TouchLabel", kTouches, {1.0f, 0.5f}, {-20.0f, 0.0f}, {110.0f, 50.0f}, 24);
+    // Left to right: the clock, the level, the touches left; below the driving bar's buttons, narrow
+    // enough to stay between the minimap and the buttons down the right side on a 4:3 screen.
+    GameObject* top = Panel(canvas, "ParkHud", kTop, {0.0f, -84.0f}, {560.0f, 56.0f}, kBar);
+    Label(*top, "TimeLabel", kTime, {0.0f, 0.5f}, {10.0f, 0.0f}, {70.0f, 50.0f}, 24);
+    manager.TimerTXT = Label(*top, "TimerTXT", "00:00", {0.0f, 0.5f}, {80.0f, 0.0f}, {100.0f, 50.0f}, 32);
+    Label(*top, "TouchLabel", kTouches, {1.0f, 0.5f}, {-10.0f, 0.0f}, {90.0f, 50.0f}, 24);
     manager.AccsidentTXT =
-        Label(*top, "AccsidentTXT", "3", {1.0f, 0.5f}, {-140.0f, 0.0f}, {50.0f, 50.0f}, 32);
+        Label(*top, "AccsidentTXT", "3", {1.0f, 0.5f}, {-100.0f, 0.0f}, {50.0f, 50.0f}, 32);
     engine::Text* caption =
-        Label(*top, "CurrentLevelAsPassed", "", kCentre, {0.0f, 0.0f}, {240.0f, 50.0f}, 24);
+        Label(*top, "CurrentLevelAsPassed", "", kCentre, {0.0f, 0.0f}, {220.0f, 50.0f}, 24);
     caption->gameObject()->AddComponent<game::CurrentLevelAsPassed>();
 
     manager.LoadingPark = Panel(canvas, "LoadingPark", kTop, {0.0f, -150.0f}, {420.0f, 60.0f}, kBar, false);
