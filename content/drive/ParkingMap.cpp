@@ -6,7 +6,9 @@
 #include "content/Widgets.h"
 #include "content/drive/CheatCodePanel.h"
 #include "content/drive/MapKit.h"
+#include "content/drive/ParkingDressing.h"
 #include "content/drive/ParkingLevels.h"
+#include "content/drive/ParkingProps.h"
 #include "content/drive/jobs/CityJobs.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -67,24 +69,87 @@ Color ObstacleColour(ParkingObstacle::Kind kind) {
     return Color::White();
 }
 
-// One course: its start marker, the bay (lines, trigger, arrow) and its obstacles; inactive.
+// The shared shapes the courses draw their parked cars, cones and bay arrow with.
+struct CourseShapes {
+    DressingMesh cone = ParkingProps::Cone(), coneBand = ParkingProps::ConeBand();
+    // The car's shapes about the obstacle box's centre (0.7 m up).
+    engine::TriangleMeshPtr car = ParkingProps::CarBody().Build({0.0f, 0.7f, 0.0f});
+    engine::TriangleMeshPtr carDark = ParkingProps::CarDark().Build({0.0f, 0.7f, 0.0f});
+    engine::TriangleMeshPtr arrow = ParkingProps::Arrow().Build();
+};
+
+const Color kConeBand(0.95f, 0.95f, 0.95f, 1.0f);
+const Color kBayFrame(1.0f, 0.82f, 0.1f, 1.0f);
+const Color kBayPaint(0.93f, 0.93f, 0.9f, 1.0f);
+
+// A drawn-only child of an obstacle in another paint (a car's glazing, stripes).
+void AddPaint(GameObject& parent, const char* name, glm::vec3 at, const engine::TriangleMeshPtr& mesh,
+              Color color) {
+    GameObject* child = parent.CreateChild(name);
+    child->transform()->SetPosition(at);
+    auto* renderer = child->AddComponent<engine::MeshRenderer>();
+    renderer->shape.kind = engine::MeshShape::Kind::Mesh;
+    renderer->shape.mesh = mesh;
+    renderer->material()->SetColor(color);
+}
+
+// How a parked car, a barrier or the bay's back wall looks; the collider stays the obstacle's box.
+void Dress(GameObject& block, const ParkingObstacle& o, int n, const CourseShapes& shapes) {
+    auto* renderer = block.GetComponent<engine::MeshRenderer>();
+    if (o.kind == ParkingObstacle::ParkedCar) {
+        static const Color kColours[] = {{0.65f, 0.1f, 0.12f, 1.0f},
+                                         {0.2f, 0.32f, 0.6f, 1.0f},
+                                         {0.8f, 0.8f, 0.78f, 1.0f},
+                                         {0.25f, 0.27f, 0.3f, 1.0f}};
+        renderer->shape.kind = engine::MeshShape::Kind::Mesh;
+        renderer->shape.mesh = shapes.car;
+        renderer->shape.size = glm::vec3(1.0f);
+        renderer->material()->SetColor(kColours[n % 4]);
+        AddPaint(block, "Glazing", o.centre, shapes.carDark, Color(0.08f, 0.09f, 0.1f, 1.0f));
+        return;
+    }
+    // Barriers red on white, the back wall black on yellow, striped along their length.
+    const bool barrier = o.kind == ParkingObstacle::Barrier;
+    renderer->material()->SetColor(barrier ? Color(0.93f, 0.93f, 0.9f, 1.0f)
+                                           : Color(0.95f, 0.75f, 0.1f, 1.0f));
+    AddPaint(block, "Stripes", o.centre, ParkingProps::Stripes(o.size, barrier ? 0.5f : 0.35f).Build(),
+             barrier ? Color(0.85f, 0.12f, 0.1f, 1.0f) : Color(0.1f, 0.1f, 0.1f, 1.0f));
+}
+
+// The bay's paint: a green fill framed in yellow with a white bar across its mouth, and the white
+// lines of the two bays beside it where the parked cars stand, so the target reads as one of a row.
+void PaintBay(GameObject& bay, const ParkingLevel& level) {
+    const float w = level.bayWidth, l = level.bayLength;
+    const glm::vec3 c = level.bay;
+    kit::AddStrip(bay, "Fill", c + glm::vec3(0.0f, 0.022f, 0.0f), {w, 0.01f, l},
+                  Color(0.2f, 0.55f, 0.3f, 1.0f));
+    DressingMesh frame, lines;
+    const float y = 0.035f, line = 0.25f;
+    for (float s : {-1.0f, 1.0f}) frame.Mark({c.x + s * w * 0.5f, y, c.z}, line, l);
+    frame.Mark({c.x, y, c.z + l * 0.5f}, w + line, line, 90.0f);
+    lines.Mark({c.x, y, c.z - l * 0.5f}, 0.12f, w + line, 90.0f);
+    // The neighbours are as deep as the bay and wide enough for the parked car in them.
+    const float outer = w * 0.5f + 2.4f;
+    for (float s : {-1.0f, 1.0f}) {
+        lines.Mark({c.x + s * outer, y, c.z}, 0.12f, l);
+        lines.Mark({c.x + s * (w * 0.5f + outer) * 0.5f, y, c.z + l * 0.5f}, 0.12f, outer - w * 0.5f, 90.0f);
+    }
+    AddDressing(bay, "Frame", frame, kBayFrame);
+    AddDressing(bay, "Lines", lines, kBayPaint);
+}
+
+// One course: its start marker, the bay (paint, trigger, arrow) and its obstacles; inactive.
 GameObject* BuildCourse(engine::Scene& scene, GameObject& root, int index, const ParkingLevel& level,
-                        game::ParkManager& manager) {
+                        game::ParkManager& manager, const CourseShapes& shapes) {
     GameObject* course = root.CreateChild("Level" + std::to_string(index));
     GameObject* start = course->CreateChild("SpawnChild");
     start->transform()->SetPosition(level.start);
     start->transform()->SetEulerAngles({0.0f, level.startYaw, 0.0f});
     start->AddComponent<game::SpawnChild>();
 
+    // The bay stands at the origin: its paint is merged in world space.
     GameObject* bay = course->CreateChild("Bay");
-    bay->transform()->SetPosition(level.bay);
-    const Color paint(0.95f, 0.95f, 0.9f, 1.0f);
-    const float w = level.bayWidth, l = level.bayLength;
-    kit::AddStrip(*bay, "Fill", level.bay + glm::vec3(0.0f, 0.012f, 0.0f), {w, 0.01f, l},
-                  Color(0.2f, 0.55f, 0.3f, 1.0f));
-    kit::AddStrip(*bay, "LineLeft", level.bay + glm::vec3(-w * 0.5f, 0.02f, 0.0f), {0.12f, 0.01f, l}, paint);
-    kit::AddStrip(*bay, "LineRight", level.bay + glm::vec3(w * 0.5f, 0.02f, 0.0f), {0.12f, 0.01f, l}, paint);
-    kit::AddStrip(*bay, "LineBack", level.bay + glm::vec3(0.0f, 0.02f, l * 0.5f), {w, 0.01f, 0.12f}, paint);
+    PaintBay(*bay, level);
     // The trigger is the bay's middle: the car's body over it means the car stands in the bay.
     GameObject* middle = bay->CreateChild("ParkCollider");
     middle->transform()->SetPosition(level.bay + glm::vec3(0.0f, 0.8f, 0.0f));
@@ -95,16 +160,34 @@ GameObject* BuildCourse(engine::Scene& scene, GameObject& root, int index, const
     GameObject* arrow = bay->CreateChild("ArrowPark");
     arrow->transform()->SetPosition(level.bay + glm::vec3(0.0f, 3.5f, 0.0f));
     auto* mesh = arrow->AddComponent<engine::MeshRenderer>();
-    mesh->shape.kind = engine::MeshShape::Kind::Cube;
-    mesh->shape.size = {0.6f, 1.2f, 0.6f};
+    mesh->shape.kind = engine::MeshShape::Kind::Mesh;
+    mesh->shape.mesh = shapes.arrow;
     mesh->material()->SetColor(Color(0.2f, 0.9f, 0.3f, 1.0f));
     arrow->AddComponent<game::ArrowPark>();
 
+    // Cones are boxes to touch; they are drawn all at once, bodies and bands in two merged meshes.
+    DressingMesh cones, bands;
     int n = 0;
     for (const ParkingObstacle& o : level.obstacles) {
-        GameObject* block = kit::AddBlock(scene, course, "Obstacle" + std::to_string(n++), o.centre, o.size,
-                                          ObstacleColour(o.kind));
+        const std::string name = "Obstacle" + std::to_string(n);
+        GameObject* block = nullptr;
+        if (o.kind == ParkingObstacle::Cone) {
+            block = course->CreateChild(name);
+            block->transform()->SetPosition(o.centre);
+            block->AddComponent<engine::BoxCollider>()->size = o.size;
+            const glm::vec3 foot(o.centre.x, o.centre.y - o.size.y * 0.5f, o.centre.z);
+            cones.Append(shapes.cone, foot);
+            bands.Append(shapes.coneBand, foot);
+        } else {
+            block = kit::AddBlock(scene, course, name, o.centre, o.size, ObstacleColour(o.kind));
+            Dress(*block, o, n, shapes);
+        }
         block->AddComponent<game::IntersectObj>()->ParkMng = &manager;
+        ++n;
+    }
+    if (!cones.empty()) {
+        AddDressing(*course, "Cones", cones, ObstacleColour(ParkingObstacle::Cone), true);
+        AddDressing(*course, "ConeBands", bands, kConeBand);
     }
     course->SetActive(false);
     return course;
@@ -120,18 +203,19 @@ engine::Slider* ProgressBar(GameObject& parent) {
 }
 
 void BuildScreens(GameObject& canvas, game::ParkManager& manager) {
-    // Left to right: the clock, the level, the touches left.
-    GameObject* top = Panel(canvas, "ParkHud", kTop, {0.0f, -20.0f}, {760.0f, 70.0f}, kBar);
-    Label(*top, "TimeLabel", kTime, {0.0f, 0.5f}, {20.0f, 0.0f}, {90.0f, 50.0f}, 24);
-    manager.TimerTXT = Label(*top, "TimerTXT", "00:00", {0.0f, 0.5f}, {110.0f, 0.0f}, {120.0f, 50.0f}, 32);
-    Label(*top, "TouchLabel", kTouches, {1.0f, 0.5f}, {-20.0f, 0.0f}, {110.0f, 50.0f}, 24);
+    // Left to right: the clock, the level, the touches left; below the driving bar's buttons, narrow
+    // enough to stay between the minimap and the buttons down the right side on a 4:3 screen.
+    GameObject* top = Panel(canvas, "ParkHud", kTop, {0.0f, -84.0f}, {560.0f, 56.0f}, kBar);
+    Label(*top, "TimeLabel", kTime, {0.0f, 0.5f}, {10.0f, 0.0f}, {70.0f, 50.0f}, 24);
+    manager.TimerTXT = Label(*top, "TimerTXT", "00:00", {0.0f, 0.5f}, {80.0f, 0.0f}, {100.0f, 50.0f}, 32);
+    Label(*top, "TouchLabel", kTouches, {1.0f, 0.5f}, {-10.0f, 0.0f}, {90.0f, 50.0f}, 24);
     manager.AccsidentTXT =
-        Label(*top, "AccsidentTXT", "3", {1.0f, 0.5f}, {-140.0f, 0.0f}, {50.0f, 50.0f}, 32);
+        Label(*top, "AccsidentTXT", "3", {1.0f, 0.5f}, {-100.0f, 0.0f}, {50.0f, 50.0f}, 32);
     engine::Text* caption =
-        Label(*top, "CurrentLevelAsPassed", "", kCentre, {0.0f, 0.0f}, {240.0f, 50.0f}, 24);
+        Label(*top, "CurrentLevelAsPassed", "", kCentre, {0.0f, 0.0f}, {220.0f, 50.0f}, 24);
     caption->gameObject()->AddComponent<game::CurrentLevelAsPassed>();
 
-    manager.LoadingPark = Panel(canvas, "LoadingPark", kTop, {0.0f, -110.0f}, {420.0f, 60.0f}, kBar, false);
+    manager.LoadingPark = Panel(canvas, "LoadingPark", kTop, {0.0f, -150.0f}, {420.0f, 60.0f}, kBar, false);
     manager.SliderPark = ProgressBar(*manager.LoadingPark);
 
     manager.PrizePark = Panel(canvas, "PrizePark", kCentre, {}, {560.0f, 320.0f}, kPanel, false);
@@ -179,6 +263,7 @@ void ParkingMap::Build(engine::Scene& scene) {
     kit::AddBlock(scene, yard, "WallSouth", {0.0f, 1.0f, -150.0f}, {300.0f, 2.0f, 1.0f}, wall);
     kit::AddBlock(scene, yard, "WallEast", {150.0f, 1.0f, 0.0f}, {1.0f, 2.0f, 300.0f}, wall);
     kit::AddBlock(scene, yard, "WallWest", {-150.0f, 1.0f, 0.0f}, {1.0f, 2.0f, 300.0f}, wall);
+    AddParkingDressing(scene);
 
     GameObject* managerObject = scene.CreateGameObject("ParkManager");
     auto* manager = managerObject->AddComponent<game::ParkManager>();
@@ -199,8 +284,9 @@ void ParkingMap::Build(engine::Scene& scene) {
 
     GameObject* levels = scene.CreateGameObject("Levels");
     const std::vector<ParkingLevel> plan = ParkingLevels();
+    const CourseShapes shapes;
     for (int i = 0; i < static_cast<int>(plan.size()); ++i) {
-        manager->Levels.push_back(BuildCourse(scene, *levels, i, plan[i], *manager));
+        manager->Levels.push_back(BuildCourse(scene, *levels, i, plan[i], *manager, shapes));
         manager->LevelsRemain.push_back(plan[i].timeLimit);
         manager->LevelsPrize.push_back(plan[i].prize);
     }

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 
+#include "content/drive/ParkingDressing.h"
 #include "content/drive/ParkingLevels.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/boot/StoreKeys.h"
 #include "game/challenges/CurrentLevelAsPassed.h"
@@ -34,6 +38,33 @@ struct ParkingRun : ChallengeGame {
         Run("drive brake 1");
         for (int i = 0; i < 600 && car()->speed > 2.0f; ++i) Run("frames 1");
         Run("drive brake 0\ndrive handbrake 1\nwait 1");
+    }
+    // Puts the car a few metres short of `o`, facing it, and drives into it until the accident sound.
+    void DriveInto(const content::ParkingObstacle& o) {
+        engine::AudioSource* source = manager()->Effects;
+        Run("drive gas 0\ndrive handbrake 0");
+        source->Stop();
+        car()->rigid()->SetVelocity({});
+        car()->rigid()->MovePosition(o.centre + glm::vec3(0.0f, 0.0f, -(o.size.z * 0.5f + 4.0f)));
+        car()->rigid()->MoveRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        Run("frames 2\ndrive gas 1");
+        for (int i = 0; i < 120 && !source->isPlaying(); ++i) Run("frames 1");
+        Run("drive gas 0\ndrive brake 0\nwait 0.5");
+    }
+};
+
+// A box on the ground seen from above: x and z ranges.
+struct Footprint {
+    glm::vec2 min, max;
+    static Footprint Of(glm::vec3 centre, glm::vec3 size) {
+        return {{centre.x - size.x * 0.5f, centre.z - size.z * 0.5f},
+                {centre.x + size.x * 0.5f, centre.z + size.z * 0.5f}};
+    }
+    bool Overlaps(const Footprint& o) const {
+        return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+    }
+    bool Inside(const Footprint& o) const {
+        return min.x >= o.min.x && max.x <= o.max.x && min.y >= o.min.y && max.y <= o.max.y;
     }
 };
 
@@ -138,16 +169,7 @@ TEST(ParkingChallenge, TheThirdTouchLosesAndTheSameObstacleCountsOnce) {
     const std::vector<content::ParkingLevel> levels = content::ParkingLevels();
     const auto& obstacles = levels[0].obstacles;
     ASSERT_GE(obstacles.size(), 3u);
-    auto hit = [&](const content::ParkingObstacle& o) {
-        run.Run("drive gas 0\ndrive handbrake 0");
-        source->Stop();
-        run.car()->rigid()->SetVelocity({});
-        run.car()->rigid()->MovePosition(o.centre + glm::vec3(0.0f, 0.0f, -(o.size.z * 0.5f + 4.0f)));
-        run.car()->rigid()->MoveRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-        run.Run("frames 2\ndrive gas 1");
-        for (int i = 0; i < 120 && !source->isPlaying(); ++i) run.Run("frames 1");
-        run.Run("drive gas 0\ndrive brake 0\nwait 0.5");
-    };
+    auto hit = [&](const content::ParkingObstacle& o) { run.DriveInto(o); };
     hit(obstacles[0]);
     EXPECT_EQ(run.Ask("text ParkingCanvas/ParkHud/AccsidentTXT"), "2");
     EXPECT_EQ(source->clip.name, "gen:crash") << "the accident sound";
@@ -161,6 +183,25 @@ TEST(ParkingChallenge, TheThirdTouchLosesAndTheSameObstacleCountsOnce) {
     EXPECT_EQ(run.Ask("active ParkingCanvas/FaildPark"), "1");
     EXPECT_TRUE(park->faild);
     EXPECT_EQ(run.data().GetInt(StoreKeys::CurrentParkLevel), 0);
+}
+
+// The cones are drawn merged and the barriers striped, but each is still its own box that counts once.
+TEST(ParkingChallenge, ConesAndBarriersCountAsTouches) {
+    const int index = 21;  // a forward level with a slalom and a barrier
+    const content::ParkingLevel level = content::ParkingLevels()[index];
+    const content::ParkingObstacle *cone = nullptr, *barrier = nullptr;
+    for (const content::ParkingObstacle& o : level.obstacles) {
+        if (o.kind == content::ParkingObstacle::Cone && !cone) cone = &o;
+        if (o.kind == content::ParkingObstacle::Barrier) barrier = &o;
+    }
+    ASSERT_TRUE(cone && barrier);
+    ParkingRun run(index);
+    run.Run("frames 2");
+    ASSERT_NE(run.car(), nullptr);
+    run.DriveInto(*cone);
+    EXPECT_EQ(run.Ask("text ParkingCanvas/ParkHud/AccsidentTXT"), "2") << "the cone";
+    run.DriveInto(*barrier);
+    EXPECT_EQ(run.Ask("text ParkingCanvas/ParkHud/AccsidentTXT"), "1") << "the barrier";
 }
 
 TEST(ParkingChallenge, TheHelpBoxStaysAwayOnceAcknowledged) {
@@ -180,6 +221,44 @@ TEST(ParkingChallenge, TheHelpBoxStaysAwayOnceAcknowledged) {
     again.Boot();
     again.Run("call GoToCity.LoadParking\nwaitscene Parking 10\nframes 3");
     EXPECT_EQ(again.Ask("active ParkingCanvas/ParkingHelpBox"), "0");
+}
+
+// The yard's dressing round the courses: every level's start, bay and obstacles lie inside the kerbs,
+// and nothing solid of the dressing stands inside the course area, whichever level is shown.
+TEST(ParkingChallenge, TheYardDressingKeepsClearOfEveryCourse) {
+    using content::ParkingLayout;
+    const float kerb = 0.3f;
+    const Footprint area = Footprint::Of((ParkingLayout::CourseMin + ParkingLayout::CourseMax) * 0.5f,
+                                         ParkingLayout::CourseMax - ParkingLayout::CourseMin);
+    const Footprint inner{area.min + glm::vec2(kerb * 0.5f), area.max - glm::vec2(kerb * 0.5f)};
+    const std::vector<content::ParkingLevel> levels = content::ParkingLevels();
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const content::ParkingLevel& level = levels[i];
+        // The car at its start: 2 m wide and 4.6 m long along its heading (0 or 180 degrees).
+        EXPECT_TRUE(Footprint::Of(level.start, {2.0f, 0.0f, 4.6f}).Inside(inner))
+            << "level " << i + 1 << "'s start";
+        EXPECT_TRUE(Footprint::Of(level.bay, {level.bayWidth, 0.0f, level.bayLength}).Inside(inner))
+            << "level " << i + 1 << "'s bay";
+        for (size_t k = 0; k < level.obstacles.size(); ++k)
+            EXPECT_TRUE(Footprint::Of(level.obstacles[k].centre, level.obstacles[k].size).Inside(inner))
+                << "level " << i + 1 << ", obstacle " << k;
+    }
+
+    ParkingRun run(0);
+    engine::GameObject* dressing = run.engine.Find("CourseDressing");
+    ASSERT_NE(dressing, nullptr);
+    int solids = 0;
+    for (const engine::BoxCollider* box : dressing->GetComponentsInChildren<engine::BoxCollider>()) {
+        const engine::Transform* t = box->transform();
+        glm::vec3 size = box->size;
+        if (std::abs(std::abs(t->eulerAngles().y) - 90.0f) < 1.0f) std::swap(size.x, size.z);
+        const Footprint print = Footprint::Of(t->position(), size);
+        const std::string& name = box->gameObject()->name();
+        ++solids;
+        EXPECT_FALSE(box->isTrigger) << name;
+        EXPECT_FALSE(print.Overlaps(inner)) << name << " stands inside the course area";
+    }
+    EXPECT_GT(solids, 0);
 }
 
 }  // namespace
