@@ -14,6 +14,8 @@ namespace engine {
 
 class CarController;
 class TrafficDriver;
+class TrafficLights;
+enum class TrafficSignal;
 
 /// Keeps `numberOfCars` traffic cars (tagged "TrafficCar") driving the lanes around the player's car:
 /// cars farther than `maximumSpawnDistance` are removed and new ones appear on a lane point between
@@ -36,6 +38,9 @@ public:
     std::vector<Template> templates;
     std::vector<GameObject*> lanes;
     std::vector<std::vector<glm::vec3>> lanePoints;
+    /// The traffic lights of the junctions (each stands at its junction's centre); a junction
+    /// without lights is shared by the cars of one direction at a time.
+    std::vector<TrafficLights*> trafficLights;
     /// Centre of the traffic (null: the active player vehicle).
     GameObject* target = nullptr;
     float trafficSpeed = 50.0f;
@@ -72,6 +77,10 @@ public:
     int JunctionAhead(const glm::vec3& position, const glm::vec3& heading, float maxDistance,
                       float& distance) const;
     bool IsInsideJunction(int junction, const glm::vec3& position) const;
+    /// What a car heading `heading` sees at the junction's lights (green where there are none).
+    TrafficSignal SignalAt(int junction, const glm::vec3& heading) const;
+    /// The junction's lights, or null.
+    TrafficLights* LightsAt(int junction) const;
     /// The junction whose area holds `position`, or -1.
     int JunctionAt(const glm::vec3& position) const;
     /// Asks to drive into a junction heading `heading`: granted when nobody holds it or only cars
@@ -89,9 +98,13 @@ public:
 private:
     struct Junction {
         glm::vec3 centre{0.0f};
-        std::vector<std::pair<const TrafficDriver*, glm::vec3>> holders;
-        std::vector<std::pair<const TrafficDriver*, float>> waiting;  // since (game time)
+        // Drivers by Ref: a car destroyed without leaving frees its place.
+        std::vector<std::pair<Ref<const TrafficDriver>, glm::vec3>> holders;
+        std::vector<std::pair<Ref<const TrafficDriver>, float>> waiting;  // since (game time)
+        Ref<TrafficLights> lights;
     };
+    void LinkLights();
+    size_t linkedLights_ = 0;
     std::vector<std::vector<glm::vec3>> Lanes() const;
     void FindJunctions(const std::vector<std::vector<glm::vec3>>& lanes);
     bool InSight(const glm::vec3& point) const;

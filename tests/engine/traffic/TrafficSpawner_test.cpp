@@ -101,12 +101,12 @@ TEST_F(TrafficTest, DisabledSpawnerHasNoTrafficAndASwitchedOffCarIsReplaced) {
     spawner->numberOfCars = 5;
     Run(2.0f);
     ASSERT_EQ(spawner->cars().size(), 5u);
-    GameObject* crashed = spawner->cars().front();
+    // (By Ref: a new car may be built where the old one was.)
+    Ref<GameObject> crashed(spawner->cars().front());
     crashed->SetActive(false);  // what the game does to a traffic car it hit
     Run(1.0f);
-    auto now = spawner->cars();
-    EXPECT_EQ(now.size(), 5u);
-    EXPECT_EQ(std::count(now.begin(), now.end(), crashed), 0);
+    EXPECT_EQ(crashed.get(), nullptr) << "the switched-off car is gone";
+    EXPECT_EQ(spawner->cars().size(), 5u);
     spawner->SetEnabled(false);
     Run(1.0f);
     EXPECT_TRUE(engine.FindGameObjectsWithTag("TrafficCar").empty());

@@ -17,7 +17,9 @@ using drivetest::DriveGame;
 // wheels (an upset one is gone within seconds) and traffic cars crash into each other less than
 // once a minute. (A long test: CTest label "long".)
 TEST(CityTraffic, TenMinutesWith25CarsNoneOnItsSideOrRoofAndHardlyACrash) {
-    DriveGame game(25, 11);
+    // VORNIK_TRAFFIC_SEED plays another run of the same ten minutes.
+    const char* seed = std::getenv("VORNIK_TRAFFIC_SEED");
+    DriveGame game(25, seed && std::atoi(seed) > 0 ? std::atoi(seed) : 11);
     game.data().SetInt("TrafficDis", 200);
     game.Enter();
     game.Run("teleport 200 0.6 -200 0");
