@@ -56,6 +56,7 @@ public:
 
 private:
     void Advance(const glm::vec3& here);
+    glm::vec3 LaneHeading() const;
     glm::vec3 PointAlong(const glm::vec3& here, float metres) const;
     float BendAhead(float metres) const;
     struct Ahead {

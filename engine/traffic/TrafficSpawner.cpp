@@ -14,6 +14,7 @@
 #include "engine/vehicle/AIDriver.h"
 #include "engine/vehicle/CarController.h"
 #include "engine/vehicle/PlayerVehicleManager.h"
+#include "engine/vehicle/WheelCollider.h"
 
 namespace engine {
 
@@ -374,6 +375,19 @@ bool TrafficSpawner::SpawnOne(const glm::vec3& centre, const std::vector<std::ve
             body->centerOfMass.y = std::min(body->centerOfMass.y, centreOfMassHeight);
         controller->antiRollFrontHorizontal = std::max(controller->antiRollFrontHorizontal, antiRoll);
         controller->antiRollRearHorizontal = std::max(controller->antiRollRearHorizontal, antiRoll);
+        // Springs for the car's weight: a heavy van on a light car's springs sits on its bump stops,
+        // dives under braking until its nose scrapes the road, and the scrape slews it across the lane.
+        if (const auto* body = car->GetComponent<Rigidbody>()) {
+            const auto wheels = car->GetComponentsInChildren<WheelCollider>(true);
+            const float corner = body->mass / static_cast<float>(std::max<size_t>(wheels.size(), 1));
+            for (WheelCollider* wheel : wheels) {
+                wheel->suspensionSpring =
+                    std::max(wheel->suspensionSpring, corner * 9.81f / std::max(suspensionSag, 0.01f));
+                // About half the critical damping of that corner.
+                wheel->suspensionDamper =
+                    std::max(wheel->suspensionDamper, std::sqrt(wheel->suspensionSpring * corner));
+            }
+        }
         auto* driver = car->GetComponent<TrafficDriver>();
         if (!driver) driver = car->AddComponent<TrafficDriver>();
         driver->lane = lane;

@@ -22,10 +22,10 @@ enum class TrafficSignal;
 /// `minimumSpawnDistance` and `maximumSpawnDistance`, out of the main camera's sight where possible.
 /// Disabling the spawner removes its cars. A lane is an object whose children are its points in
 /// driving order (or a list of points in `lanePoints`); the cars are CarController templates, driven
-/// by a TrafficDriver the spawner adds, with a low centre of mass and stiff anti-roll bars so that
-/// they do not tip. Where lanes of different directions cross there is a junction: cars along one
-/// direction may be in it together, a crossing car waits. A car that is upset or stuck is replaced
-/// once the camera does not see it.
+/// by a TrafficDriver the spawner adds, with a low centre of mass, stiff anti-roll bars and springs
+/// for their weight so that they neither tip nor slew when they brake. Where lanes of different directions
+/// cross there is a junction: cars along one direction may be in it together, a crossing car waits. A car
+/// that is upset or stuck is replaced once the camera does not see it.
 class TrafficSpawner : public Component {
     VORNIK_COMPONENT(TrafficSpawner)
 public:
@@ -54,6 +54,9 @@ public:
     /// anti-roll stiffness of their front and rear axles, at least.
     float centreOfMassHeight = 0.25f;
     float antiRoll = 20000.0f;
+    /// Metres the traffic cars' springs give under the car's weight, at most (stiffer springs are
+    /// fitted to a car whose own would sag more).
+    float suspensionSag = 0.05f;
 
     /// Crashes between two of the traffic cars since the start (touching at more than 1.5 m/s, once
     /// per pair within 5 s), and cars replaced for being upset
