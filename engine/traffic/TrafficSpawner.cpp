@@ -309,6 +309,29 @@ void TrafficSpawner::Refresh() {
         if (!SpawnOne(centre, lanes)) break;
 }
 
+void TrafficSpawner::FitForTraffic(GameObject& car) const {
+    auto* controller = car.GetComponent<CarController>();
+    auto* body = car.GetComponent<Rigidbody>();
+    // Low and stiff: a traffic car that swerves does not roll over.
+    if (body) body->centerOfMass.y = std::min(body->centerOfMass.y, centreOfMassHeight);
+    if (controller) {
+        controller->antiRollFrontHorizontal = std::max(controller->antiRollFrontHorizontal, antiRoll);
+        controller->antiRollRearHorizontal = std::max(controller->antiRollRearHorizontal, antiRoll);
+    }
+    // Springs for the car's weight: a heavy van on a light car's springs sits on its bump stops,
+    // dives under braking until its nose scrapes the road, and the scrape slews it across the lane.
+    if (!body) return;
+    const auto wheels = car.GetComponentsInChildren<WheelCollider>(true);
+    const float corner = body->mass / static_cast<float>(std::max<size_t>(wheels.size(), 1));
+    for (WheelCollider* wheel : wheels) {
+        wheel->suspensionSpring =
+            std::max(wheel->suspensionSpring, corner * 9.81f / std::max(suspensionSag, 0.01f));
+        // About half the critical damping of that corner.
+        wheel->suspensionDamper =
+            std::max(wheel->suspensionDamper, std::sqrt(wheel->suspensionSpring * corner));
+    }
+}
+
 bool TrafficSpawner::SpawnOne(const glm::vec3& centre, const std::vector<std::vector<glm::vec3>>& lanes) {
     const Template* templ = TemplateAt(nextTemplate_);
     if (!templ) {
@@ -370,24 +393,7 @@ bool TrafficSpawner::SpawnOne(const glm::vec3& centre, const std::vector<std::ve
         }
         // A template's own computer driver gives way to the lane driver.
         if (auto* ai = car->GetComponent<AIDriver>()) ai->SetEnabled(false);
-        // Low and stiff: a traffic car that swerves does not roll over.
-        if (auto* body = car->GetComponent<Rigidbody>())
-            body->centerOfMass.y = std::min(body->centerOfMass.y, centreOfMassHeight);
-        controller->antiRollFrontHorizontal = std::max(controller->antiRollFrontHorizontal, antiRoll);
-        controller->antiRollRearHorizontal = std::max(controller->antiRollRearHorizontal, antiRoll);
-        // Springs for the car's weight: a heavy van on a light car's springs sits on its bump stops,
-        // dives under braking until its nose scrapes the road, and the scrape slews it across the lane.
-        if (const auto* body = car->GetComponent<Rigidbody>()) {
-            const auto wheels = car->GetComponentsInChildren<WheelCollider>(true);
-            const float corner = body->mass / static_cast<float>(std::max<size_t>(wheels.size(), 1));
-            for (WheelCollider* wheel : wheels) {
-                wheel->suspensionSpring =
-                    std::max(wheel->suspensionSpring, corner * 9.81f / std::max(suspensionSag, 0.01f));
-                // About half the critical damping of that corner.
-                wheel->suspensionDamper =
-                    std::max(wheel->suspensionDamper, std::sqrt(wheel->suspensionSpring * corner));
-            }
-        }
+        FitForTraffic(*car);
         auto* driver = car->GetComponent<TrafficDriver>();
         if (!driver) driver = car->AddComponent<TrafficDriver>();
         driver->lane = lane;

@@ -70,6 +70,8 @@ public:
     void DespawnAll();
     /// Runs a check at once.
     void Refresh();
+    /// What every spawned car gets: the centre of mass, anti-roll bars and springs above.
+    void FitForTraffic(GameObject& car) const;
 
     /// Every car near the traffic (traffic, the player, other computer cars), as of the last check.
     const std::vector<Ref<CarController>>& NearbyCars() const { return nearby_; }
