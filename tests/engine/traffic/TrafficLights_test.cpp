@@ -201,5 +201,22 @@ TEST_F(OneJunction, ACarNeverDrivesIntoABlockedJunction) {
     }
 }
 
+TEST_F(OneJunction, ACarLetInOnGreenButHeldUpBeforeTheLineStopsForTheRed) {
+    lights->offset = 0.0f;  // northbound green for 12 s, amber for 3, then red
+    // A northbound car let into the junction while it came on at speed, then held up short of it
+    // by a car that pulls out in front (as the player might); that car goes once the light is red.
+    TrafficDriver* driver = Northbound(110.0f);
+    while (Along(driver) < -45.0f) Run(1.0f / 60.0f);
+    ASSERT_LT(engine.time().time(), 10.0f);
+    GameObject* standing = Car(kCentre + glm::vec3(0.0f, 0.0f, Along(driver) + 30.0f), 0.0f);
+    Run(16.0f - engine.time().time());
+    ASSERT_LT(Along(driver), -20.0f) << "held up behind the car in front";
+    engine.Destroy(standing);
+    float front = -1e9f;
+    Run(6.0f, driver, &front);
+    EXPECT_TRUE(driver->waitingAtJunction);
+    EXPECT_LT(front, -7.0f) << "stopped at the line on red";
+}
+
 }  // namespace
 }  // namespace engine
