@@ -4,6 +4,7 @@
 
 #include "content/cars/CarTemplates.h"
 #include "content/drive/CityChallenges.h"
+#include "content/drive/CityTrafficLights.h"
 #include "content/drive/MapKit.h"
 #include "content/drive/jobs/CityJobs.h"
 #include "engine/core/Engine.h"
@@ -131,6 +132,7 @@ void CityMap::Build(engine::Scene& scene, bool localMulti) {
     for (size_t i = 0; scene.engine().FindTemplate(TrafficCarTemplate(i)); ++i)
         traffic->trafficCarTemplates.push_back(TrafficCarTemplate(i));
     AddRoads(scene, *traffic);
+    AddCityTrafficLights(scene, *traffic);
     AddBuildings(scene);
     kit::AddOutOfMapVolumes(scene, {-HalfSize - 40.0f, 0.0f, -HalfSize - 40.0f},
                             {HalfSize + 40.0f, 0.0f, HalfSize + 40.0f}, start);

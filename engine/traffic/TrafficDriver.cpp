@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Collision.h"
+#include "engine/traffic/TrafficLights.h"
 #include "engine/traffic/TrafficSpawner.h"
 #include "engine/vehicle/CarController.h"
 
@@ -26,6 +27,12 @@ constexpr float kStuckSeconds = 12.0f;
 constexpr float kUpsetSeconds = 1.5f;
 // Relative speed (m/s) from which two cars touching is a crash.
 constexpr float kCrashSpeed = 1.5f;
+// How far ahead (m, to its centre) a junction is seen, a driver's reaction (s) and the braking
+// (m/s²) that amber may ask for.
+constexpr float kJunctionLookAhead = 60.0f;
+constexpr float kReaction = 0.4f;
+constexpr float kAmberBraking = 4.0f;
+constexpr float kHardBraking = 6.0f;
 // Seconds held inside a junction (a knot of cars that cannot clear) before the car is given up.
 constexpr float kKnotSeconds = 25.0f;
 
@@ -72,6 +79,19 @@ void TrafficDriver::Advance(const glm::vec3& here) {
     }
 }
 
+glm::vec3 TrafficDriver::LaneHeading() const {
+    // The lane's own direction where the car is: a car knocked askew still means to go this way,
+    // and sees the lane ahead of it, not the pavement its bonnet points at.
+    const int n = static_cast<int>(lane.size());
+    const glm::vec3 d =
+        Flat(lane[static_cast<size_t>(nextPoint)] - lane[static_cast<size_t>((nextPoint - 1 + n) % n)]);
+    const float l = glm::length(d);
+    if (l > 1e-3f) return d / l;
+    const glm::vec3 f = Flat(transform()->forward());
+    const float lf = glm::length(f);
+    return lf > 1e-3f ? f / lf : glm::vec3(0.0f, 0.0f, 1.0f);
+}
+
 glm::vec3 TrafficDriver::PointAlong(const glm::vec3& here, float metres) const {
     const int n = static_cast<int>(lane.size());
     glm::vec3 from = here;
@@ -105,27 +125,38 @@ float TrafficDriver::BendAhead(float metres) const {
     return worst;
 }
 
-float TrafficDriver::GapAhead(const CarController& car) const {
-    float nearest = 1e9f;
+TrafficDriver::Ahead TrafficDriver::CarAhead(const CarController& car, float range) const {
+    Ahead nearest;
     TrafficSpawner* spawner = spawner_.get();
-    if (!spawner) return nearest;
-    const float range = kMinLookAhead + car.speed / 3.6f * timeGap * 2.0f;
+    if (!spawner || lane.size() < 2) return nearest;
     // The car's own flat axes, once: every other car is measured along them.
     const glm::vec3 here = transform()->position();
     glm::vec3 f = Flat(transform()->forward());
     const float lf = std::sqrt(f.x * f.x + f.z * f.z);
     if (lf < 1e-3f) return nearest;
     f /= lf;
+    // And along the lane: a car standing in the lane ahead is in the way even when this one points
+    // a little aside (the nose swung by a bump), which its own axes would miss.
+    const glm::vec3 g = LaneHeading();
+    const int n = static_cast<int>(lane.size());
+    const glm::vec3 laneFrom = lane[static_cast<size_t>((nextPoint - 1 + n) % n)];
     for (const Ref<CarController>& ref : spawner->NearbyCars()) {
         const CarController* other = ref.get();
         if (!other || other == &car) continue;
-        const glm::vec3 d = other->transform()->position() - here;
-        const float along = d.x * f.x + d.z * f.z;
-        if (along <= 0.0f || along > range) continue;
+        const glm::vec3 at = other->transform()->position();
+        const glm::vec3 d = at - here;
+        float along = d.x * f.x + d.z * f.z;
         // In the path, or close across it (a car crossing in front).
         const float across = std::abs(d.x * f.z - d.z * f.x);
-        if (across > kPathHalfWidth && (along > 8.0f || across > kPathHalfWidth + 0.8f)) continue;
-        nearest = std::min(nearest, along - 2.0f * kHalfLength);
+        const bool inPath = along > 0.0f && along <= range &&
+                            (across <= kPathHalfWidth || (along <= 8.0f && across <= kPathHalfWidth + 0.8f));
+        if (!inPath) {
+            const glm::vec3 e = at - laneFrom;
+            along = d.x * g.x + d.z * g.z;
+            if (along <= 0.0f || along > range || std::abs(e.x * g.z - e.z * g.x) > kPathHalfWidth) continue;
+        }
+        const float gap = along - 2.0f * kHalfLength;
+        if (gap < nearest.gap) nearest = Ahead{gap, other->speed};
     }
     return nearest;
 }
@@ -135,25 +166,66 @@ float TrafficDriver::JunctionLimit(const CarController& car) {
     TrafficSpawner* spawner = spawner_.get();
     if (!spawner) return 1e9f;
     const glm::vec3 here = transform()->position();
-    const glm::vec3 heading = Flat(transform()->forward());
+    const glm::vec3 heading = LaneHeading();
     float distance = 0.0f;
-    const int ahead = spawner->JunctionAhead(here, heading, 30.0f, distance);
+    const int ahead = spawner->JunctionAhead(here, heading, kJunctionLookAhead, distance);
     if (junction_ >= 0 && junction_ != ahead && !spawner->IsInsideJunction(junction_, here)) {
         spawner->LeaveJunction(junction_, this);
         junction_ = -1;
     }
-    if (ahead < 0 || ahead == junction_) return 1e9f;
-    // Asked for while there is still room to stop before it (braking at 2.5 m/s², half a second late).
+    if (amberGo_ != ahead) amberGo_ = -1;
+    if (amberStop_ != ahead) amberStop_ = -1;
+    if (ahead < 0) return 1e9f;
     const float stopLine = distance - spawner->junctionRadius;
     const float v = car.speed / 3.6f;
+    const TrafficSignal signal = spawner->SignalAt(ahead, heading);
+    if (ahead == junction_) {
+        // Let in on green but held up before the line (a slow queue, a bump) until the red: it
+        // gives its place back and stops, unless it is too close to stop.
+        if (signal != TrafficSignal::Red || stopLine < 0.5f + v * v / (2.0f * kHardBraking)) return 1e9f;
+        spawner->LeaveJunction(ahead, this);
+        junction_ = -1;
+    }
+    const float stopHere = std::max(stopLine - 1.0f, 0.0f);
+    auto wait = [&] {
+        waitingAtJunction = true;
+        return stopHere;
+    };
+    // The lights first: red stops; amber stops a car that can still stop at the line.
+    switch (signal) {
+        case TrafficSignal::Red:
+            // (Not waiting for the junction meanwhile: the lights keep the order.)
+            spawner->LeaveJunction(ahead, this);
+            amberGo_ = -1;
+            amberStop_ = ahead;
+            return wait();
+        case TrafficSignal::Amber:
+            // Decided once, when the amber is first seen: stopping it keeps stopping.
+            if (amberStop_ == ahead ||
+                (amberGo_ != ahead && stopLine > v * kReaction + v * v / (2.0f * kAmberBraking))) {
+                amberStop_ = ahead;
+                spawner->LeaveJunction(ahead, this);
+                return wait();
+            }
+            amberGo_ = ahead;
+            break;
+        case TrafficSignal::Green:
+            amberStop_ = -1;
+            break;
+    }
+    // Asked for while there is still room to stop before it (braking at 2.5 m/s², half a second late).
     if (stopLine > 6.0f + v * 0.5f + v * v / (2.0f * 2.5f)) return 1e9f;
+    // No room beyond the junction for the whole car behind a slow car: it waits here, out of the way
+    // of the crossing traffic.
+    const Ahead beyond =
+        CarAhead(car, distance + spawner->junctionRadius + 2.0f * kHalfLength + standstillGap);
+    if (beyond.speed < 10.0f && beyond.gap < distance + spawner->junctionRadius) return wait();
     if (spawner->RequestJunction(ahead, this, heading)) {
         if (junction_ >= 0 && junction_ != ahead) spawner->LeaveJunction(junction_, this);
         junction_ = ahead;
         return 1e9f;
     }
-    waitingAtJunction = true;
-    return std::max(stopLine - 1.0f, 0.0f);
+    return wait();
 }
 
 void TrafficDriver::FixedUpdate() {
@@ -186,7 +258,8 @@ void TrafficDriver::FixedUpdate() {
 
     // Speed: cruise, slower for bends, a safe gap to the car ahead, a stop before a held junction.
     float limit = cruiseSpeed * (1.0f - 0.7f * std::min(BendAhead(kBendLookAhead) / 90.0f, 1.0f));
-    const float gap = GapAhead(*car);
+    const float range = kMinLookAhead + speedMs * timeGap * 2.0f;
+    const float gap = CarAhead(*car, range).gap;
     const float gapSpeed = std::max(gap - standstillGap, 0.0f) / std::max(timeGap, 0.1f) * 3.6f;
     limit = std::min(limit, gapSpeed);
     const float junction = JunctionLimit(*car);

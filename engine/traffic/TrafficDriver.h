@@ -15,10 +15,11 @@ class TrafficSpawner;
 
 /// Drives one traffic car along its lane (a loop of points): it steers for a point a little way
 /// down the lane, keeps to `cruiseSpeed`, slows for bends, keeps a safe time gap to any car ahead
-/// in its path (traffic, the player, any other car) and stops before a junction that a crossing car
-/// holds. A car that lies on its side or roof, that cannot move on for a long time, or that stands
-/// in a junction knotted with others, asks its
-/// spawner to replace it (`needsRespawn`), which happens out of the player's sight.
+/// in its path (traffic, the player, any other car), stops at a junction's stop line on red (and on
+/// amber when it can stop in time), and never drives into a junction that a crossing car holds or
+/// whose far side has no room for it. A car that lies on its side or roof, that cannot move on for
+/// a long time, or that stands in a junction knotted with others, asks its spawner to replace it
+/// (`needsRespawn`), which happens out of the player's sight.
 class TrafficDriver : public Component {
     VORNIK_COMPONENT(TrafficDriver)
 public:
@@ -36,7 +37,7 @@ public:
     // ---- State (read-only) ----
     /// Speed (km/h) the driver aims for this step.
     float targetSpeed = 0.0f;
-    /// Held before a junction that a crossing car holds.
+    /// Held at a junction's stop line (red, amber, a crossing car in it, no room beyond it).
     bool waitingAtJunction = false;
     /// Upset or stuck: the spawner replaces the car.
     bool needsRespawn = false;
@@ -55,9 +56,15 @@ public:
 
 private:
     void Advance(const glm::vec3& here);
+    glm::vec3 LaneHeading() const;
     glm::vec3 PointAlong(const glm::vec3& here, float metres) const;
     float BendAhead(float metres) const;
-    float GapAhead(const CarController& car) const;
+    struct Ahead {
+        float gap = 1e9f;    // bumper to bumper (m)
+        float speed = 0.0f;  // of that car (km/h)
+    };
+    /// The nearest car in the path within `range` metres (centre to centre).
+    Ahead CarAhead(const CarController& car, float range) const;
     float JunctionLimit(const CarController& car);
     Ref<TrafficSpawner> spawner_;
     CarController* car_ = nullptr;
@@ -65,6 +72,9 @@ private:
     float knotTime_ = 0.0f;
     float steer_ = 0.0f;
     int junction_ = -1;
+    // The junction whose amber (or red) this car decided to drive through, or to stop for.
+    int amberGo_ = -1;
+    int amberStop_ = -1;
 };
 
 }  // namespace engine

@@ -10,9 +10,11 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/traffic/TrafficDriver.h"
+#include "engine/traffic/TrafficLights.h"
 #include "engine/vehicle/AIDriver.h"
 #include "engine/vehicle/CarController.h"
 #include "engine/vehicle/PlayerVehicleManager.h"
+#include "engine/vehicle/WheelCollider.h"
 
 namespace engine {
 
@@ -80,13 +82,39 @@ void TrafficSpawner::FindJunctions(const std::vector<std::vector<glm::vec3>>& la
                 return FlatDistance(j.centre, at) < junctionRadius * 1.5f;
             });
             if (same == junctions_.end()) {
-                junctions_.push_back(Junction{at, {}, {}});
+                junctions_.push_back(Junction{at, {}, {}, {}});
                 counts.push_back(1);
             } else {
                 const size_t n = ++counts[static_cast<size_t>(same - junctions_.begin())];
                 same->centre += (at - same->centre) / static_cast<float>(n);
             }
         }
+}
+
+void TrafficSpawner::LinkLights() {
+    linkedLights_ = trafficLights.size();
+    for (Junction& j : junctions_) j.lights = {};
+    for (TrafficLights* lights : trafficLights) {
+        if (!lights) continue;
+        const glm::vec3 at = lights->transform()->position();
+        Junction* nearest = nullptr;
+        for (Junction& j : junctions_)
+            if (FlatDistance(j.centre, at) < junctionRadius &&
+                (!nearest || FlatDistance(j.centre, at) < FlatDistance(nearest->centre, at)))
+                nearest = &j;
+        if (nearest) nearest->lights = Ref<TrafficLights>(lights);
+    }
+}
+
+TrafficLights* TrafficSpawner::LightsAt(int junction) const {
+    if (junction < 0 || static_cast<size_t>(junction) >= junctions_.size()) return nullptr;
+    TrafficLights* lights = junctions_[static_cast<size_t>(junction)].lights.get();
+    return lights && lights->isActiveAndEnabled() ? lights : nullptr;
+}
+
+TrafficSignal TrafficSpawner::SignalAt(int junction, const glm::vec3& heading) const {
+    const TrafficLights* lights = LightsAt(junction);
+    return lights ? lights->SignalFor(heading) : TrafficSignal::Green;
 }
 
 int TrafficSpawner::JunctionAhead(const glm::vec3& position, const glm::vec3& heading, float maxDistance,
@@ -122,26 +150,27 @@ bool TrafficSpawner::RequestJunction(int junction, const TrafficDriver* driver, 
     if (junction < 0 || static_cast<size_t>(junction) >= junctions_.size()) return true;
     Junction& j = junctions_[static_cast<size_t>(junction)];
     for (const auto& [holder, dir] : j.holders)
-        if (holder == driver) return true;
+        if (holder.get() == driver) return true;
     const float now = static_cast<float>(engine().time().time());
     bool free = true;
     for (const auto& [holder, dir] : j.holders) free = free && Parallel(dir, heading);
     // A crossing car that has waited long goes first: no one else along the held line enters.
     float mySince = now;
     for (const auto& [waiter, since] : j.waiting)
-        if (waiter == driver) mySince = since;
+        if (waiter.get() == driver) mySince = since;
+    // (Where lights take turns they keep the order; elsewhere) a long wait of anyone else holds
+    // everyone who came after it.
     for (const auto& [waiter, since] : j.waiting) {
-        // A long wait of anyone else holds everyone who came after it.
-        if (waiter != driver && now - since > kLongWait && since < mySince) free = false;
+        if (!j.lights && waiter.get() != driver && now - since > kLongWait && since < mySince) free = false;
     }
     if (!free) {
         if (std::none_of(j.waiting.begin(), j.waiting.end(),
-                         [&](const auto& w) { return w.first == driver; }))
-            j.waiting.emplace_back(driver, now);
+                         [&](const auto& w) { return w.first.get() == driver; }))
+            j.waiting.emplace_back(Ref<const TrafficDriver>(driver), now);
         return false;
     }
-    std::erase_if(j.waiting, [&](const auto& w) { return w.first == driver; });
-    j.holders.emplace_back(driver, heading);
+    std::erase_if(j.waiting, [&](const auto& w) { return w.first.get() == driver; });
+    j.holders.emplace_back(Ref<const TrafficDriver>(driver), heading);
     return true;
 }
 
@@ -163,8 +192,8 @@ void TrafficSpawner::CountCrash(const TrafficDriver* a, const TrafficDriver* b) 
 void TrafficSpawner::LeaveJunction(int junction, const TrafficDriver* driver) {
     if (junction < 0 || static_cast<size_t>(junction) >= junctions_.size()) return;
     Junction& j = junctions_[static_cast<size_t>(junction)];
-    std::erase_if(j.holders, [&](const auto& h) { return h.first == driver; });
-    std::erase_if(j.waiting, [&](const auto& w) { return w.first == driver; });
+    std::erase_if(j.holders, [&](const auto& h) { return h.first.get() == driver; });
+    std::erase_if(j.waiting, [&](const auto& w) { return w.first.get() == driver; });
 }
 
 bool TrafficSpawner::InSight(const glm::vec3& point) const {
@@ -253,12 +282,7 @@ void TrafficSpawner::Refresh() {
     }
     cars_ = std::move(kept);
     // Junction places of cars that are gone are freed.
-    std::vector<const TrafficDriver*> live;
-    for (auto& ref : cars_)
-        if (GameObject* o = ref.get()) live.push_back(o->GetComponent<TrafficDriver>());
-    auto gone = [&](const auto& entry) {
-        return std::find(live.begin(), live.end(), entry.first) == live.end();
-    };
+    auto gone = [](const auto& entry) { return entry.first.get() == nullptr; };
     for (Junction& j : junctions_) {
         std::erase_if(j.holders, gone);
         std::erase_if(j.waiting, gone);
@@ -269,7 +293,11 @@ void TrafficSpawner::Refresh() {
         cars_.pop_back();
     }
     auto lanes = Lanes();
-    if (lanes.size() != junctionLanes_) FindJunctions(lanes);
+    if (lanes.size() != junctionLanes_) {
+        FindJunctions(lanes);
+        LinkLights();
+    }
+    if (trafficLights.size() != linkedLights_) LinkLights();
     // Every car the traffic must keep clear of, found once per check.
     nearby_.clear();
     for (CarController* car : engine().FindObjectsOfType<CarController>())
@@ -279,6 +307,29 @@ void TrafficSpawner::Refresh() {
     // A few spawns per check keep the frame short.
     for (int tries = 0; static_cast<int>(cars_.size()) < wanted && tries < 8; ++tries)
         if (!SpawnOne(centre, lanes)) break;
+}
+
+void TrafficSpawner::FitForTraffic(GameObject& car) const {
+    auto* controller = car.GetComponent<CarController>();
+    auto* body = car.GetComponent<Rigidbody>();
+    // Low and stiff: a traffic car that swerves does not roll over.
+    if (body) body->centerOfMass.y = std::min(body->centerOfMass.y, centreOfMassHeight);
+    if (controller) {
+        controller->antiRollFrontHorizontal = std::max(controller->antiRollFrontHorizontal, antiRoll);
+        controller->antiRollRearHorizontal = std::max(controller->antiRollRearHorizontal, antiRoll);
+    }
+    // Springs for the car's weight: a heavy van on a light car's springs sits on its bump stops,
+    // dives under braking until its nose scrapes the road, and the scrape slews it across the lane.
+    if (!body) return;
+    const auto wheels = car.GetComponentsInChildren<WheelCollider>(true);
+    const float corner = body->mass / static_cast<float>(std::max<size_t>(wheels.size(), 1));
+    for (WheelCollider* wheel : wheels) {
+        wheel->suspensionSpring =
+            std::max(wheel->suspensionSpring, corner * 9.81f / std::max(suspensionSag, 0.01f));
+        // About half the critical damping of that corner.
+        wheel->suspensionDamper =
+            std::max(wheel->suspensionDamper, std::sqrt(wheel->suspensionSpring * corner));
+    }
 }
 
 bool TrafficSpawner::SpawnOne(const glm::vec3& centre, const std::vector<std::vector<glm::vec3>>& lanes) {
@@ -342,11 +393,7 @@ bool TrafficSpawner::SpawnOne(const glm::vec3& centre, const std::vector<std::ve
         }
         // A template's own computer driver gives way to the lane driver.
         if (auto* ai = car->GetComponent<AIDriver>()) ai->SetEnabled(false);
-        // Low and stiff: a traffic car that swerves does not roll over.
-        if (auto* body = car->GetComponent<Rigidbody>())
-            body->centerOfMass.y = std::min(body->centerOfMass.y, centreOfMassHeight);
-        controller->antiRollFrontHorizontal = std::max(controller->antiRollFrontHorizontal, antiRoll);
-        controller->antiRollRearHorizontal = std::max(controller->antiRollRearHorizontal, antiRoll);
+        FitForTraffic(*car);
         auto* driver = car->GetComponent<TrafficDriver>();
         if (!driver) driver = car->AddComponent<TrafficDriver>();
         driver->lane = lane;

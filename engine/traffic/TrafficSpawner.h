@@ -14,16 +14,18 @@ namespace engine {
 
 class CarController;
 class TrafficDriver;
+class TrafficLights;
+enum class TrafficSignal;
 
 /// Keeps `numberOfCars` traffic cars (tagged "TrafficCar") driving the lanes around the player's car:
 /// cars farther than `maximumSpawnDistance` are removed and new ones appear on a lane point between
 /// `minimumSpawnDistance` and `maximumSpawnDistance`, out of the main camera's sight where possible.
 /// Disabling the spawner removes its cars. A lane is an object whose children are its points in
 /// driving order (or a list of points in `lanePoints`); the cars are CarController templates, driven
-/// by a TrafficDriver the spawner adds, with a low centre of mass and stiff anti-roll bars so that
-/// they do not tip. Where lanes of different directions cross there is a junction: cars along one
-/// direction may be in it together, a crossing car waits. A car that is upset or stuck is replaced
-/// once the camera does not see it.
+/// by a TrafficDriver the spawner adds, with a low centre of mass, stiff anti-roll bars and springs
+/// for their weight so that they neither tip nor slew when they brake. Where lanes of different directions
+/// cross there is a junction: cars along one direction may be in it together, a crossing car waits. A car
+/// that is upset or stuck is replaced once the camera does not see it.
 class TrafficSpawner : public Component {
     VORNIK_COMPONENT(TrafficSpawner)
 public:
@@ -36,6 +38,9 @@ public:
     std::vector<Template> templates;
     std::vector<GameObject*> lanes;
     std::vector<std::vector<glm::vec3>> lanePoints;
+    /// The traffic lights of the junctions (each stands at its junction's centre); a junction
+    /// without lights is shared by the cars of one direction at a time.
+    std::vector<TrafficLights*> trafficLights;
     /// Centre of the traffic (null: the active player vehicle).
     GameObject* target = nullptr;
     float trafficSpeed = 50.0f;
@@ -49,6 +54,9 @@ public:
     /// anti-roll stiffness of their front and rear axles, at least.
     float centreOfMassHeight = 0.25f;
     float antiRoll = 20000.0f;
+    /// Metres the traffic cars' springs give under the car's weight, at most (stiffer springs are
+    /// fitted to a car whose own would sag more).
+    float suspensionSag = 0.05f;
 
     /// Crashes between two of the traffic cars since the start (touching at more than 1.5 m/s, once
     /// per pair within 5 s), and cars replaced for being upset
@@ -62,6 +70,8 @@ public:
     void DespawnAll();
     /// Runs a check at once.
     void Refresh();
+    /// What every spawned car gets: the centre of mass, anti-roll bars and springs above.
+    void FitForTraffic(GameObject& car) const;
 
     /// Every car near the traffic (traffic, the player, other computer cars), as of the last check.
     const std::vector<Ref<CarController>>& NearbyCars() const { return nearby_; }
@@ -72,6 +82,10 @@ public:
     int JunctionAhead(const glm::vec3& position, const glm::vec3& heading, float maxDistance,
                       float& distance) const;
     bool IsInsideJunction(int junction, const glm::vec3& position) const;
+    /// What a car heading `heading` sees at the junction's lights (green where there are none).
+    TrafficSignal SignalAt(int junction, const glm::vec3& heading) const;
+    /// The junction's lights, or null.
+    TrafficLights* LightsAt(int junction) const;
     /// The junction whose area holds `position`, or -1.
     int JunctionAt(const glm::vec3& position) const;
     /// Asks to drive into a junction heading `heading`: granted when nobody holds it or only cars
@@ -89,9 +103,13 @@ public:
 private:
     struct Junction {
         glm::vec3 centre{0.0f};
-        std::vector<std::pair<const TrafficDriver*, glm::vec3>> holders;
-        std::vector<std::pair<const TrafficDriver*, float>> waiting;  // since (game time)
+        // Drivers by Ref: a car destroyed without leaving frees its place.
+        std::vector<std::pair<Ref<const TrafficDriver>, glm::vec3>> holders;
+        std::vector<std::pair<Ref<const TrafficDriver>, float>> waiting;  // since (game time)
+        Ref<TrafficLights> lights;
     };
+    void LinkLights();
+    size_t linkedLights_ = 0;
     std::vector<std::vector<glm::vec3>> Lanes() const;
     void FindJunctions(const std::vector<std::vector<glm::vec3>>& lanes);
     bool InSight(const glm::vec3& point) const;

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "engine/log/Log.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/traffic/TrafficDriver.h"
 #include "engine/traffic/TrafficSpawner.h"
 #include "engine/vehicle/AIDriver.h"
@@ -101,12 +103,12 @@ TEST_F(TrafficTest, DisabledSpawnerHasNoTrafficAndASwitchedOffCarIsReplaced) {
     spawner->numberOfCars = 5;
     Run(2.0f);
     ASSERT_EQ(spawner->cars().size(), 5u);
-    GameObject* crashed = spawner->cars().front();
+    // (By Ref: a new car may be built where the old one was.)
+    Ref<GameObject> crashed(spawner->cars().front());
     crashed->SetActive(false);  // what the game does to a traffic car it hit
     Run(1.0f);
-    auto now = spawner->cars();
-    EXPECT_EQ(now.size(), 5u);
-    EXPECT_EQ(std::count(now.begin(), now.end(), crashed), 0);
+    EXPECT_EQ(crashed.get(), nullptr) << "the switched-off car is gone";
+    EXPECT_EQ(spawner->cars().size(), 5u);
     spawner->SetEnabled(false);
     Run(1.0f);
     EXPECT_TRUE(engine.FindGameObjectsWithTag("TrafficCar").empty());
@@ -124,6 +126,44 @@ TEST_F(TrafficTest, MissingTemplateOrLanesSpawnNothing) {
     spawner->lanePoints.clear();
     Run(1.0f);
     EXPECT_TRUE(spawner->cars().empty());
+}
+
+// A van as heavy as the City's (2.1 t, its body box low over the road) on the test car's springs.
+Template HeavyVan() {
+    return Template{"HeavyVan", [](GameObject& root) {
+                        testcar::MakeCarTemplate().build(root);
+                        root.SetTag("Untagged");
+                        root.GetComponent<Rigidbody>()->mass = 2100.0f;
+                        auto* box = root.GetComponentInChildren<BoxCollider>();
+                        box->size = {1.8f, 1.2f, 4.4f};
+                        box->center = {0.0f, 0.7f, 0.0f};
+                    }};
+}
+
+TEST_F(TrafficTest, AHeavyCarBrakingHardForACarStandingInItsLaneStaysInIt) {
+    spawner->numberOfCars = 0;
+    engine.RegisterTemplate(HeavyVan());
+    GameObject* standing = engine.Instantiate(*engine.FindTemplate("Sedan"), {4.0f, 0.3f, 60.0f},
+                                              glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    GameObject* van = engine.Instantiate(*engine.FindTemplate("HeavyVan"), {4.0f, 0.3f, -120.0f},
+                                         glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    spawner->FitForTraffic(*van);
+    auto* driver = van->AddComponent<TrafficDriver>();
+    driver->lane = spawner->lanePoints[0];
+    driver->nextPoint = 89;  // the point at z = -110
+    driver->SetSpawner(spawner);
+    float fastest = 0.0f, widest = 0.0f, closest = 1e9f;
+    for (int i = 0; i < 30 * 60; ++i) {
+        engine.Tick(1.0f / 60.0f);
+        const glm::vec3 at = van->transform()->position();
+        fastest = std::max(fastest, van->GetComponent<CarController>()->speed);
+        widest = std::max(widest, std::abs(at.x - 4.0f));
+        closest = std::min(closest, glm::length(standing->transform()->position() - at));
+    }
+    EXPECT_GT(fastest, 40.0f) << "it got going";
+    EXPECT_GT(closest, 6.0f) << "and stopped behind the standing car";
+    EXPECT_LT(van->GetComponent<CarController>()->speed, 1.0f);
+    EXPECT_LT(widest, 0.5f) << "in its lane all the way";
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ using drivetest::DriveGame;
 // wheels (an upset one is gone within seconds) and traffic cars crash into each other less than
 // once a minute. (A long test: CTest label "long".)
 TEST(CityTraffic, TenMinutesWith25CarsNoneOnItsSideOrRoofAndHardlyACrash) {
-    DriveGame game(25, 11);
+    // VORNIK_TRAFFIC_SEED plays another run of the same ten minutes.
+    const char* seed = std::getenv("VORNIK_TRAFFIC_SEED");
+    DriveGame game(25, seed && std::atoi(seed) > 0 ? std::atoi(seed) : 11);
     game.data().SetInt("TrafficDis", 200);
     game.Enter();
     game.Run("teleport 200 0.6 -200 0");
@@ -31,6 +33,7 @@ TEST(CityTraffic, TenMinutesWith25CarsNoneOnItsSideOrRoofAndHardlyACrash) {
     const int kMinutes = minutes && std::atoi(minutes) > 0 ? std::atoi(minutes) : 10;
     std::map<const engine::GameObject*, float> upsetSince;
     float longestUpset = 0.0f;
+    int tipped = 0;  // times a traffic car went over onto its side or roof
     size_t fewest = 100;
     for (int second = 0; second < kMinutes * 60; ++second) {
         if (second == kMinutes * 30) game.Run("teleport -200 0.6 200 90");
@@ -41,6 +44,7 @@ TEST(CityTraffic, TenMinutesWith25CarsNoneOnItsSideOrRoofAndHardlyACrash) {
         std::map<const engine::GameObject*, float> still;
         for (engine::GameObject* car : cars) {
             if (!car->GetComponent<engine::TrafficDriver>()->IsUpset()) continue;
+            if (!upsetSince.count(car)) ++tipped;
             const float since = upsetSince.count(car) ? upsetSince[car] : static_cast<float>(second);
             still[car] = since;
             longestUpset = std::max(longestUpset, static_cast<float>(second) - since);
@@ -53,8 +57,10 @@ TEST(CityTraffic, TenMinutesWith25CarsNoneOnItsSideOrRoofAndHardlyACrash) {
     EXPECT_GE(fewest, 20u) << "the traffic stays there";
     RecordProperty("carCollisions", spawner->carCollisions);
     RecordProperty("respawnedCars", spawner->respawnedCars);
-    std::printf("traffic: %d crashes between cars, %d cars replaced, %d junctions\n", spawner->carCollisions,
-                spawner->respawnedCars, static_cast<int>(spawner->Junctions().size()));
+    RecordProperty("tippedCars", tipped);
+    std::printf("traffic: %d crashes between cars, %d cars tipped, %d cars replaced, %d junctions\n",
+                spawner->carCollisions, tipped, spawner->respawnedCars,
+                static_cast<int>(spawner->Junctions().size()));
 }
 
 }  // namespace
