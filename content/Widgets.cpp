@@ -5,11 +5,19 @@
 #include "engine/core/Ref.h"
 #include "engine/reflect/BindOperation.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace content::widgets {
+
+engine::Canvas* ScreenCanvas(engine::GameObject& object, int sortOrder) {
+    auto* canvas = object.AddComponent<engine::Canvas>();
+    canvas->sortOrder = sortOrder;
+    canvas->screenMatchMode = engine::ScreenMatchMode::Expand;
+    return canvas;
+}
 
 using engine::GameObject;
 

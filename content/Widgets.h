@@ -8,6 +8,7 @@
 #include "engine/core/Color.h"
 
 namespace engine {
+class Canvas;
 class Button;
 class Component;
 class GameObject;
@@ -30,6 +31,9 @@ inline constexpr glm::vec2 kBottom{0.5f, 0.0f};
 inline constexpr glm::vec2 kLeft{0.0f, 0.5f};
 inline constexpr glm::vec2 kRight{1.0f, 0.5f};
 
+/// The canvas of a screen laid out for 1280×720: the whole layout stays on every screen and the
+/// longer side of a 4:3 or 21:9 screen gets the extra room. Later sort orders draw and catch clicks on top.
+engine::Canvas* ScreenCanvas(engine::GameObject& object, int sortOrder = 0);
 /// A child with an Image of `color`, placed at `anchor` + `position` with `size`.
 engine::GameObject* Panel(engine::GameObject& parent, std::string name, glm::vec2 anchor, glm::vec2 position,
                           glm::vec2 size, engine::Color color, bool active = true);

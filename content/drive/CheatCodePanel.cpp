@@ -17,12 +17,12 @@ using namespace widgets;
 
 CheatCodePanel AddCheatCodePanel(engine::Scene& scene) {
     GameObject* root = scene.CreateGameObject("CheatCodeCanvas");
-    root->AddComponent<engine::Canvas>()->sortOrder = 6;
+    ScreenCanvas(*root, 6);
     CheatCodePanel made;
     made.codes = root->AddComponent<game::CheatCode>();
     made.codes->DecalMolvek = "decal:molvek";
     made.codes->WinMolvek = "sticker:molvek";
-    made.button = MakeButton(*root, "CheatCodeButton", "ﺪﮐ", kLeft, {20.0f, 120.0f}, {90.0f, 56.0f});
+    made.button = MakeButton(*root, "CheatCodeButton", "ﺪﮐ", kLeft, {20.0f, 110.0f}, {90.0f, 56.0f});
 
     GameObject* panel = Panel(*root, "CheatCodePanel", kCentre, {}, {520.0f, 240.0f}, kPanel, false);
     made.codes->CheatCodePanel = panel;

@@ -187,7 +187,7 @@ void AddDragStrips(engine::Scene& scene, engine::TrafficSpawner& traffic, const 
         shared.lock = controls->GetComponent<game::NosCharge>();
     }
     GameObject* canvas = scene.CreateGameObject("DragCanvas");
-    canvas->AddComponent<engine::Canvas>()->sortOrder = 7;
+    ScreenCanvas(*canvas, 7);
     GameObject* activitorObject = scene.CreateGameObject("DragRacing");
     shared.activitor = activitorObject->AddComponent<game::DragRacingActivitor>();
     shared.activitor->DisNOs = shared.nitro;

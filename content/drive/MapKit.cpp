@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "content/Widgets.h"
 #include "engine/core/Engine.h"
 #include "engine/minimap/MapItem.h"
 #include "engine/minimap/MinimapView.h"
@@ -121,14 +122,14 @@ engine::Image* AddBar(GameObject& parent, const std::string& name, glm::vec2 pos
 // fuel and nitro on the right.
 void AddDashboard(GameObject& canvas) {
     GameObject* panel = canvas.CreateChild("Dashboard");
-    engine::RectTransform::Ensure(*panel).Place({0.5f, 0.0f}, {0.0f, 10.0f}, {380.0f, 120.0f});
+    engine::RectTransform::Ensure(*panel).Place({0.5f, 0.0f}, {0.0f, 10.0f}, {400.0f, 120.0f});
     auto* back = panel->AddComponent<engine::Image>();
     back->color = engine::Color(0.08f, 0.09f, 0.12f, 0.8f);
     back->raycastTarget = false;
     auto* dash = panel->AddComponent<game::Dashboard>();
-    dash->RpmBar = AddBar(*panel, "Revs", {20.0f, 45.0f}, {300.0f, 14.0f}, engine::Color::White());
-    AddCaption(*panel, "RevsCaption", kRevs, {0.5f, 0.5f}, {-165.0f, 45.0f}, {70.0f, 24.0f}, 14);
-    dash->RpmText = AddCaption(*panel, "RevsText", "0.0", {0.5f, 0.5f}, {-165.0f, 25.0f}, {70.0f, 20.0f}, 14);
+    dash->RpmBar = AddBar(*panel, "Revs", {25.0f, 45.0f}, {290.0f, 14.0f}, engine::Color::White());
+    AddCaption(*panel, "RevsCaption", kRevs, {0.5f, 0.5f}, {-160.0f, 45.0f}, {76.0f, 24.0f}, 14);
+    dash->RpmText = AddCaption(*panel, "RevsText", "0.0", {0.5f, 0.5f}, {-160.0f, 25.0f}, {76.0f, 20.0f}, 14);
     dash->SpeedText = AddCaption(*panel, "Speed", "0", {0.5f, 0.5f}, {0.0f, 5.0f}, {160.0f, 56.0f}, 48);
     AddCaption(*panel, "SpeedUnit", kSpeedUnit, {0.5f, 0.5f}, {0.0f, -40.0f}, {200.0f, 24.0f}, 16);
     AddCaption(*panel, "GearCaption", kGear, {0.5f, 0.5f}, {-140.0f, -35.0f}, {80.0f, 24.0f}, 16);
@@ -202,7 +203,7 @@ void AddLighting(engine::Scene& scene) {
 
 GameObject* AddPauseMenu(engine::Scene& scene) {
     GameObject* root = scene.CreateGameObject("StopGameCanvas");
-    root->AddComponent<engine::Canvas>()->sortOrder = 10;
+    widgets::ScreenCanvas(*root, 10);
     auto* menu = root->AddComponent<game::StopGame>();
     menu->StopGameButton =
         AddButton(*root, "StopGameButton", "||", {1.0f, 1.0f}, {-50.0f, -50.0f}, {64.0f, 64.0f});
@@ -255,7 +256,7 @@ GameObject* AddHandlingChoice(engine::Scene& scene, HandlingChoice choice) {
 
 GameObject* AddDrivingControls(engine::Scene& scene) {
     GameObject* root = scene.CreateGameObject("DrivingControlsCanvas");
-    root->AddComponent<engine::Canvas>();
+    widgets::ScreenCanvas(*root);
     auto* controls = root->AddComponent<engine::DrivingControls>();
     controls->leftButton = AddButton(*root, "Left", "<", {0.0f, 0.0f}, {90.0f, 90.0f}, {110.0f, 110.0f});
     controls->rightButton = AddButton(*root, "Right", ">", {0.0f, 0.0f}, {220.0f, 90.0f}, {110.0f, 110.0f});
@@ -350,9 +351,13 @@ engine::Color SpotColour(std::string_view name) {
 
 GameObject* AddMinimap(engine::Scene& scene, std::initializer_list<std::string_view> areaRoots,
                        float worldRadius) {
+    // In the upper left corner of the driving screen, in the same reference pixels as its buttons, so
+    // the buttons below it keep clear of it on every screen.
     GameObject* root = scene.CreateGameObject("Minimap");
-    auto* view = root->AddComponent<engine::MinimapView>();
-    view->worldRadius = worldRadius;
+    widgets::ScreenCanvas(*root);
+    GameObject* frame = root->CreateChild("View");
+    engine::RectTransform::Ensure(*frame).Place({0.0f, 1.0f}, {15.0f, -15.0f}, {200.0f, 200.0f});
+    frame->AddComponent<engine::MinimapView>()->worldRadius = worldRadius;
     // Every drawn box of the named groups: the flat ones are roads and yards, the rest buildings.
     // Markings (flat, under 2 m across) and small props (under 0.8 m) stay off the map.
     for (std::string_view name : areaRoots) {

@@ -54,8 +54,9 @@ engine::GameObject* AddOutOfMapVolumes(engine::Scene& scene, glm::vec3 min, glm:
 /// "DriveControl": the handling preset of the map (ChangeRacingMod), plus a TrafficController for
 /// `traffic` when given.
 engine::GameObject* AddDriveControl(engine::Scene& scene, engine::TrafficSpawner* traffic);
-/// The minimap ("Minimap", a MinimapView showing `worldRadius` metres around the player) with every
-/// box of the named groups as a road (flat) or building (walls too) on it; markings and props stay off.
+/// The minimap ("Minimap", a canvas whose "View" is a MinimapView in the upper left corner showing
+/// `worldRadius` metres around the player) with every box of the named groups as a road (flat) or
+/// building (walls too) on it; markings and props stay off.
 engine::GameObject* AddMinimap(engine::Scene& scene, std::initializer_list<std::string_view> areaRoots,
                                float worldRadius = 160.0f);
 /// "ActivitySpots": named markers where later activities put their objects, each a dot on the minimap.

@@ -131,7 +131,7 @@ void AddMultiplayer(engine::Scene& scene) {
     }
 
     GameObject* canvas = scene.CreateGameObject("MultiplayerCanvas");
-    canvas->AddComponent<engine::Canvas>()->sortOrder = 20;
+    ScreenCanvas(*canvas, 20);
     GameObject* panel = Panel(*canvas, "MultyPlayerPanel", kCentre, {0.0f, 0.0f}, {620.0f, 560.0f}, kPanel);
     manager->MultyPlayerPanel = panel;
     auto* lobby = panel->AddComponent<game::VornikNetwork>();

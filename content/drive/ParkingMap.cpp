@@ -301,7 +301,7 @@ void ParkingMap::Build(engine::Scene& scene) {
     manager->LoadingScreen = pause->GetComponent<game::StopGame>();
 
     GameObject* canvas = scene.CreateGameObject("ParkingCanvas");
-    canvas->AddComponent<engine::Canvas>()->sortOrder = 5;
+    ScreenCanvas(*canvas, 5);
     BuildScreens(*canvas, *manager);
     AddCheatCodePanel(scene);
     kit::AddMinimap(scene, {"Course"}, 90.0f);

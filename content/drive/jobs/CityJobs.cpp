@@ -516,7 +516,7 @@ namespace {
 // job panels: the pickups read the chosen rear height), the not-enough notice and the wallet.
 game::PenomaticHandler& MakeCanvas(engine::Scene& scene) {
     GameObject* canvasObject = scene.CreateGameObject("JobsCanvas");
-    canvasObject->AddComponent<engine::Canvas>()->sortOrder = 5;
+    ScreenCanvas(*canvasObject, 5);
     auto* peno = canvasObject->AddComponent<game::PenomaticHandler>();
     peno->RccPlayerName = Prices(scene.engine()).penoRefill;
     AddNotices(*canvasObject);
