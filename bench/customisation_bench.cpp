@@ -82,3 +82,61 @@ void BM_UpdateAllFullRecord(benchmark::State& state) {
 BENCHMARK(BM_UpdateAllFullRecord)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
+
+namespace {
+
+size_t Objects(const engine::GameObject& object) {
+    size_t n = 1;
+    for (size_t i = 0; i < object.childCount(); ++i) n += Objects(*object.GetChild(i));
+    return n;
+}
+
+struct CarWorld {
+    engine::Log log;
+    std::unique_ptr<engine::PlayerPrefs> prefs = engine::PlayerPrefs::OpenInMemory();
+    std::unique_ptr<engine::Engine> engine;
+    content::CarSheets sheets;
+
+    CarWorld() {
+        log.SetEchoToStderr(false);
+        engine::EngineOptions options;
+        options.log = &log;
+        options.prefs = prefs.get();
+        engine = std::make_unique<engine::Engine>(std::move(options));
+        engine->sceneManager().Register("City", [](engine::Scene&) {});
+        engine->sceneManager().LoadScene("City");
+        engine->Tick(1.0f / 60.0f);
+        if (auto loaded = content::LoadCarSheets(content::CarsFile())) sheets = *loaded;
+    }
+};
+
+// A car made, dressed at its first frame and removed again, as the traffic does all the time; counts
+// the objects of the car and the triangles of its drawn body.
+void SpawnCar(benchmark::State& state, bool traffic) {
+    CarWorld w;
+    if (w.sheets.cars.empty() || w.sheets.traffic.empty()) {
+        state.SkipWithError("cars file not loaded");
+        return;
+    }
+    const engine::Template templ = traffic ? content::MakeCarTemplate(w.sheets.traffic[0], "Traffic0", false)
+                                           : content::MakeCarTemplate(w.sheets.cars[5], "5", true);
+    size_t objects = 0;
+    for (auto _ : state) {
+        engine::GameObject* car = w.engine->Instantiate(templ);
+        w.engine->Tick(1.0f / 60.0f);  // Start: the look
+        objects = Objects(*car);
+        w.engine->Destroy(car);
+        w.engine->Tick(1.0f / 60.0f);
+    }
+    state.counters["objects_per_car"] = static_cast<double>(objects);
+}
+void BM_SpawnTrafficCar(benchmark::State& state) {
+    SpawnCar(state, true);
+}
+void BM_SpawnPlayerCar(benchmark::State& state) {
+    SpawnCar(state, false);
+}
+BENCHMARK(BM_SpawnTrafficCar)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SpawnPlayerCar)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
