@@ -196,10 +196,12 @@ void CarSelectionV3::UpdateUiProperty() {
     if (CompanyName) CompanyName->text = name;
     if (TextBlur) TextBlur->text = name;
     if (GripPerformance) GripPerformance->SetValueWithoutNotify(EntryOr(Grips, i, 0.0f));
-    if (CarPriseText) CarPriseText->text = EntryOr(CarPrices, i);
 
     DATA& data = GameData::Of(engine());
     const bool owned = data.GetBool(DATA::CarKey(i));
+    // An owned car has nothing left to pay: the free first car would read "0".
+    if (CarPriseText)
+        CarPriseText->text = owned && !CarOwnedText.empty() ? CarOwnedText : EntryOr(CarPrices, i);
     SetShown(BuyVehicle, !owned);
     SetShown(CustomizeVehicle, owned);
     SetShown(StartGame, owned);
@@ -346,8 +348,8 @@ engine::Routine CarSelectionV3::ScrollListLater() {
 }
 
 void CarSelectionV3::Reflect(engine::TypeBuilder<CarSelectionV3>& t) {
-    VORNIK_FIELDS(t, CarNames, CompanyLogos, CarPrices, Grips, spawnedVehicles, selectedIndex, Taq,
-                  CarButtons, spawnPosition, CameraSwitch, UpgradePross, Effects, Dollars, NotEnough,
+    VORNIK_FIELDS(t, CarNames, CompanyLogos, CarPrices, Grips, CarOwnedText, spawnedVehicles, selectedIndex,
+                  Taq, CarButtons, spawnPosition, CameraSwitch, UpgradePross, Effects, Dollars, NotEnough,
                   DownPanel, VornikCloudAndMore, CarBuyHandlingPanel, CarListContiner, ChangeCarBlur,
                   BuyVehicle, CustomizeVehicle, StartGame, CarUpgrade, CarShop, BackToMainMenu, OnOrOffTaq,
                   SpoilerBtn, SpoilerColorBtn, RoofBtn, EgzozBtn, CompanyName, CarPriseText, GripPerformance,
