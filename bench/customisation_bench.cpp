@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/boot/DATA.h"
 #include "game/boot/GameData.h"
 #include "game/garage/Customizeation_V3.h"
@@ -91,6 +92,15 @@ size_t Objects(const engine::GameObject& object) {
     return n;
 }
 
+// Triangles of the generated body surfaces drawn by the car (primitive parts are not counted).
+size_t BodyTriangles(const engine::GameObject& car) {
+    size_t n = 0;
+    for (const auto* drawn : car.GetComponentsInChildren<engine::MeshRenderer>(false))
+        if (drawn->shape.kind == engine::MeshShape::Kind::Mesh && drawn->shape.mesh)
+            n += drawn->shape.mesh->triangleCount();
+    return n;
+}
+
 struct CarWorld {
     engine::Log log;
     std::unique_ptr<engine::PlayerPrefs> prefs = engine::PlayerPrefs::OpenInMemory();
@@ -120,15 +130,17 @@ void SpawnCar(benchmark::State& state, bool traffic) {
     }
     const engine::Template templ = traffic ? content::MakeCarTemplate(w.sheets.traffic[0], "Traffic0", false)
                                            : content::MakeCarTemplate(w.sheets.cars[5], "5", true);
-    size_t objects = 0;
+    size_t objects = 0, triangles = 0;
     for (auto _ : state) {
         engine::GameObject* car = w.engine->Instantiate(templ);
         w.engine->Tick(1.0f / 60.0f);  // Start: the look
         objects = Objects(*car);
+        triangles = BodyTriangles(*car);
         w.engine->Destroy(car);
         w.engine->Tick(1.0f / 60.0f);
     }
     state.counters["objects_per_car"] = static_cast<double>(objects);
+    state.counters["body_triangles"] = static_cast<double>(triangles);
 }
 void BM_SpawnTrafficCar(benchmark::State& state) {
     SpawnCar(state, true);

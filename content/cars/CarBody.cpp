@@ -357,11 +357,13 @@ std::shared_ptr<const CarBodyMeshes> BuildCarBody(const CarSheet& sheet, BodyDet
             const int k1 = (k + 1) % kRing;
             const glm::vec3 a = RingPoint(st[i], k), b = RingPoint(st[i], k1), c = RingPoint(st[i + 1], k1),
                             d = RingPoint(st[i + 1], k);
-            surfaceOf(PaneOf(body, st[i].z, st[i + 1].z, k)).Quad(a, b, c, d);
-            // The cabin's lining: the inside of the sides and roof, facing in.
+            const Pane pane = PaneOf(body, st[i].z, st[i + 1].z, k);
+            surfaceOf(pane).Quad(a, b, c, d);
+            // The cabin's lining: the inside of the sides and roof, facing in; the glass is left clear
+            // so that the seat view looks out.
             const float mid = (st[i].z + st[i + 1].z) * 0.5f;
-            if (!coarse && k >= kLiningFirst && k <= kLiningLast && mid > l.rearWindowZ &&
-                mid < l.windscreenZ) {
+            if (!coarse && pane == Pane::None && k >= kLiningFirst && k <= kLiningLast &&
+                mid > l.rearWindowZ && mid < l.windscreenZ) {
                 auto in = [&](glm::vec3 p) {
                     return glm::vec3(p.x * 0.97f, p.y - (p.y > l.beltY ? 0.02f : 0.0f), p.z);
                 };

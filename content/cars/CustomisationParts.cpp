@@ -112,6 +112,11 @@ void AddCabin(GameObject& root, game::Customizeation_V3& dress, const CarBodyLay
     const glm::vec3 mirrorAt{0.0f, roofTop - 0.12f, l.roofFrontZ - 0.08f};
     Mesh(*Child(root, "InteriorMirror", mirrorAt), Kind::Cube, {0.22f, 0.07f, 0.03f},
          Color{0.1f, 0.1f, 0.1f, 1});
+    // The garage's seat view, which starts looking straight ahead: from between the front seats' backs,
+    // a little below the driver's eye, so that the wheel, the dashboard with its figure and the mirror's
+    // pendant all stand above the shop strips.
+    // A short cabin (a pickup's) keeps it in front of the rear window.
+    Child(root, "InteriorView", {0.0f, l.eye.y - 0.06f, std::max(l.eye.z - 0.6f, l.roofRearZ + 0.05f)});
     // The driver sits in the left seat with the whole head below the roof.
     const float torso = 0.3f;  // half the body's height
     const float headTop = std::min(l.seat.y + 0.07f + torso * 2.0f + 0.24f, roofTop - 0.08f);

@@ -25,6 +25,7 @@ namespace {
 
 constexpr char kBarType[] = "TaqController";
 constexpr char kHoodCamera[] = "HoodCamera";
+constexpr char kInteriorView[] = "InteriorView";
 
 // Cars 13, 21 and 24 take no spoiler, spoiler colour or roof rack; car 23 no exhaust tip.
 bool TakesSpoilerAndRoof(int car) {
@@ -316,7 +317,10 @@ engine::GameObject* CarSelectionV3::shownCar() const {
 
 engine::GameObject* CarSelectionV3::HoodCameraOfShownCar() const {
     engine::GameObject* car = shownCar();
-    return car ? car->Find(kHoodCamera) : nullptr;
+    if (!car) return nullptr;
+    // A car with a cabin has a seat view of it; the hood camera serves the others.
+    engine::GameObject* seat = car->Find(kInteriorView);
+    return seat ? seat : car->Find(kHoodCamera);
 }
 
 engine::CarController* CarSelectionV3::ShownController() const {

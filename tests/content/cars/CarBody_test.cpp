@@ -163,7 +163,7 @@ TEST(CarBody, TheDriverAndTheCockpitCameraAreInsideTheCabin) {
         for (const char* part : {"HoodCamera", "CockpitCamera", "Windshield", "Chassis"})
             EXPECT_NE(root->Find(part), nullptr) << part;
         for (const char* part : {"Dashboard", "SeatLeft", "SeatRight", "SteeringWheel", "GearLever",
-                                 "InteriorMirror", "DriverFigure", "Lining"})
+                                 "InteriorMirror", "DriverFigure", "Lining", "InteriorView"})
             EXPECT_EQ(root->Find(part) != nullptr, player) << part;
         auto* hull = root->Find("Chassis")->GetComponent<engine::MeshRenderer>();
         ASSERT_NE(hull, nullptr);
@@ -183,6 +183,12 @@ TEST(CarBody, TheDriverAndTheCockpitCameraAreInsideTheCabin) {
             EXPECT_LT(e.y, l.roofY - 0.05f);
             EXPECT_GT(e.z, l.roofRearZ - 0.3f);
             EXPECT_LT(e.z, l.windscreenZ);
+            // The garage's seat view looks from inside the cabin too, behind the steering wheel.
+            const glm::vec3 view = root->Find("InteriorView")->transform()->localPosition();
+            EXPECT_LT(view.y, l.roofY - 0.05f);
+            EXPECT_GT(view.y, l.beltY);
+            EXPECT_GT(view.z, l.roofRearZ);
+            EXPECT_LT(view.z, l.steeringWheel.z - 0.3f);
         }
         engine.Destroy(root);
     }
