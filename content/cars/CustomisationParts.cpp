@@ -211,9 +211,11 @@ void AddCustomisationParts(GameObject& root, const CarSheet& sheet, const Varian
              Color{0.05f, 0.05f, 0.05f, 1});
         GameObject* rings = tyre->Find("Rings");
         if (!rings) rings = tyre->CreateChild("Rings");
-        rings->transform()->SetLocalScale(glm::vec3(diameter));
+        // The rim models are drawn for a unit wheel with a small barrel: widened to fill about 70 % of
+        // the tyre, as the stock rim does, keeping their depth.
+        rings->transform()->SetLocalScale({diameter, diameter * 1.3f, diameter * 1.3f});
         // The rim sits in the tyre's outer face, so that its spokes show beside the tread.
-        rings->transform()->SetLocalPosition({w % 2 == 0 ? 0.09f : -0.09f, 0.0f, 0.0f});
+        rings->transform()->SetLocalPosition({w % 2 == 0 ? 0.08f : -0.08f, 0.0f, 0.0f});
         if (w % 2 == 1) rings->transform()->SetLocalEulerAngles({0, 180, 0});
     }
 

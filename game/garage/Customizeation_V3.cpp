@@ -65,6 +65,18 @@ void PaintSubtree(GameObject& object, const engine::Color& colour) {
     for (size_t i = 0; i < object.childCount(); ++i) PaintSubtree(*object.GetChild(i), colour);
 }
 
+// A rim takes the colour on its spokes; its first piece, the barrel behind them, a darker shade of
+// it, so that the spoke pattern still reads in one colour.
+void PaintRim(GameObject& rim, const engine::Color& colour) {
+    if (rim.childCount() < 2) {
+        PaintSubtree(rim, colour);
+        return;
+    }
+    const engine::Color well{colour.r * 0.5f, colour.g * 0.5f, colour.b * 0.5f, colour.a};
+    PaintSubtree(*rim.GetChild(0), well);
+    for (size_t i = 1; i < rim.childCount(); ++i) PaintSubtree(*rim.GetChild(i), colour);
+}
+
 // A spoiler's colour is the "_BaseColor" of its first piece.
 void PaintSpoiler(GameObject& spoiler, const engine::Color& colour) {
     if (spoiler.childCount() == 0) return;
@@ -401,7 +413,7 @@ void Customizeation_V3::PaintShownRims() {
     if (!rimColour_) return;
     for (const auto* rims : {&FL_RingsArray, &FR_RingsArray, &RL_RingsArray, &RR_RingsArray})
         for (size_t i = 1; i < rims->size(); ++i)
-            if (GameObject* rim = (*rims)[i]; rim && rim->activeSelf()) PaintSubtree(*rim, *rimColour_);
+            if (GameObject* rim = (*rims)[i]; rim && rim->activeSelf()) PaintRim(*rim, *rimColour_);
 }
 
 void Customizeation_V3::ChangeSpoilerColor(const engine::Color& colour) {

@@ -39,6 +39,12 @@ Color BaseColor(engine::Renderer* r) {
     return r->material()->GetColor("_BaseColor");
 }
 
+// The colour a rim wears: that of its spokes (every piece after the barrel); the barrel behind them
+// takes a darker shade of it.
+Color RimColour(const GameObject* rim) {
+    return BaseColor(rim->GetChild(rim->childCount() - 1)->GetComponent<engine::MeshRenderer>());
+}
+
 class Customisation : public ::testing::Test {
 protected:
     Dress& Garage(const std::string& templ = "5") {
@@ -156,12 +162,13 @@ TEST_F(Customisation, ARimShownAfterPaintingWearsTheRimColour) {
     d.ChangeRimColor(Color::Green());
     d.ChangeRing(12);
     for (const auto* rims : {&d.FL_RingsArray, &d.RR_RingsArray})
-        EXPECT_EQ(BaseColor((*rims)[12]->GetChild(0)->GetComponent<engine::MeshRenderer>()), Color::Green());
+        EXPECT_EQ(RimColour((*rims)[12]), Color::Green());
+    EXPECT_EQ(RimColour(d.FL_RingsArray[3]), Color::Green());
     EXPECT_EQ(BaseColor(d.FL_RingsArray[3]->GetChild(0)->GetComponent<engine::MeshRenderer>()),
-              Color::Green());
+              Color(0, 0.5f, 0, 1))
+        << "the barrel";
     d.ChangeRimColor(Color::Red());
-    EXPECT_EQ(BaseColor(d.FL_RingsArray[12]->GetChild(0)->GetComponent<engine::MeshRenderer>()),
-              Color::Red());
+    EXPECT_EQ(RimColour(d.FL_RingsArray[12]), Color::Red());
 }
 
 TEST_F(Customisation, IndexOutsideGroupShowsVariantZero) {
@@ -240,8 +247,7 @@ TEST_F(Customisation, UpdateAllAppliesTheStoredRecord) {
     EXPECT_EQ(slot(7)->color, Color::White());  // frame 3
     EXPECT_EQ(BaseColor(d.BodyRendrers[1]), Color(0.2f, 0.4f, 0.6f, 1));
     EXPECT_EQ(BaseColor(d.SpoilersArray[4]->GetChild(0)->GetComponent<engine::MeshRenderer>()), Color::Red());
-    EXPECT_EQ(BaseColor(d.FL_RingsArray[9]->GetChild(0)->GetComponent<engine::MeshRenderer>()),
-              Color::Green());
+    EXPECT_EQ(RimColour(d.FL_RingsArray[9]), Color::Green());
     EXPECT_EQ(BaseColor(d.WindowRendrers[2]), Color(0, 0, 0, 0.5f));
     engine::Material* body = d.BodyRendrers[0]->material();
     EXPECT_FLOAT_EQ(body->GetFloat("_ReflectionStrength"), 0.8f);
@@ -411,8 +417,7 @@ TEST_F(Customisation, ThePlayersCarPagesThroughEveryVariant) {
             << n;
     }
     d.ChangeRing(20);
-    EXPECT_EQ(BaseColor(d.RL_RingsArray[20]->GetChild(0)->GetComponent<engine::MeshRenderer>()),
-              Color::Green());
+    EXPECT_EQ(RimColour(d.RL_RingsArray[20]), Color::Green());
 }
 
 TEST_F(Customisation, MissingReferenceEndsTheOperation) {
