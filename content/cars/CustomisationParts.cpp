@@ -228,8 +228,8 @@ void AddCustomisationParts(GameObject& root, const CarSheet& sheet, const Varian
         {"Spoilers", {0, l.deckY, l.rearZ + 0.25f}, &dress->Spoilers},
         {"Hoods", {0, l.bonnetY, (l.windscreenZ + l.frontZ) * 0.5f}, &dress->Hoods},
         {"Roofs", {0, roofTop, cabinZ}, &dress->Roofs},
-        {"Egzozs", {0.4f, l.sillY + 0.06f, l.rearZ + 0.05f}, &dress->Egzozs},
-        {"BokselBands", {0, l.sillY + 0.1f, l.rearZ - 0.02f}, &dress->BokselBands},
+        {"Egzozs", {0.4f, l.sillY + 0.03f, l.rearZ - 0.02f}, &dress->Egzozs},
+        {"BokselBands", {-0.45f, l.sillY + 0.1f, l.frontZ + 0.04f}, &dress->BokselBands},
         {"Covers", l.steeringWheel, &dress->Covers},
         {"AvizAyneh", mirrorAt - glm::vec3(0, 0.05f, 0.02f), &dress->AvizAyneh},
         {"PolicyLightParent", {0, roofTop + 0.04f, cabinZ}, &dress->PolicyLightParent},
@@ -240,8 +240,11 @@ void AddCustomisationParts(GameObject& root, const CarSheet& sheet, const Varian
     }
     // The covers are made leaning the other way: turned to lie on the steering wheel.
     dress->Covers->transform()->SetLocalEulerAngles({-140, 0, 0});
+    // The tow hooks are made pointing back: turned to stand out of the front bumper, beside the plate,
+    // where the tow-hook shop shows the car from.
+    dress->BokselBands->transform()->SetLocalEulerAngles({0, 180, 0});
     GameObject* stockExhaust =
-        Place(root, "Default_Exhust", {0.4f, l.sillY + 0.06f, l.rearZ + 0.05f}, {90, 0, 0});
+        Place(root, "Default_Exhust", {0.4f, l.sillY + 0.03f, l.rearZ - 0.02f}, {90, 0, 0});
     if (!stockExhaust->GetComponent<engine::MeshRenderer>())
         Mesh(*stockExhaust, Kind::Cylinder, {0.07f, 0.15f, 0.07f}, Color{0.3f, 0.3f, 0.3f, 1});
     dress->Default_Exhust = stockExhaust;
