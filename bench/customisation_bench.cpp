@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "content/cars/CarBody.h"
 #include "content/cars/CarTemplates.h"
 #include "content/cars/CustomisationParts.h"
 #include "engine/core/Engine.h"
@@ -141,6 +142,13 @@ void SpawnCar(benchmark::State& state, bool traffic) {
     }
     state.counters["objects_per_car"] = static_cast<double>(objects);
     state.counters["body_triangles"] = static_cast<double>(triangles);
+    // The same car's body at full detail, for comparison with a traffic car's coarse one.
+    const auto full = content::BuildCarBody(traffic ? w.sheets.traffic[0] : w.sheets.cars[5]);
+    size_t fullTriangles = 0;
+    for (const auto& m : {full->paint, full->mirrors, full->windscreen, full->rearWindow, full->leftWindows,
+                          full->rightWindows, full->trim, full->headLamps, full->tailLamps})
+        fullTriangles += m->triangleCount();
+    state.counters["full_body_triangles"] = static_cast<double>(fullTriangles);
 }
 void BM_SpawnTrafficCar(benchmark::State& state) {
     SpawnCar(state, true);
