@@ -5,11 +5,13 @@
 #include <memory>
 #include <utility>
 
+#include "content/cars/CarBody.h"
 #include "content/cars/CarTemplates.h"
 #include "content/cars/CustomisationParts.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/boot/DATA.h"
 #include "game/boot/GameData.h"
 #include "game/garage/Customizeation_V3.h"
@@ -80,5 +82,81 @@ void BM_UpdateAllFullRecord(benchmark::State& state) {
     for (auto _ : state) dress->UpdateAll(3);
 }
 BENCHMARK(BM_UpdateAllFullRecord)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+namespace {
+
+size_t Objects(const engine::GameObject& object) {
+    size_t n = 1;
+    for (size_t i = 0; i < object.childCount(); ++i) n += Objects(*object.GetChild(i));
+    return n;
+}
+
+// Triangles of the generated body surfaces drawn by the car (primitive parts are not counted).
+size_t BodyTriangles(const engine::GameObject& car) {
+    size_t n = 0;
+    for (const auto* drawn : car.GetComponentsInChildren<engine::MeshRenderer>(false))
+        if (drawn->shape.kind == engine::MeshShape::Kind::Mesh && drawn->shape.mesh)
+            n += drawn->shape.mesh->triangleCount();
+    return n;
+}
+
+struct CarWorld {
+    engine::Log log;
+    std::unique_ptr<engine::PlayerPrefs> prefs = engine::PlayerPrefs::OpenInMemory();
+    std::unique_ptr<engine::Engine> engine;
+    content::CarSheets sheets;
+
+    CarWorld() {
+        log.SetEchoToStderr(false);
+        engine::EngineOptions options;
+        options.log = &log;
+        options.prefs = prefs.get();
+        engine = std::make_unique<engine::Engine>(std::move(options));
+        engine->sceneManager().Register("City", [](engine::Scene&) {});
+        engine->sceneManager().LoadScene("City");
+        engine->Tick(1.0f / 60.0f);
+        if (auto loaded = content::LoadCarSheets(content::CarsFile())) sheets = *loaded;
+    }
+};
+
+// A car made, dressed at its first frame and removed again, as the traffic does all the time; counts
+// the objects of the car and the triangles of its drawn body.
+void SpawnCar(benchmark::State& state, bool traffic) {
+    CarWorld w;
+    if (w.sheets.cars.empty() || w.sheets.traffic.empty()) {
+        state.SkipWithError("cars file not loaded");
+        return;
+    }
+    const engine::Template templ = traffic ? content::MakeCarTemplate(w.sheets.traffic[0], "Traffic0", false)
+                                           : content::MakeCarTemplate(w.sheets.cars[5], "5", true);
+    size_t objects = 0, triangles = 0;
+    for (auto _ : state) {
+        engine::GameObject* car = w.engine->Instantiate(templ);
+        w.engine->Tick(1.0f / 60.0f);  // Start: the look
+        objects = Objects(*car);
+        triangles = BodyTriangles(*car);
+        w.engine->Destroy(car);
+        w.engine->Tick(1.0f / 60.0f);
+    }
+    state.counters["objects_per_car"] = static_cast<double>(objects);
+    state.counters["body_triangles"] = static_cast<double>(triangles);
+    // The same car's body at full detail, for comparison with a traffic car's coarse one.
+    const auto full = content::BuildCarBody(traffic ? w.sheets.traffic[0] : w.sheets.cars[5]);
+    size_t fullTriangles = 0;
+    for (const auto& m : {full->paint, full->mirrors, full->windscreen, full->rearWindow, full->leftWindows,
+                          full->rightWindows, full->trim, full->headLamps, full->tailLamps})
+        fullTriangles += m->triangleCount();
+    state.counters["full_body_triangles"] = static_cast<double>(fullTriangles);
+}
+void BM_SpawnTrafficCar(benchmark::State& state) {
+    SpawnCar(state, true);
+}
+void BM_SpawnPlayerCar(benchmark::State& state) {
+    SpawnCar(state, false);
+}
+BENCHMARK(BM_SpawnTrafficCar)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SpawnPlayerCar)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

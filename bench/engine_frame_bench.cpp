@@ -1,5 +1,7 @@
 // One frame of the engine core with a busy scene: 2,000 active objects, 1,000 components with a
 // trivial Update, 200 routines re-arming WaitForSeconds. Also counts heap allocations per frame.
+// And one frame of the headless City with 15 traffic cars around the player's car driving its route,
+// so that traffic cars are made and removed as in play.
 
 #include <atomic>
 #include <cstdlib>
@@ -8,8 +10,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include "content/boot/BootScenes.h"
+#include "content/drive/DriveScenes.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/traffic/TrafficSpawner.h"
+#include "engine/vehicle/AIDriver.h"
+#include "engine/vehicle/CarController.h"
+#include "engine/vehicle/PlayerVehicleManager.h"
+#include "game/boot/DATA.h"
+#include "game/boot/GameData.h"
 
 namespace {
 
@@ -73,6 +84,46 @@ void BM_EngineFrame(benchmark::State& state) {
     state.counters["routines"] = static_cast<double>(scene.engine->runningRoutineCount());
 }
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_CityTrafficFrame(benchmark::State& state) {
+    constexpr float kFrame = 1.0f / 60.0f;
+    engine::Log log;
+    log.SetEchoToStderr(false);
+    auto prefs = engine::PlayerPrefs::OpenInMemory();
+    engine::EngineOptions options;
+    options.log = &log;
+    options.prefs = prefs.get();
+    engine::Engine engine(std::move(options));
+    content::RegisterBootScenes(engine);
+    content::RegisterDriveScenes(engine);
+    game::DATA& data = game::GameData::Of(engine);
+    data.SetInt("TrafficState", 1);
+    data.SetInt("TrafficMuch", 15);
+    data.SetInt("TrafficDis", 150);
+    engine.sceneManager().LoadScene("City");
+    for (int i = 0; i < 5; ++i) engine.Tick(kFrame);
+    engine::CarController* car = engine::PlayerVehicleManager::Of(engine).activePlayerVehicle();
+    engine::GameObject* route = engine.Find("TrafficLanes/LaneNS3");
+    if (!car || !route) {
+        state.SkipWithError("no player car or route in City");
+        return;
+    }
+    auto* driver = car->gameObject()->AddComponent<engine::AIDriver>();
+    for (size_t i = 0; i < route->childCount(); ++i) driver->waypoints.push_back(route->GetChild(i));
+    driver->maximumSpeed = 70.0f;
+    for (int i = 0; i < 180; ++i) engine.Tick(kFrame);  // the traffic spawned, the car under way
+    auto* traffic = engine.FindObjectOfType<engine::TrafficSpawner>();
+    const int respawnedBefore = traffic ? traffic->respawnedCars : 0;
+    long long allocationsBefore = gAllocations.load();
+    for (auto _ : state) engine.Tick(kFrame);
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(gAllocations.load() - allocationsBefore) /
+                           static_cast<double>(state.iterations()));
+    state.counters["traffic_cars"] = traffic ? static_cast<double>(traffic->cars().size()) : 0.0;
+    state.counters["respawned"] =
+        traffic ? static_cast<double>(traffic->respawnedCars - respawnedBefore) : 0.0;
+}
+BENCHMARK(BM_CityTrafficFrame)->Unit(benchmark::kMicrosecond)->Iterations(1200)->Repetitions(5);
 
 }  // namespace
 

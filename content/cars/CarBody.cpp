@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -160,7 +161,8 @@ struct Body {
     std::vector<Station> stations;
 };
 
-Body Loft(const CarSheet& sheet) {
+Body Loft(const CarSheet& sheet, BodyDetail detail) {
+    const bool coarse = detail == BodyDetail::Coarse;
     const BodyShape& s = sheet.shape;
     Body body;
     CarBodyLayout& l = body.layout;
@@ -186,9 +188,12 @@ Body Loft(const CarSheet& sheet) {
     l.bonnetY = Through(top, (p.windscreen + 1.0f) * 0.5f);
     l.deckY = Through(top, std::min(0.12f, p.rearWindow * 0.5f + 0.03f));
 
-    // Stations: the profile's corners, the pillars' edges, every wheel arch in seven steps, and fill.
+    // Stations: the profile's corners, the pillars' edges, every wheel arch in seven steps (five on a
+    // coarse body, still clear of the tyre), and fill.
     std::vector<float> zs;
-    for (const auto& [f, y] : top) zs.push_back(at(f));
+    // A coarse body leaves out the sections that only round the ends' corners.
+    for (const auto& [f, y] : top)
+        if (!coarse || (f != 0.025f && f != 0.99f)) zs.push_back(at(f));
     const float sideFront = at(p.windscreen - 0.02f), sideRear = at(p.rearWindow + 0.015f);
     zs.push_back(sideFront);
     zs.push_back(sideRear);
@@ -198,8 +203,12 @@ Body Loft(const CarSheet& sheet) {
         zs.push_back(at(f) + pillar);
     }
     const float archRadius = sheet.wheelRadius + 0.06f;
+    static constexpr float kArchFull[] = {-1.2f, -0.9f, -0.55f, 0.0f, 0.55f, 0.9f, 1.2f};
+    static constexpr float kArchCoarse[] = {-1.2f, -0.8f, 0.0f, 0.8f, 1.2f};
     for (float axle : {sheet.frontAxleZ, sheet.rearAxleZ})
-        for (float k : {-1.2f, -0.9f, -0.55f, 0.0f, 0.55f, 0.9f, 1.2f}) zs.push_back(axle + k * archRadius);
+        for (float k : coarse ? std::span<const float>(kArchCoarse) : std::span<const float>(kArchFull))
+            zs.push_back(axle + k * archRadius);
+    const float longest = coarse ? 0.9f : 0.45f;
     std::sort(zs.begin(), zs.end());
     std::vector<float> kept;
     for (float z : zs) {
@@ -210,7 +219,7 @@ Body Loft(const CarSheet& sheet) {
     kept.front() = l.rearZ;
     // Long flat stretches get a station in the middle, so the width's taper and the profile stay smooth.
     for (std::size_t i = 1; i < kept.size(); ++i)
-        if (kept[i] - kept[i - 1] > 0.45f)
+        if (kept[i] - kept[i - 1] > longest)
             kept.insert(kept.begin() + static_cast<long>(i), (kept[i] + kept[i - 1]) * 0.5f);
 
     for (float z : kept) {
@@ -319,11 +328,12 @@ std::optional<BodyType> BodyTypeNamed(std::string_view name) {
 }
 
 CarBodyLayout LayoutCarBody(const CarSheet& sheet) {
-    return Loft(sheet).layout;
+    return Loft(sheet, BodyDetail::Full).layout;
 }
 
-std::shared_ptr<const CarBodyMeshes> BuildCarBody(const CarSheet& sheet) {
-    const Body body = Loft(sheet);
+std::shared_ptr<const CarBodyMeshes> BuildCarBody(const CarSheet& sheet, BodyDetail detail) {
+    const bool coarse = detail == BodyDetail::Coarse;
+    const Body body = Loft(sheet, detail);
     const CarBodyLayout& l = body.layout;
     const std::vector<Station>& st = body.stations;
     MeshMaker paint, mirrors, windscreen, rear, left, right, trim, head, tail, lining;
@@ -347,10 +357,13 @@ std::shared_ptr<const CarBodyMeshes> BuildCarBody(const CarSheet& sheet) {
             const int k1 = (k + 1) % kRing;
             const glm::vec3 a = RingPoint(st[i], k), b = RingPoint(st[i], k1), c = RingPoint(st[i + 1], k1),
                             d = RingPoint(st[i + 1], k);
-            surfaceOf(PaneOf(body, st[i].z, st[i + 1].z, k)).Quad(a, b, c, d);
-            // The cabin's lining: the inside of the sides and roof, facing in.
+            const Pane pane = PaneOf(body, st[i].z, st[i + 1].z, k);
+            surfaceOf(pane).Quad(a, b, c, d);
+            // The cabin's lining: the inside of the sides and roof, facing in; the glass is left clear
+            // so that the seat view looks out.
             const float mid = (st[i].z + st[i + 1].z) * 0.5f;
-            if (k >= kLiningFirst && k <= kLiningLast && mid > l.rearWindowZ && mid < l.windscreenZ) {
+            if (!coarse && pane == Pane::None && k >= kLiningFirst && k <= kLiningLast &&
+                mid > l.rearWindowZ && mid < l.windscreenZ) {
                 auto in = [&](glm::vec3 p) {
                     return glm::vec3(p.x * 0.97f, p.y - (p.y > l.beltY ? 0.02f : 0.0f), p.z);
                 };
@@ -389,7 +402,9 @@ std::shared_ptr<const CarBodyMeshes> BuildCarBody(const CarSheet& sheet) {
         const glm::vec3 mirror{side * (w + 0.07f), l.beltY + 0.06f, l.windscreenZ - 0.12f};
         mirrors.Box(mirror, {0.1f, 0.09f, 0.06f});
         trim.Box(mirror - glm::vec3(side * 0.06f, 0.0f, 0.0f), {0.03f, 0.03f, 0.03f});
-        // Door lines: thin dark strips down the side at each pillar and at the front door's leading edge.
+        // Door lines: thin dark strips down the side at each pillar and at the front door's leading edge
+        // (too thin to see on a passing car).
+        if (coarse) continue;
         for (float f : body.profile.pillars) {
             const float z = l.rearZ + f * (l.frontZ - l.rearZ);
             trim.Box({side * (w + 0.003f), (l.sillY + l.beltY) * 0.5f + 0.03f, z},

@@ -50,16 +50,21 @@ struct CarBodyLayout {
 
 /// The surfaces of a generated body, in car space: the painted hull and door mirrors, its glazing (the
 /// hull and the four panes together close the body), the dark trim (bumpers, grille, sills, door
-/// lines), the lamps and the cabin lining.
+/// lines), the lamps and the cabin lining (empty on a coarse body).
 struct CarBodyMeshes {
     engine::TriangleMeshPtr paint, mirrors;
     engine::TriangleMeshPtr windscreen, rearWindow, leftWindows, rightWindows;
     engine::TriangleMeshPtr trim, headLamps, tailLamps, lining;
 };
 
+/// How finely a body is lofted: the player's cars are seen close up and from inside; the traffic's
+/// coarse body keeps the silhouette, the glass and the lamps with fewer sections and no lining.
+enum class BodyDetail { Full, Coarse };
+
 /// The layout of the body described by `sheet` (cheap: no meshes).
 CarBodyLayout LayoutCarBody(const CarSheet& sheet);
 /// Lofts the body of `sheet`: cross sections along the side profile, arches over the wheels.
-std::shared_ptr<const CarBodyMeshes> BuildCarBody(const CarSheet& sheet);
+std::shared_ptr<const CarBodyMeshes> BuildCarBody(const CarSheet& sheet,
+                                                  BodyDetail detail = BodyDetail::Full);
 
 }  // namespace content

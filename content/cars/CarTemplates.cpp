@@ -1,5 +1,8 @@
 #include "content/cars/CarTemplates.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "content/cars/CarBody.h"
 #include "content/cars/CustomisationParts.h"
 
@@ -21,6 +24,9 @@ using engine::GameObject;
 constexpr const char* kGroups[] = {"Spoilers",    "Hoods",      "Roofs",     "Egzozs",
                                    "BokselBands", "Covers",     "AvizAyneh", "PolicyLightParent",
                                    "CargoBars",   "PelakFront", "PelakRear"};
+
+// The ride height (suspension distance) a car has before its look sets one.
+constexpr float kRideHeight = 0.5f;
 
 GameObject* Child(GameObject& parent, const char* name, glm::vec3 at = glm::vec3(0.0f)) {
     GameObject* child = parent.CreateChild(name);
@@ -73,8 +79,14 @@ void BuildCar(GameObject& root, const CarSheet& sheet, bool playerBody, const Ca
                   {"FR", "Default_FR", "FR_Tire", -sheet.halfTrack, sheet.frontAxleZ},
                   {"RL", "Default_RL", "RL_Tire", sheet.halfTrack, sheet.rearAxleZ},
                   {"RR", "Default_RR", "RR_Tire", -sheet.halfTrack, sheet.rearAxleZ}};
+    // The spring's top is placed so that the loaded wheel sits in its arch at the ride height every car
+    // starts with (the look's default); the ride-height setting moves the body a quarter of its change.
+    const float wheelbase = sheet.frontAxleZ - sheet.rearAxleZ;
     for (const auto& w : wheels) {
         const glm::vec3 at{w.x, sheet.wheelHeight, w.z};
+        const float axleShare =
+            std::abs(w.z == sheet.frontAxleZ ? sheet.rearAxleZ : sheet.frontAxleZ) / wheelbase;
+        const float load = sheet.mass * 9.81f * axleShare * 0.5f;
         // The wheel models turn about their X axis (the axle): the tyre's cylinder lies along it.
         GameObject* model = Child(root, w.model, at);
         auto* rim = model->CreateChild("Tyre")->AddComponent<engine::MeshRenderer>();
@@ -84,8 +96,12 @@ void BuildCar(GameObject& root, const CarSheet& sheet, bool playerBody, const Ca
         GameObject* tyre = Child(root, w.tyre, at);
         tyre->CreateChild("Rings");
         tyre->SetActive(false);
-        auto* wheel = Child(root, w.name, at)->AddComponent<engine::WheelCollider>();
+        auto* wheel = Child(root, w.name)->AddComponent<engine::WheelCollider>();
         wheel->radius = sheet.wheelRadius;
+        wheel->suspensionDistance = wheel->rideReferenceDistance = kRideHeight;
+        wheel->rideHeightShare = 0.25f;
+        const float sag = std::min(load / wheel->suspensionSpring, 0.8f * kRideHeight);
+        wheel->transform()->SetLocalPosition(at + glm::vec3(0.0f, kRideHeight - sag, 0.0f));
         wheel->wheelModel = model;
         wheel->alternateModels = {tyre};  // the custom tyre, shown instead of the stock wheel
     }
@@ -115,7 +131,8 @@ std::string TrafficCarTemplate(size_t index) {
 engine::Template MakeCarTemplate(const CarSheet& sheet, std::string templateName, bool playerBody) {
     const bool police = templateName == PoliceCarTemplate;
     // The body's meshes are lofted once per template and shared by every car made from it.
-    std::shared_ptr<const CarBodyMeshes> surfaces = BuildCarBody(sheet);
+    std::shared_ptr<const CarBodyMeshes> surfaces =
+        BuildCarBody(sheet, playerBody ? BodyDetail::Full : BodyDetail::Coarse);
     return engine::Template{std::move(templateName), [sheet, playerBody, police, surfaces](GameObject& root) {
                                 BuildCar(root, sheet, playerBody, *surfaces);
                                 AddCustomisationParts(root, sheet);

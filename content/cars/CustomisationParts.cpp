@@ -1,9 +1,11 @@
 #include "content/cars/CustomisationParts.h"
 
 #include "content/cars/CarBody.h"
+#include "content/cars/VariantSetMaker.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include <glm/trigonometric.hpp>
@@ -12,13 +14,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
-#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Projector.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/drive/PolicyLight.h"
 #include "game/garage/Customizeation_V3.h"
 
 namespace content {
@@ -28,7 +28,6 @@ using engine::Color;
 using engine::GameObject;
 using Kind = engine::MeshShape::Kind;
 
-constexpr char CarShader[] = "VornikCar";
 constexpr char GlassShader[] = "VornikCarGlass";
 
 GameObject* Child(GameObject& parent, const std::string& name, glm::vec3 at,
@@ -55,47 +54,6 @@ GameObject* Place(GameObject& root, const char* name, glm::vec3 at, glm::vec3 ro
     object->transform()->SetLocalPosition(at);
     if (rot != glm::vec3(0.0f)) object->transform()->SetLocalEulerAngles(rot);
     return object;
-}
-
-// The variants of a group as children of `group`, inactive except variant 0.
-void FillGroup(GameObject& group, const std::vector<Variant>& variants) {
-    for (size_t i = 0; i < variants.size(); ++i) {
-        const Variant& variant = variants[i];
-        GameObject* object = group.CreateChild(variant.name);
-        for (size_t p = 0; p < variant.parts.size(); ++p) {
-            const VariantPart& part = variant.parts[p];
-            GameObject* piece = Child(*object, variant.name + "_" + std::to_string(p), part.at, part.rot);
-            Mesh(*piece, part.kind, part.size, part.color);
-            if (part.lightIntensity) {
-                // The glow is a child of the lens, so it can be switched off while the lens stays.
-                GameObject* flare = Child(*piece, piece->name() + "_Flare", {0, 0, 0});
-                Mesh(*flare, part.kind, part.size * 1.08f, part.color);
-                auto* light = flare->AddComponent<engine::Light>();
-                light->color = part.color;
-                light->intensity = *part.lightIntensity;
-                light->range = part.lightRange;
-            }
-        }
-        object->SetActive(i == 0);
-    }
-}
-
-// Every light bar with two glowing pieces gets its switch: the first glow is the red flare, the
-// second the blue one (whatever their colours), both off until the bar is switched on.
-void AddPoliceFlares(GameObject& bars) {
-    for (size_t b = 0; b < bars.childCount(); ++b) {
-        GameObject* bar = bars.GetChild(b);
-        std::vector<GameObject*> flares;
-        for (size_t p = 0; p < bar->childCount(); ++p) {
-            GameObject* piece = bar->GetChild(p);
-            if (GameObject* flare = piece->Find(piece->name() + "_Flare")) flares.push_back(flare);
-        }
-        if (flares.size() < 2) continue;
-        auto* light = bar->AddComponent<game::PolicyLight>();
-        light->RedFlare = flares[0];
-        light->BlueFlare = flares[1];
-        for (GameObject* flare : flares) flare->SetActive(false);
-    }
 }
 
 engine::Projector* AddProjector(GameObject& object, const Color& colour, float fieldOfView) {
@@ -127,6 +85,46 @@ void BuildPlate(GameObject& plate) {
         auto* sprite = character->AddComponent<engine::SpriteRenderer>();
         sprite->color = Color::Black();
     }
+}
+
+// The cabin's furniture and the driver, each piece the interior colour paints in the dashboard list.
+void AddCabin(GameObject& root, game::Customizeation_V3& dress, const CarBodyLayout& l) {
+    const Color interior = Color::Gray();
+    const float roofTop = l.roofY;
+    const float dashWidth = l.halfWidth * 1.8f;
+    dress.DashboardRendrers.push_back(
+        Mesh(*Child(root, "Dashboard", l.dashboard), Kind::Cube, {dashWidth, 0.14f, 0.34f}, interior));
+    for (float x : {l.seat.x, -l.seat.x}) {
+        GameObject* seat =
+            Child(root, x > 0 ? "SeatLeft" : "SeatRight", l.seat * glm::vec3(0, 1, 1) + glm::vec3(x, 0, 0));
+        dress.DashboardRendrers.push_back(Mesh(*seat, Kind::Cube, {0.48f, 0.14f, 0.5f}, interior));
+        dress.DashboardRendrers.push_back(Mesh(*Child(*seat, "Back", {0, 0.34f, -0.24f}, {-12, 0, 0}),
+                                               Kind::Cube, {0.48f, 0.6f, 0.12f}, interior));
+    }
+    GameObject* wheel = Child(root, "SteeringWheel", l.steeringWheel, {-70, 0, 0});
+    Mesh(*wheel, Kind::Cylinder, {0.36f, 0.015f, 0.36f}, Color{0.08f, 0.08f, 0.08f, 1});
+    Mesh(*Child(*wheel, "Hub", {0, 0.02f, 0}), Kind::Cylinder, {0.1f, 0.03f, 0.1f},
+         Color{0.15f, 0.15f, 0.16f, 1});
+    GameObject* lever = Child(root, "GearLever", {0.0f, l.seat.y + 0.2f, l.seat.z + 0.35f}, {-15, 0, 0});
+    Mesh(*lever, Kind::Cylinder, {0.025f, 0.1f, 0.025f}, Color{0.12f, 0.12f, 0.12f, 1});
+    Mesh(*Child(*lever, "Knob", {0, 0.11f, 0}), Kind::Sphere, {0.05f, 0.05f, 0.05f},
+         Color{0.2f, 0.2f, 0.2f, 1});
+    const glm::vec3 mirrorAt{0.0f, roofTop - 0.12f, l.roofFrontZ - 0.08f};
+    Mesh(*Child(root, "InteriorMirror", mirrorAt), Kind::Cube, {0.22f, 0.07f, 0.03f},
+         Color{0.1f, 0.1f, 0.1f, 1});
+    // The garage's seat view, which starts looking straight ahead: from between the front seats' backs,
+    // a little below the driver's eye, so that the wheel, the dashboard with its figure and the mirror's
+    // pendant all stand above the shop strips.
+    // A short cabin (a pickup's) keeps it in front of the rear window.
+    Child(root, "InteriorView", {0.0f, l.eye.y - 0.06f, std::max(l.eye.z - 0.6f, l.roofRearZ + 0.05f)});
+    // The driver sits in the left seat with the whole head below the roof.
+    const float torso = 0.3f;  // half the body's height
+    const float headTop = std::min(l.seat.y + 0.07f + torso * 2.0f + 0.24f, roofTop - 0.08f);
+    GameObject* driver = Child(root, "DriverFigure", {l.seat.x, headTop - 0.24f - torso, l.seat.z + 0.02f});
+    Mesh(*driver, Kind::Capsule, {0.36f, torso, 0.26f}, Color{0.2f, 0.3f, 0.6f, 1});
+    Mesh(*Child(*driver, "Head", {0, torso + 0.13f, 0.02f}), Kind::Sphere, {0.2f, 0.22f, 0.2f},
+         Color{0.9f, 0.75f, 0.6f, 1});
+    dress.DriverFigure = driver;
 }
 
 }  // namespace
@@ -174,40 +172,13 @@ void AddCustomisationParts(GameObject& root, const CarSheet& sheet, const Varian
         dress->DashboardRendrers.push_back(lining);
 
     // The cabin: dashboard under the windscreen, two front seats, steering wheel, gear lever and the
-    // interior mirror; the interior colour shop paints all but the wheel's rim and the lever.
+    // interior mirror; the interior colour shop paints all but the wheel's rim and the lever. Only
+    // the player's cars have one: nobody looks into a passing car, whose look hides the driver anyway.
     const float dashZ = l.dashboard.z;
-    const float dashWidth = l.halfWidth * 1.8f;
-    dress->DashboardRendrers.push_back(
-        Mesh(*Child(root, "Dashboard", l.dashboard), Kind::Cube, {dashWidth, 0.14f, 0.34f}, interior));
-    for (float x : {l.seat.x, -l.seat.x}) {
-        GameObject* seat =
-            Child(root, x > 0 ? "SeatLeft" : "SeatRight", l.seat * glm::vec3(0, 1, 1) + glm::vec3(x, 0, 0));
-        dress->DashboardRendrers.push_back(Mesh(*seat, Kind::Cube, {0.48f, 0.14f, 0.5f}, interior));
-        dress->DashboardRendrers.push_back(Mesh(*Child(*seat, "Back", {0, 0.34f, -0.24f}, {-12, 0, 0}),
-                                                Kind::Cube, {0.48f, 0.6f, 0.12f}, interior));
-    }
-    GameObject* wheel = Child(root, "SteeringWheel", l.steeringWheel, {-70, 0, 0});
-    Mesh(*wheel, Kind::Cylinder, {0.36f, 0.015f, 0.36f}, Color{0.08f, 0.08f, 0.08f, 1});
-    Mesh(*Child(*wheel, "Hub", {0, 0.02f, 0}), Kind::Cylinder, {0.1f, 0.03f, 0.1f},
-         Color{0.15f, 0.15f, 0.16f, 1});
-    GameObject* lever = Child(root, "GearLever", {0.0f, l.seat.y + 0.2f, l.seat.z + 0.35f}, {-15, 0, 0});
-    Mesh(*lever, Kind::Cylinder, {0.025f, 0.1f, 0.025f}, Color{0.12f, 0.12f, 0.12f, 1});
-    Mesh(*Child(*lever, "Knob", {0, 0.11f, 0}), Kind::Sphere, {0.05f, 0.05f, 0.05f},
-         Color{0.2f, 0.2f, 0.2f, 1});
     const glm::vec3 mirrorAt{0.0f, roofTop - 0.12f, l.roofFrontZ - 0.08f};
-    Mesh(*Child(root, "InteriorMirror", mirrorAt), Kind::Cube, {0.22f, 0.07f, 0.03f},
-         Color{0.1f, 0.1f, 0.1f, 1});
+    if (sheet.index >= 0) AddCabin(root, *dress, l);
     // The drive cameras' place at the driver's eye.
     Child(root, "CockpitCamera", l.eye);
-
-    // The driver sits in the left seat with the whole head below the roof.
-    const float torso = 0.3f;  // half the body's height
-    const float headTop = std::min(l.seat.y + 0.07f + torso * 2.0f + 0.24f, roofTop - 0.08f);
-    GameObject* driver = Child(root, "DriverFigure", {l.seat.x, headTop - 0.24f - torso, l.seat.z + 0.02f});
-    Mesh(*driver, Kind::Capsule, {0.36f, torso, 0.26f}, Color{0.2f, 0.3f, 0.6f, 1});
-    Mesh(*Child(*driver, "Head", {0, torso + 0.13f, 0.02f}), Kind::Sphere, {0.2f, 0.22f, 0.2f},
-         Color{0.9f, 0.75f, 0.6f, 1});
-    dress->DriverFigure = driver;
 
     // Wheels: stock wheel models get a rim (their second mesh), custom tyres a tyre and the rims.
     const char* stock[] = {"Default_FL", "Default_FR", "Default_RL", "Default_RR"};
@@ -240,14 +211,15 @@ void AddCustomisationParts(GameObject& root, const CarSheet& sheet, const Varian
              Color{0.05f, 0.05f, 0.05f, 1});
         GameObject* rings = tyre->Find("Rings");
         if (!rings) rings = tyre->CreateChild("Rings");
-        rings->transform()->SetLocalScale(glm::vec3(diameter));
+        // The rim models are drawn for a unit wheel with a small barrel: widened to fill about 70 % of
+        // the tyre, as the stock rim does, keeping their depth.
+        rings->transform()->SetLocalScale({diameter, diameter * 1.3f, diameter * 1.3f});
         // The rim sits in the tyre's outer face, so that its spokes show beside the tread.
-        rings->transform()->SetLocalPosition({w % 2 == 0 ? 0.09f : -0.09f, 0.0f, 0.0f});
+        rings->transform()->SetLocalPosition({w % 2 == 0 ? 0.08f : -0.08f, 0.0f, 0.0f});
         if (w % 2 == 1) rings->transform()->SetLocalEulerAngles({0, 180, 0});
-        FillGroup(*rings, variants.Group("Rings"));
     }
 
-    // Exchangeable groups at their places on the body.
+    // Exchangeable groups at their places on the body; their variants are made as they are shown.
     const struct {
         const char* name;
         glm::vec3 at;
@@ -256,23 +228,23 @@ void AddCustomisationParts(GameObject& root, const CarSheet& sheet, const Varian
         {"Spoilers", {0, l.deckY, l.rearZ + 0.25f}, &dress->Spoilers},
         {"Hoods", {0, l.bonnetY, (l.windscreenZ + l.frontZ) * 0.5f}, &dress->Hoods},
         {"Roofs", {0, roofTop, cabinZ}, &dress->Roofs},
-        {"Egzozs", {0.4f, l.sillY + 0.06f, l.rearZ + 0.05f}, &dress->Egzozs},
-        {"BokselBands", {0, l.sillY + 0.1f, l.rearZ - 0.02f}, &dress->BokselBands},
+        {"Egzozs", {0.4f, l.sillY + 0.03f, l.rearZ - 0.02f}, &dress->Egzozs},
+        {"BokselBands", {-0.45f, l.sillY + 0.1f, l.frontZ + 0.04f}, &dress->BokselBands},
         {"Covers", l.steeringWheel, &dress->Covers},
         {"AvizAyneh", mirrorAt - glm::vec3(0, 0.05f, 0.02f), &dress->AvizAyneh},
         {"PolicyLightParent", {0, roofTop + 0.04f, cabinZ}, &dress->PolicyLightParent},
         {"CargoBars", {0, roofTop, cabinZ - 0.1f}, &dress->CargoBars},
     };
     for (const auto& g : groups) {
-        GameObject* group = Place(root, g.name, g.at);
-        FillGroup(*group, variants.Group(g.name));
-        *g.ref = group;
+        *g.ref = Place(root, g.name, g.at);
     }
     // The covers are made leaning the other way: turned to lie on the steering wheel.
     dress->Covers->transform()->SetLocalEulerAngles({-140, 0, 0});
-    AddPoliceFlares(*dress->PolicyLightParent);
+    // The tow hooks are made pointing back: turned to stand out of the front bumper, beside the plate,
+    // where the tow-hook shop shows the car from.
+    dress->BokselBands->transform()->SetLocalEulerAngles({0, 180, 0});
     GameObject* stockExhaust =
-        Place(root, "Default_Exhust", {0.4f, l.sillY + 0.06f, l.rearZ + 0.05f}, {90, 0, 0});
+        Place(root, "Default_Exhust", {0.4f, l.sillY + 0.03f, l.rearZ - 0.02f}, {90, 0, 0});
     if (!stockExhaust->GetComponent<engine::MeshRenderer>())
         Mesh(*stockExhaust, Kind::Cylinder, {0.07f, 0.15f, 0.07f}, Color{0.3f, 0.3f, 0.3f, 1});
     dress->Default_Exhust = stockExhaust;
@@ -327,6 +299,7 @@ void AddCustomisationParts(GameObject& root, const CarSheet& sheet, const Varian
     dress->EmojiTextures = variants.List("EmojiTextures");
     dress->BehindWindowSprites = variants.List("BehindWindowSprites");
     dress->BodyCubeMap = variants.List("BodyCubeMap");
+    dress->variantMaker = std::make_shared<VariantSetMaker>(variants);
     dress->BuildArrays();
 }
 

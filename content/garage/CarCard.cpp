@@ -24,6 +24,8 @@ GameObject* BuildCarCard(GameObject& ui, game::CarSelectionV3& dealer) {
     dealer.CompanyLogoIcon = logo->AddComponent<engine::Image>();
     dealer.CompanyName = Label(*info, "CompanyName", "", kTopLeft, {125.0f, -20.0f}, {260.0f, 50.0f}, 30);
     dealer.CarPriseText = Label(*info, "CarPriseText", "", kTopLeft, {125.0f, -72.0f}, {260.0f, 40.0f}, 26);
+    // The same mark as an owned car's row in the car list.
+    dealer.CarOwnedText = "ﻩﺪﺷ ﯼﺭﺍﺪﯾﺮﺧ";
     Label(*info, "GripLabel", "ﯽﮔﺪﻨﺒﺴﭼ", kTopLeft, {20.0f, -135.0f}, {90.0f, 30.0f}, 22);
     GameObject* grip = info->CreateChild("GripPerformance");
     engine::RectTransform::Ensure(*grip).Place(kTopLeft, {125.0f, -140.0f}, {250.0f, 20.0f});

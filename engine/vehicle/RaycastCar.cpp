@@ -69,9 +69,10 @@ RaycastCar::RaycastCar(PhysicsWorld& world, PhysicsBody& body, const Transform& 
         glm::vec3 local = root.InverseTransformPoint(w->transform()->position()) - centerOfMass_;
         vehicle_->addWheel(ToBt(local), btVector3(0, -1, 0), btVector3(-1, 0, 0), w->suspensionDistance,
                            w->radius, tuning_, w->isFront());
+        hangPoints_.push_back(ToBt(local));
     }
     raycaster_->hits.assign(wheels.size(), nullptr);
-    setups_.assign(wheels.size(), WheelSetup{-1.0f, -1.0f, -1.0f, -1.0f, -1.0f, -1.0f});
+    setups_.assign(wheels.size(), WheelSetup{-1.0f, -1.0f, -1.0f, -1.0f, -1.0f, -1.0f, -1.0f});
     chassis_->forceActivationState(DISABLE_DEACTIVATION);
     world.bullet().addAction(vehicle_.get());
 }
@@ -81,11 +82,16 @@ RaycastCar::~RaycastCar() {
 }
 
 void RaycastCar::SetupWheel(size_t i, const WheelCollider& w, float mass, float grip) {
-    WheelSetup setup{w.suspensionDistance, w.radius, w.suspensionSpring, w.suspensionDamper, mass, grip};
+    float travel = std::max(w.suspensionDistance, 0.01f);
+    // The spring's top moves with the part of a ride-height change the body does not take.
+    const float lift =
+        (1.0f - std::clamp(w.rideHeightShare, 0.0f, 1.0f)) * (travel - w.rideReferenceDistance);
+    WheelSetup setup{w.suspensionDistance, lift, w.radius, w.suspensionSpring,
+                     w.suspensionDamper,   mass, grip};
     if (setups_[i] == setup) return;
     setups_[i] = setup;
     btWheelInfo& info = vehicle_->m_wheelInfo[static_cast<int>(i)];
-    float travel = std::max(w.suspensionDistance, 0.01f);
+    info.m_chassisConnectionPointCS = hangPoints_[i] + btVector3(0.0f, lift, 0.0f);
     info.m_suspensionRestLength1 = travel;
     info.m_maxSuspensionTravelCm = travel * 100.0f;
     info.m_wheelsRadius = std::max(w.radius, 0.05f);

@@ -53,7 +53,7 @@ private:
     class Vehicle;
     // What SetupWheel last gave each wheel: the same again changes nothing.
     struct WheelSetup {
-        float travel, radius, spring, damper, mass, grip;
+        float travel, lift, radius, spring, damper, mass, grip;
         bool operator==(const WheelSetup&) const = default;
     };
     PhysicsWorld* world_;
@@ -63,6 +63,8 @@ private:
     std::unique_ptr<Raycaster> raycaster_;
     std::unique_ptr<Vehicle> vehicle_;
     std::vector<WheelSetup> setups_;
+    // Each wheel's hang point as built, before any ride-height lift.
+    std::vector<btVector3> hangPoints_;
 };
 
 }  // namespace engine

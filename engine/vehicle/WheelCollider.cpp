@@ -11,6 +11,7 @@ bool WheelCollider::GetGroundHit(WheelHit& hit) const {
 void WheelCollider::Reflect(TypeBuilder<WheelCollider>& t) {
     using W = WheelCollider;
     t.Field("radius", &W::radius).Field("mass", &W::mass).Field("suspensionDistance", &W::suspensionDistance);
+    t.Field("rideReferenceDistance", &W::rideReferenceDistance).Field("rideHeightShare", &W::rideHeightShare);
     t.Field("suspensionSpring", &W::suspensionSpring).Field("suspensionDamper", &W::suspensionDamper);
     t.Field("camber", &W::camber).Field("grip", &W::grip).Field("wheelModel", &W::wheelModel);
     t.Field("isGrounded", &W::isGrounded).Field("rpm", &W::rpm).Field("steerAngle", &W::steerAngle);

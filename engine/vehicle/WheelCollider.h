@@ -40,6 +40,12 @@ public:
     float mass = 20.0f;
     /// Suspension travel (m); the wheel hangs this far below its object when unloaded.
     float suspensionDistance = 0.2f;
+    /// A ride-height setting: this object is placed for `rideReferenceDistance`; a suspension distance
+    /// set away from it lifts (longer) or lowers (shorter) the body by `rideHeightShare` of the
+    /// difference, the top of the spring taking the rest. Share 1 lets the body follow the whole
+    /// difference, as a plain longer spring does.
+    float rideReferenceDistance = 0.2f;
+    float rideHeightShare = 1.0f;
     /// Spring rate (N/m) and damper rate (N·s/m) of the suspension.
     float suspensionSpring = 35000.0f;
     float suspensionDamper = 3500.0f;

@@ -25,6 +25,7 @@ namespace {
 
 constexpr char kBarType[] = "TaqController";
 constexpr char kHoodCamera[] = "HoodCamera";
+constexpr char kInteriorView[] = "InteriorView";
 
 // Cars 13, 21 and 24 take no spoiler, spoiler colour or roof rack; car 23 no exhaust tip.
 bool TakesSpoilerAndRoof(int car) {
@@ -196,10 +197,12 @@ void CarSelectionV3::UpdateUiProperty() {
     if (CompanyName) CompanyName->text = name;
     if (TextBlur) TextBlur->text = name;
     if (GripPerformance) GripPerformance->SetValueWithoutNotify(EntryOr(Grips, i, 0.0f));
-    if (CarPriseText) CarPriseText->text = EntryOr(CarPrices, i);
 
     DATA& data = GameData::Of(engine());
     const bool owned = data.GetBool(DATA::CarKey(i));
+    // An owned car has nothing left to pay: the free first car would read "0".
+    if (CarPriseText)
+        CarPriseText->text = owned && !CarOwnedText.empty() ? CarOwnedText : EntryOr(CarPrices, i);
     SetShown(BuyVehicle, !owned);
     SetShown(CustomizeVehicle, owned);
     SetShown(StartGame, owned);
@@ -314,7 +317,10 @@ engine::GameObject* CarSelectionV3::shownCar() const {
 
 engine::GameObject* CarSelectionV3::HoodCameraOfShownCar() const {
     engine::GameObject* car = shownCar();
-    return car ? car->Find(kHoodCamera) : nullptr;
+    if (!car) return nullptr;
+    // A car with a cabin has a seat view of it; the hood camera serves the others.
+    engine::GameObject* seat = car->Find(kInteriorView);
+    return seat ? seat : car->Find(kHoodCamera);
 }
 
 engine::CarController* CarSelectionV3::ShownController() const {
@@ -346,8 +352,8 @@ engine::Routine CarSelectionV3::ScrollListLater() {
 }
 
 void CarSelectionV3::Reflect(engine::TypeBuilder<CarSelectionV3>& t) {
-    VORNIK_FIELDS(t, CarNames, CompanyLogos, CarPrices, Grips, spawnedVehicles, selectedIndex, Taq,
-                  CarButtons, spawnPosition, CameraSwitch, UpgradePross, Effects, Dollars, NotEnough,
+    VORNIK_FIELDS(t, CarNames, CompanyLogos, CarPrices, Grips, CarOwnedText, spawnedVehicles, selectedIndex,
+                  Taq, CarButtons, spawnPosition, CameraSwitch, UpgradePross, Effects, Dollars, NotEnough,
                   DownPanel, VornikCloudAndMore, CarBuyHandlingPanel, CarListContiner, ChangeCarBlur,
                   BuyVehicle, CustomizeVehicle, StartGame, CarUpgrade, CarShop, BackToMainMenu, OnOrOffTaq,
                   SpoilerBtn, SpoilerColorBtn, RoofBtn, EgzozBtn, CompanyName, CarPriseText, GripPerformance,

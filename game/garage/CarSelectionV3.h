@@ -50,6 +50,9 @@ public:
     std::vector<std::string> CompanyLogos;
     std::vector<std::string> CarPrices;
     std::vector<float> Grips;
+    /// Shown on the card instead of the price for a car the player owns (the car list's owned mark);
+    /// empty shows the price for every car.
+    std::string CarOwnedText;
 
     // ---- Runtime state ----
     std::vector<engine::GameObject*> spawnedVehicles;

@@ -14,11 +14,24 @@
 #include "game/boot/GameData.h"
 #include "game/boot/SceneNames.h"
 #include "game/boot/StoreKeys.h"
+#include "game/garage/VariantMaker.h"
 
 namespace game {
 namespace {
 
 constexpr char kOwner[] = "Customizeation_V3";
+
+// The exchangeable groups by the names the variant maker knows them by.
+constexpr char kRings[] = "Rings";
+constexpr char kEgzozs[] = "Egzozs";
+constexpr char kBokselBands[] = "BokselBands";
+constexpr char kHoods[] = "Hoods";
+constexpr char kRoofs[] = "Roofs";
+constexpr char kSpoilers[] = "Spoilers";
+constexpr char kCovers[] = "Covers";
+constexpr char kAvizAyneh[] = "AvizAyneh";
+constexpr char kPolicyLights[] = "PolicyLightParent";
+constexpr char kCargoBars[] = "CargoBars";
 
 using engine::GameObject;
 
@@ -30,12 +43,6 @@ size_t Pick(int n, size_t size) {
 const std::string& Entry(const std::vector<std::string>& list, int n) {
     static const std::string none;
     return list.empty() ? none : list[Pick(n, list.size())];
-}
-
-void ShowOnly(const std::vector<GameObject*>& group, int n) {
-    const size_t shown = Pick(n, group.size());
-    for (size_t i = 0; i < group.size(); ++i)
-        if (group[i]) group[i]->SetActive(i == shown);
 }
 
 std::vector<GameObject*> ChildrenOf(GameObject* parent) {
@@ -56,6 +63,25 @@ void PaintSubtree(GameObject& object, const engine::Color& colour) {
         if (auto* mesh = dynamic_cast<engine::MeshRenderer*>(c.get()))
             mesh->material()->SetColor("_BaseColor", colour);
     for (size_t i = 0; i < object.childCount(); ++i) PaintSubtree(*object.GetChild(i), colour);
+}
+
+// A rim takes the colour on its spokes; its first piece, the barrel behind them, a darker shade of
+// it, so that the spoke pattern still reads in one colour.
+void PaintRim(GameObject& rim, const engine::Color& colour) {
+    if (rim.childCount() < 2) {
+        PaintSubtree(rim, colour);
+        return;
+    }
+    const engine::Color well{colour.r * 0.5f, colour.g * 0.5f, colour.b * 0.5f, colour.a};
+    PaintSubtree(*rim.GetChild(0), well);
+    for (size_t i = 1; i < rim.childCount(); ++i) PaintSubtree(*rim.GetChild(i), colour);
+}
+
+// A spoiler's colour is the "_BaseColor" of its first piece.
+void PaintSpoiler(GameObject& spoiler, const engine::Color& colour) {
+    if (spoiler.childCount() == 0) return;
+    if (auto* mesh = spoiler.GetChild(0)->GetComponent<engine::MeshRenderer>())
+        mesh->material()->SetColor("_BaseColor", colour);
 }
 
 engine::Material& ProjectorMaterial(GameObject& object, const char* field) {
@@ -81,24 +107,50 @@ void Customizeation_V3::Start() {
 }
 
 void Customizeation_V3::BuildArrays() {
+    auto fill = [this](std::string_view group, GameObject* parent, std::vector<GameObject*>& array) {
+        const size_t count = variantMaker && parent ? variantMaker->Count(group) : 0;
+        if (count > 0)
+            array.resize(count);  // the variants made so far stay
+        else
+            array = ChildrenOf(parent);
+    };
     GameObject* tyres[] = {FL_Tire, FR_Tire, RL_Tire, RR_Tire};
     GameObject** rings[] = {&FL_Rings, &FR_Rings, &RL_Rings, &RR_Rings};
     std::vector<GameObject*>* arrays[] = {&FL_RingsArray, &FR_RingsArray, &RL_RingsArray, &RR_RingsArray};
     for (int w = 0; w < 4; ++w) {
         *rings[w] = tyres[w] ? tyres[w]->Find("Rings") : nullptr;
-        *arrays[w] = ChildrenOf(*rings[w]);
+        fill(kRings, *rings[w], *arrays[w]);
     }
-    EgzozsArray = ChildrenOf(Egzozs);
-    BokselBandArray = ChildrenOf(BokselBands);
-    HoodsArray = ChildrenOf(Hoods);
-    RoofsArray = ChildrenOf(Roofs);
-    SpoilersArray = ChildrenOf(Spoilers);
-    CoversArray = ChildrenOf(Covers);
-    AvizAynehArray = ChildrenOf(AvizAyneh);
-    CargoBarsArray = ChildrenOf(CargoBars);
-    PolicyLightParentArray = ChildrenOf(PolicyLightParent);
+    fill(kEgzozs, Egzozs, EgzozsArray);
+    fill(kBokselBands, BokselBands, BokselBandArray);
+    fill(kHoods, Hoods, HoodsArray);
+    fill(kRoofs, Roofs, RoofsArray);
+    fill(kSpoilers, Spoilers, SpoilersArray);
+    fill(kCovers, Covers, CoversArray);
+    fill(kAvizAyneh, AvizAyneh, AvizAynehArray);
+    fill(kCargoBars, CargoBars, CargoBarsArray);
+    fill(kPolicyLights, PolicyLightParent, PolicyLightParentArray);
     PelakFrontArray = ChildrenOf(PelakFront);
     PelakRearArray = ChildrenOf(PelakRear);
+}
+
+GameObject* Customizeation_V3::MakeVariant(std::string_view group, GameObject* parent,
+                                           std::vector<GameObject*>& array, size_t n) {
+    if (n >= array.size()) return nullptr;
+    if (array[n] || !variantMaker || !parent) return array[n];
+    GameObject& made = variantMaker->Make(group, n, *parent);
+    array[n] = &made;
+    if (group == kSpoilers && n >= 1 && spoilerColour_) PaintSpoiler(made, *spoilerColour_);
+    return &made;
+}
+
+void Customizeation_V3::ShowVariant(std::string_view group, GameObject* parent,
+                                    std::vector<GameObject*>& array, int n) {
+    if (array.empty()) return;
+    const size_t shown = Pick(n, array.size());
+    MakeVariant(group, parent, array, shown);
+    for (size_t i = 0; i < array.size(); ++i)
+        if (array[i]) array[i]->SetActive(i == shown);
 }
 
 void Customizeation_V3::Update() {
@@ -217,19 +269,21 @@ void Customizeation_V3::ApplyRandomLook() {
 void Customizeation_V3::ChangePolicyLight(int n) {
     auto& bars = PolicyLightParentArray;
     if (n < 5) {
-        ShowOnly(bars, n);
+        ShowVariant(kPolicyLights, PolicyLightParent, bars, n);
         return;
     }
-    for (size_t i = 1; i < bars.size() && i <= 4; ++i) SetActive(bars[i], i != 4);
+    for (size_t i = 1; i < bars.size() && i <= 4; ++i)
+        SetActive(i != 4 ? MakeVariant(kPolicyLights, PolicyLightParent, bars, i) : bars[i], i != 4);
 }
 
-GameObject* Customizeation_V3::PolicyChild(int n) const {
-    return n >= 0 && static_cast<size_t>(n) < PolicyLightParentArray.size() ? PolicyLightParentArray[n]
-                                                                            : nullptr;
+GameObject* Customizeation_V3::PolicyChild(int n) {
+    return n >= 0
+               ? MakeVariant(kPolicyLights, PolicyLightParent, PolicyLightParentArray, static_cast<size_t>(n))
+               : nullptr;
 }
 
 void Customizeation_V3::ActiveCargoBars(int n) {
-    ShowOnly(CargoBarsArray, n == 3 ? 2 : n);
+    ShowVariant(kCargoBars, CargoBars, CargoBarsArray, n == 3 ? 2 : n);
 }
 
 void Customizeation_V3::ChangeRing(int n) {
@@ -237,8 +291,10 @@ void Customizeation_V3::ChangeRing(int n) {
     const bool stock = n == 0;
     for (GameObject* wheel : {Default_FL, Default_FR, Default_RL, Default_RR}) SetActive(wheel, stock);
     for (GameObject* tyre : {FL_Tire, FR_Tire, RL_Tire, RR_Tire}) SetActive(tyre, !stock);
-    for (const auto* rims : {&FL_RingsArray, &FR_RingsArray, &RL_RingsArray, &RR_RingsArray})
-        ShowOnly(*rims, n);
+    ShowVariant(kRings, FL_Rings, FL_RingsArray, n);
+    ShowVariant(kRings, FR_Rings, FR_RingsArray, n);
+    ShowVariant(kRings, RL_Rings, RL_RingsArray, n);
+    ShowVariant(kRings, RR_Rings, RR_RingsArray, n);
     PaintShownRims();
 }
 
@@ -253,29 +309,29 @@ void Customizeation_V3::ChangeGhabPelak(int n) {
 }
 
 void Customizeation_V3::ChangeSpoiler(int n) {
-    ShowOnly(SpoilersArray, n);
+    ShowVariant(kSpoilers, Spoilers, SpoilersArray, n);
 }
 void Customizeation_V3::ChangeCovers(int n) {
-    ShowOnly(CoversArray, n);
+    ShowVariant(kCovers, Covers, CoversArray, n);
 }
 void Customizeation_V3::ChangeAvizAyneh(int n) {
-    ShowOnly(AvizAynehArray, n);
+    ShowVariant(kAvizAyneh, AvizAyneh, AvizAynehArray, n);
 }
 void Customizeation_V3::ChangeBokselBand(int n) {
-    ShowOnly(BokselBandArray, n);
+    ShowVariant(kBokselBands, BokselBands, BokselBandArray, n);
 }
 void Customizeation_V3::ChangeHood(int n) {
-    ShowOnly(HoodsArray, n);
+    ShowVariant(kHoods, Hoods, HoodsArray, n);
 }
 void Customizeation_V3::ChangeRoof(int n) {
-    ShowOnly(RoofsArray, n);
+    ShowVariant(kRoofs, Roofs, RoofsArray, n);
 }
 
 void Customizeation_V3::ChangeEgzoz(int n) {
     n = static_cast<int>(Pick(n, EgzozsArray.size()));
     SetActive(Egzozs, n >= 1);
     SetActive(Default_Exhust, n < 1);
-    ShowOnly(EgzozsArray, n);
+    ShowVariant(kEgzozs, Egzozs, EgzozsArray, n);
 }
 
 void Customizeation_V3::ChangeEmoji(int n) {
@@ -347,8 +403,8 @@ void Customizeation_V3::ChangeRimColor(const engine::Color& colour) {
         auto meshes = wheel->GetComponentsInChildren<engine::MeshRenderer>(true);
         if (meshes.size() > 1) meshes[1]->material()->SetColor("_BaseColor", colour);
     }
-    // Only the rims on show are painted now (33 variants on four wheels are hundreds of meshes); the
-    // colour is kept for the rim ChangeRing shows next.
+    // Only the rims on show are painted now (rims are made as they are shown, and 33 variants on four
+    // wheels are hundreds of meshes); the colour is kept for the rim ChangeRing shows next.
     rimColour_ = colour;
     PaintShownRims();
 }
@@ -357,16 +413,13 @@ void Customizeation_V3::PaintShownRims() {
     if (!rimColour_) return;
     for (const auto* rims : {&FL_RingsArray, &FR_RingsArray, &RL_RingsArray, &RR_RingsArray})
         for (size_t i = 1; i < rims->size(); ++i)
-            if (GameObject* rim = (*rims)[i]; rim && rim->activeSelf()) PaintSubtree(*rim, *rimColour_);
+            if (GameObject* rim = (*rims)[i]; rim && rim->activeSelf()) PaintRim(*rim, *rimColour_);
 }
 
 void Customizeation_V3::ChangeSpoilerColor(const engine::Color& colour) {
-    for (size_t i = 1; i < SpoilersArray.size(); ++i) {
-        GameObject* spoiler = SpoilersArray[i];
-        if (!spoiler || spoiler->childCount() == 0) continue;
-        if (auto* mesh = spoiler->GetChild(0)->GetComponent<engine::MeshRenderer>())
-            mesh->material()->SetColor("_BaseColor", colour);
-    }
+    spoilerColour_ = colour;  // for the spoilers made later
+    for (size_t i = 1; i < SpoilersArray.size(); ++i)
+        if (GameObject* spoiler = SpoilersArray[i]) PaintSpoiler(*spoiler, colour);
 }
 
 void Customizeation_V3::ChangeDashboardColor(const engine::Color& colour) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -18,17 +20,24 @@ class CarController;
 
 namespace game {
 
+class VariantMaker;
+
 /// Dresses one car: knows its exchangeable parts and paintable surfaces, puts the car into a given
 /// look one aspect at a time (the shops preview through these, multiplayer applies a remote car's
 /// values) and applies a car's whole stored record with UpdateAll. No operation writes the store.
 ///
 /// Variant indices outside a group read as variant 0 (the free, always owned one), so that a record
 /// written by a build with more variants still shows a whole car.
+///
+/// With a `variantMaker` the exchangeable groups are made as they are shown: each array has one entry
+/// per variant, null until that variant is first shown (and so never shown before).
 class Customizeation_V3 : public engine::Component {
     VORNIK_COMPONENT(Customizeation_V3)
 public:
     /// Driven by the computer: UpdateAll draws a random look and reads nothing.
     bool isAI = false;
+    /// Makes the groups' variants when first shown; null when every variant is a child already.
+    std::shared_ptr<const VariantMaker> variantMaker;
 
     engine::GameObject* DriverFigure = nullptr;
     /// Two light projectors in front of the car (a Projector on each object).
@@ -115,7 +124,8 @@ public:
     /// The headlight colour timer.
     void Update() override;
 
-    /// Fills the arrays from the children of the groups, in child order (Start does it).
+    /// Fills the arrays from the children of the groups, in child order (Start does it); a group the
+    /// variant maker knows gets one entry per variant instead, keeping the variants made so far.
     void BuildArrays();
 
     /// Applies the stored record of car c (or a random look when isAI).
@@ -126,7 +136,8 @@ public:
     void ApplyRandomLook();
 
     void ChangePolicyLight(int n);
-    engine::GameObject* PolicyChild(int n) const;
+    /// The light-bar object n (made, hidden, if it was not yet), or null outside the bars.
+    engine::GameObject* PolicyChild(int n);
     void ActiveCargoBars(int n);
     void ChangeRing(int n);
     void ChangeGhabPelak(int n);
@@ -166,10 +177,18 @@ public:
 
 private:
     engine::CarController* Car() const;
+    // Shows variant n of a group (0 when n is outside it), making it first if need be, and hides the
+    // others.
+    void ShowVariant(std::string_view group, engine::GameObject* parent,
+                     std::vector<engine::GameObject*>& array, int n);
+    engine::GameObject* MakeVariant(std::string_view group, engine::GameObject* parent,
+                                    std::vector<engine::GameObject*>& array, size_t n);
     // Gives the rims on show the last rim colour (none before the first ChangeRimColor).
     void PaintShownRims();
 
     std::optional<engine::Color> rimColour_;
+    // The last spoiler colour, for spoilers made after it was set.
+    std::optional<engine::Color> spoilerColour_;
 };
 
 }  // namespace game

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -22,11 +23,12 @@ using engine::GameObject;
 using game::DATA;
 using Dress = game::Customizeation_V3;
 
-// Index of the one active child of a group, -1 when none or several are active.
+// Index of the one active child of a group, -1 when none or several are active (a variant not made yet
+// is not shown).
 int Shown(const std::vector<GameObject*>& group) {
     int shown = -1;
     for (size_t i = 0; i < group.size(); ++i)
-        if (group[i]->activeSelf()) {
+        if (group[i] && group[i]->activeSelf()) {
             if (shown >= 0) return -1;
             shown = static_cast<int>(i);
         }
@@ -35,6 +37,12 @@ int Shown(const std::vector<GameObject*>& group) {
 
 Color BaseColor(engine::Renderer* r) {
     return r->material()->GetColor("_BaseColor");
+}
+
+// The colour a rim wears: that of its spokes (every piece after the barrel); the barrel behind them
+// takes a darker shade of it.
+Color RimColour(const GameObject* rim) {
+    return BaseColor(rim->GetChild(rim->childCount() - 1)->GetComponent<engine::MeshRenderer>());
 }
 
 class Customisation : public ::testing::Test {
@@ -137,7 +145,7 @@ TEST_F(Customisation, SpecialIndices) {
     const auto& bars = d.PolicyLightParentArray;
     EXPECT_TRUE(bars[0]->activeSelf());  // kept as it was
     EXPECT_TRUE(bars[1]->activeSelf() && bars[2]->activeSelf() && bars[3]->activeSelf());
-    EXPECT_FALSE(bars[4]->activeSelf());
+    EXPECT_FALSE(bars[4] && bars[4]->activeSelf());  // hidden, or never made
     d.ChangeGhabPelak(1);
     EXPECT_EQ(d.PelakFrontArray[0]->GetComponent<engine::SpriteRenderer>()->color, Color::Black());
     d.ChangeGhabPelak(2);
@@ -154,12 +162,13 @@ TEST_F(Customisation, ARimShownAfterPaintingWearsTheRimColour) {
     d.ChangeRimColor(Color::Green());
     d.ChangeRing(12);
     for (const auto* rims : {&d.FL_RingsArray, &d.RR_RingsArray})
-        EXPECT_EQ(BaseColor((*rims)[12]->GetChild(0)->GetComponent<engine::MeshRenderer>()), Color::Green());
+        EXPECT_EQ(RimColour((*rims)[12]), Color::Green());
+    EXPECT_EQ(RimColour(d.FL_RingsArray[3]), Color::Green());
     EXPECT_EQ(BaseColor(d.FL_RingsArray[3]->GetChild(0)->GetComponent<engine::MeshRenderer>()),
-              Color::Green());
+              Color(0, 0.5f, 0, 1))
+        << "the barrel";
     d.ChangeRimColor(Color::Red());
-    EXPECT_EQ(BaseColor(d.FL_RingsArray[12]->GetChild(0)->GetComponent<engine::MeshRenderer>()),
-              Color::Red());
+    EXPECT_EQ(RimColour(d.FL_RingsArray[12]), Color::Red());
 }
 
 TEST_F(Customisation, IndexOutsideGroupShowsVariantZero) {
@@ -238,8 +247,7 @@ TEST_F(Customisation, UpdateAllAppliesTheStoredRecord) {
     EXPECT_EQ(slot(7)->color, Color::White());  // frame 3
     EXPECT_EQ(BaseColor(d.BodyRendrers[1]), Color(0.2f, 0.4f, 0.6f, 1));
     EXPECT_EQ(BaseColor(d.SpoilersArray[4]->GetChild(0)->GetComponent<engine::MeshRenderer>()), Color::Red());
-    EXPECT_EQ(BaseColor(d.FL_RingsArray[9]->GetChild(0)->GetComponent<engine::MeshRenderer>()),
-              Color::Green());
+    EXPECT_EQ(RimColour(d.FL_RingsArray[9]), Color::Green());
     EXPECT_EQ(BaseColor(d.WindowRendrers[2]), Color(0, 0, 0, 0.5f));
     engine::Material* body = d.BodyRendrers[0]->material();
     EXPECT_FLOAT_EQ(body->GetFloat("_ReflectionStrength"), 0.8f);
@@ -334,6 +342,82 @@ TEST_F(Customisation, StoredReflectionOfZeroReadsAsDefault) {
     EXPECT_FLOAT_EQ(game::CustomisationRecord::Read(data, 1, "1(Clone)").bodyReflect, 0.05f);
     data.SetString(DATA::CarKey(1, DATA::Option_BodyReflectValue), "nope");
     EXPECT_FLOAT_EQ(game::CustomisationRecord::Read(data, 1, "1(Clone)").bodyReflect, 0.3f);
+}
+
+// The variants of the exchangeable groups, each with the operation that shows one.
+struct GroupCase {
+    const char* name;
+    std::function<void(Dress&, int)> change;
+    std::vector<GameObject*> Dress::*array;
+};
+const GroupCase kGroups[] = {
+    {"Spoilers", &Dress::ChangeSpoiler, &Dress::SpoilersArray},
+    {"Covers", &Dress::ChangeCovers, &Dress::CoversArray},
+    {"AvizAyneh", &Dress::ChangeAvizAyneh, &Dress::AvizAynehArray},
+    {"BokselBands", &Dress::ChangeBokselBand, &Dress::BokselBandArray},
+    {"Hoods", &Dress::ChangeHood, &Dress::HoodsArray},
+    {"Roofs", &Dress::ChangeRoof, &Dress::RoofsArray},
+    {"Egzozs", &Dress::ChangeEgzoz, &Dress::EgzozsArray},
+    {"Rings", &Dress::ChangeRing, &Dress::FL_RingsArray},
+    {"Rings", &Dress::ChangeRing, &Dress::RR_RingsArray},
+    {"CargoBars", &Dress::ActiveCargoBars, &Dress::CargoBarsArray},
+    {"PolicyLightParent", &Dress::ChangePolicyLight, &Dress::PolicyLightParentArray},
+};
+
+size_t Made(const std::vector<GameObject*>& group) {
+    return static_cast<size_t>(std::count_if(group.begin(), group.end(), [](GameObject* v) { return v; }));
+}
+
+size_t Objects(const GameObject& object) {
+    size_t n = 1;
+    for (size_t i = 0; i < object.childCount(); ++i) n += Objects(*object.GetChild(i));
+    return n;
+}
+
+// A traffic car carries the one look it shows: in every group only the shown variant is made.
+TEST_F(Customisation, AComputerCarMakesOnlyTheVariantsItShows) {
+    w.Enter("City");
+    w.engine.random().InitState(7);
+    Dress& d = w.Spawn("Traffic0", -1);
+    w.Frames(1);
+    for (const GroupCase& g : kGroups) {
+        const auto& group = d.*g.array;
+        EXPECT_EQ(group.size(), CustomisationWorld::Variants().Group(g.name).size()) << g.name;
+        EXPECT_EQ(Made(group), 1u) << g.name;
+        EXPECT_GE(Shown(group), 0) << g.name;
+    }
+    EXPECT_LT(Objects(*w.car), 200u);
+}
+
+// The player's car still pages through every variant of every group, each made once, and a colour
+// bought before a spoiler or rim was first shown is worn by it.
+TEST_F(Customisation, ThePlayersCarPagesThroughEveryVariant) {
+    Dress& d = Garage();
+    d.ChangeSpoilerColor(Color::Red());
+    d.ChangeRimColor(Color::Green());
+    for (const GroupCase& g : kGroups) {
+        const auto& group = d.*g.array;
+        ASSERT_EQ(group.size(), CustomisationWorld::Variants().Group(g.name).size()) << g.name;
+        // Light bar 5 and on is the three bars together, not a bar of its own.
+        const bool bars = std::string(g.name) == "PolicyLightParent";
+        const int count = bars ? 5 : static_cast<int>(group.size());
+        for (int n = 0; n < count; ++n) {
+            g.change(d, n);
+            ASSERT_EQ(Shown(group), n) << g.name << " " << n;
+        }
+        const size_t children = Made(group);
+        EXPECT_EQ(children, static_cast<size_t>(count)) << g.name;
+        g.change(d, 1);
+        EXPECT_EQ(group[1]->transform()->parent()->childCount(), children) << g.name << ": made twice";
+    }
+    for (size_t n = 1; n < d.SpoilersArray.size(); ++n) {
+        if (d.SpoilersArray[n]->childCount() == 0) continue;
+        EXPECT_EQ(BaseColor(d.SpoilersArray[n]->GetChild(0)->GetComponent<engine::MeshRenderer>()),
+                  Color::Red())
+            << n;
+    }
+    d.ChangeRing(20);
+    EXPECT_EQ(RimColour(d.RL_RingsArray[20]), Color::Green());
 }
 
 TEST_F(Customisation, MissingReferenceEndsTheOperation) {

@@ -48,8 +48,11 @@ TEST(CarSelection, AFreshInstallationShowsTheOwnedCarZeroWithItsButtons) {
                     "text " +
                     Path(kInfo, "CompanyName") +
                     "\n"
+                    "text " +
+                    Path(kInfo, "CarPriseText") +
+                    "\n"
                     "text Canvas/GarageUI/Dollar/MoneyText\n"),
-              "0\n1\n0\n0\n1\n1\n1\nTarlan GT\n15,000\n");
+              "0\n1\n0\n0\n1\n1\n1\nTarlan GT\nﻩﺪﺷ ﯼﺭﺍﺪﯾﺮﺧ\n15,000\n");
     // Every car stands on the turntable, locked along Z and about Z, and none is the player's.
     for (engine::GameObject* car : dealer->spawnedVehicles) {
         ASSERT_NE(car, nullptr);

@@ -28,8 +28,9 @@ TEST(GaragePurchase, ABalanceEqualToThePriceBuysTheCarAndMakesItTheChosenOne) {
                                                          "active Canvas/GarageUI/CarInfo/BuyVehicle\n"
                                                          "active Canvas/GarageUI/DownPanel/StartGame\n"
                                                          "active Canvas/Dialogs/NotEnough\n"
-                                                         "active Canvas/Dialogs/Notices/PurchasedDialog\n"),
-              "25,000\n1\n؟ ﺪﯾﺮﺨﯿﻣ ﺍﺭ ﻦﯿﺷﺎﻣ ﻦﯾﺍ\n0\n0\n0\nTrue\n1\n0\n1\n0\n0\n");
+                                                         "active Canvas/Dialogs/Notices/PurchasedDialog\n"
+                                                         "text Canvas/GarageUI/CarInfo/CarPriseText\n"),
+              "25,000\n1\n؟ ﺪﯾﺮﺨﯿﻣ ﺍﺭ ﻦﯿﺷﺎﻣ ﻦﯾﺍ\n0\n0\n0\nTrue\n1\n0\n1\n0\n0\nﻩﺪﺷ ﯼﺭﺍﺪﯾﺮﺧ\n");
 }
 
 TEST(GaragePurchase, OneLessThanThePriceShowsTheNotEnoughPanelAndChangesNothing) {

@@ -20,7 +20,7 @@ std::string Path(const char* leaf) {
 
 int ShownRim(const game::Customizeation_V3& look) {
     for (size_t i = 0; i < look.FL_RingsArray.size(); ++i)
-        if (look.FL_RingsArray[i]->activeSelf()) return static_cast<int>(i);
+        if (look.FL_RingsArray[i] && look.FL_RingsArray[i]->activeSelf()) return static_cast<int>(i);
     return -1;
 }
 
