@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -71,6 +72,8 @@ private:
     void EnsureScaledTarget(int width, int height);
     void EnsureMultisampleTarget(int width, int height);
     void RenderShadowPass(const DrawList& list, glm::mat4& lightViewProj);
+    // The shadow box for a camera: centre, the light's view-projection (whole texels), its extent.
+    glm::mat4 ShadowBox(const glm::vec3& centre, const glm::vec3& sun, float extent) const;
     struct LitUniforms {
         int viewProj, lightViewProj, cameraPos, sunDir, sunColor, ambient, skyColor, fogFar, shadowMap,
             diffuse, lightPos, lightColor, lightRange, projPos, projDir, projRight, projUp, projColor,
@@ -146,7 +149,28 @@ private:
     std::size_t instanceCapacity_ = 0;
     std::vector<Instance> instances_;
     std::vector<Item> batch_, blended_;  // reused every frame
-    std::vector<int> order_;             // light and projector choice, reused
+    // The shadow map in two layers: what stood still is drawn once into a map of its own and copied
+    // into the frame's map, over which only what moves is drawn each frame. The still layer is redrawn
+    // when the shadow box moves on, the sun turns, something in it moves or goes, or enough of what
+    // was drawn as moving has come to rest. A caster is known between frames by its print (shape,
+    // detail and world matrix): a moved caster is a new one.
+    struct Caster {
+        Item item;
+        std::uint64_t print;
+    };
+    struct ShadowCache {
+        bool valid = false;
+        glm::mat4 lightViewProj{1.0f};
+        glm::vec3 centre{0.0f}, sun{0.0f};
+        float extent = 0.0f;
+        std::vector<std::uint64_t> still;     // prints in the still layer, sorted
+        std::vector<std::uint64_t> previous;  // every caster's print last frame, sorted
+    } shadowCache_;
+    std::vector<Caster> casters_;
+    std::vector<std::uint64_t> prints_;
+    std::vector<Item> moving_;
+    unsigned stillFbo_ = 0, stillTexture_ = 0;
+    std::vector<int> order_;  // light and projector choice, reused
     unsigned particleVao_ = 0, particleVbo_ = 0;
     int particleCapacity_ = 0;
     int drawCalls_ = 0;
