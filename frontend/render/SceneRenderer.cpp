@@ -331,7 +331,7 @@ void SceneRenderer::RenderShadowPass(const DrawList& list, glm::mat4& lightViewP
         match(cache.previous, inPrevious);
         std::size_t resting = 0;
         for (std::size_t i = 0; i < casters_.size(); ++i) resting += !inStill[i] && inPrevious[i];
-        if (resting > std::max<std::size_t>(16, casters_.size() / 8)) redraw = true;
+        if (resting > 0 && resting >= casters_.size() / 8) redraw = true;
     }
 
     auto byShape = [](const Item& a, const Item& b) {
