@@ -293,46 +293,49 @@ void SceneRenderer::RenderShadowPass(const DrawList& list, glm::mat4& lightViewP
     }
     lightViewProj = cache.lightViewProj;
 
-    // Every caster's print; those in the box are drawn.
+    // Every caster's print and how long it has stood there; those in the box are drawn.
     const std::array<glm::vec4, 6> planes = FrustumPlanes(lightViewProj);
     const float texelsPerMetre = static_cast<float>(shadowSize_) / (2.0f * extent);
     casters_.clear();
-    prints_.clear();
     for (const MeshDraw& d : list.opaque) {
         if (!d.castsShadow || d.emissive || LiesOnGround(d)) continue;
         const int level = d.mesh ? 0 : PrimitiveMeshes::DetailFor(BoundingRadius(d) * texelsPerMetre);
-        const std::uint64_t print = CasterPrint(d, level);
-        prints_.push_back(print);
-        if (InFrustum(planes, d)) casters_.push_back({{&d, nullptr, 0, level}, print});
+        casters_.push_back({{&d, nullptr, 0, level}, CasterPrint(d, level), 0, InFrustum(planes, d)});
     }
-    std::sort(prints_.begin(), prints_.end());
     std::sort(casters_.begin(), casters_.end(),
               [](const Caster& a, const Caster& b) { return a.print < b.print; });
-
-    // Matches the box's casters one for one against sorted prints: `matched` says which were found.
-    auto match = [this](const std::vector<std::uint64_t>& prints, std::vector<char>& matched) {
-        matched.assign(casters_.size(), 0);
-        std::size_t found = 0;
-        auto p = prints.begin();
-        for (std::size_t i = 0; i < casters_.size(); ++i) {
-            p = std::lower_bound(p, prints.end(), casters_[i].print);
-            if (p != prints.end() && *p == casters_[i].print) {
-                matched[i] = 1;
-                ++found;
-                ++p;
-            }
-        }
-        return found;
-    };
-    std::vector<char> inStill, inPrevious;
-    if (!redraw && match(cache.still, inStill) < cache.still.size()) redraw = true;  // one moved or went
-    if (!redraw) {
-        // Drawn as moving but at rest since the last frame: worth a redraw once there are enough.
-        match(cache.previous, inPrevious);
-        std::size_t resting = 0;
-        for (std::size_t i = 0; i < casters_.size(); ++i) resting += !inStill[i] && inPrevious[i];
-        if (resting > 0 && resting >= casters_.size() / 8) redraw = true;
+    auto last = cache.previous.cbegin();
+    for (Caster& c : casters_) {
+        while (last != cache.previous.cend() && last->first < c.print) ++last;
+        if (last != cache.previous.cend() && last->first == c.print)
+            c.age = std::min(last++->second + 1, 1 << 20);
     }
+    cache.previous.clear();
+    for (const Caster& c : casters_) cache.previous.emplace_back(c.print, c.age);
+
+    // Which of the box's casters the still layer holds, one for one; one missing has moved or gone.
+    inStill_.assign(casters_.size(), 0);
+    std::size_t held = 0;
+    auto still = cache.still.cbegin();
+    for (std::size_t i = 0; i < casters_.size(); ++i) {
+        if (!casters_[i].inBox) continue;
+        while (still != cache.still.cend() && *still < casters_[i].print) ++still;
+        if (still != cache.still.cend() && *still == casters_[i].print) {
+            inStill_[i] = 1;
+            ++held;
+            ++still;
+        }
+    }
+    if (held < cache.still.size()) redraw = true;
+    // At rest for a few frames (not merely between two steps of the physics) yet drawn as moving:
+    // worth a redraw once that is an eighth of the box.
+    constexpr int kRestFrames = 8;
+    std::size_t inBox = 0, resting = 0;
+    for (std::size_t i = 0; i < casters_.size(); ++i) {
+        inBox += casters_[i].inBox;
+        resting += casters_[i].inBox && !inStill_[i] && casters_[i].age >= kRestFrames;
+    }
+    if (resting > 0 && resting >= inBox / 8) redraw = true;
 
     auto byShape = [](const Item& a, const Item& b) {
         if (!SameShape(*a.draw, *b.draw)) return ShapeBefore(*a.draw, *b.draw);
@@ -346,23 +349,21 @@ void SceneRenderer::RenderShadowPass(const DrawList& list, glm::mat4& lightViewP
     depthProgram_.Use();
     glUniformMatrix4fv(depth_.viewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
     if (redraw) {
-        // The still layer: what stands where it stood last frame.
-        match(cache.previous, inPrevious);
-        inStill = inPrevious;
+        // The still layer: what has stood where it is for a while.
         batch_.clear();
         cache.still.clear();
-        for (std::size_t i = 0; i < casters_.size(); ++i)
-            if (inStill[i]) {
-                batch_.push_back(casters_[i].item);
-                cache.still.push_back(casters_[i].print);
-            }
+        for (std::size_t i = 0; i < casters_.size(); ++i) {
+            inStill_[i] = casters_[i].inBox && casters_[i].age >= kRestFrames;
+            if (!inStill_[i]) continue;
+            batch_.push_back(casters_[i].item);
+            cache.still.push_back(casters_[i].print);
+        }
         std::stable_sort(batch_.begin(), batch_.end(), byShape);
         glBindFramebuffer(GL_FRAMEBUFFER, stillFbo_);
         glClear(GL_DEPTH_BUFFER_BIT);
         DrawMeshes(batch_, false);
         cache.valid = true;
     }
-    cache.previous.swap(prints_);
 
     // The frame's map: the still layer, then what moves.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, stillFbo_);
@@ -372,7 +373,7 @@ void SceneRenderer::RenderShadowPass(const DrawList& list, glm::mat4& lightViewP
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
     moving_.clear();
     for (std::size_t i = 0; i < casters_.size(); ++i)
-        if (!inStill[i]) moving_.push_back(casters_[i].item);
+        if (casters_[i].inBox && !inStill_[i]) moving_.push_back(casters_[i].item);
     std::stable_sort(moving_.begin(), moving_.end(), byShape);
     DrawMeshes(moving_, false);
 }

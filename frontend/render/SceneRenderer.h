@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "frontend/diagnostics/PassProfile.h"
@@ -149,7 +150,7 @@ private:
     std::size_t instanceCapacity_ = 0;
     std::vector<Instance> instances_;
     std::vector<Item> batch_, blended_;  // reused every frame
-    // The shadow map in two layers: what stood still is drawn once into a map of its own and copied
+    // The shadow map in two layers: what stands still is drawn once into a map of its own and copied
     // into the frame's map, over which only what moves is drawn each frame. The still layer is redrawn
     // when the shadow box moves on, the sun turns, something in it moves or goes, or enough of what
     // was drawn as moving has come to rest. A caster is known between frames by its print (shape,
@@ -157,17 +158,19 @@ private:
     struct Caster {
         Item item;
         std::uint64_t print;
+        int age;  // frames it has stood where it is
+        bool inBox;
     };
     struct ShadowCache {
         bool valid = false;
         glm::mat4 lightViewProj{1.0f};
         glm::vec3 centre{0.0f}, sun{0.0f};
         float extent = 0.0f;
-        std::vector<std::uint64_t> still;     // prints in the still layer, sorted
-        std::vector<std::uint64_t> previous;  // every caster's print last frame, sorted
+        std::vector<std::uint64_t> still;                     // prints in the still layer, sorted
+        std::vector<std::pair<std::uint64_t, int>> previous;  // last frame's prints and ages, sorted
     } shadowCache_;
     std::vector<Caster> casters_;
-    std::vector<std::uint64_t> prints_;
+    std::vector<char> inStill_;
     std::vector<Item> moving_;
     unsigned stillFbo_ = 0, stillTexture_ = 0;
     std::vector<int> order_;  // light and projector choice, reused

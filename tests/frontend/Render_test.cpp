@@ -311,7 +311,7 @@ TEST_F(RenderTest, ShadowsFollowWhatMovesAndGoWithWhatGoes) {
     LookFrom({0, 20, -1}, {0, 0, 0});
     const glm::vec3 lit(-3, 0, 3);
     auto shadowed = [&](float z) { return AtWorld({2, 0, z}).Sum() + 60 < AtWorld(lit).Sum(); };
-    for (int i = 0; i < 3; ++i) Frame();  // both at rest for a while
+    for (int i = 0; i < 10; ++i) Frame();  // both at rest for a while
     EXPECT_TRUE(shadowed(0.0f));
     EXPECT_TRUE(shadowed(-6.0f));
 
@@ -326,7 +326,7 @@ TEST_F(RenderTest, ShadowsFollowWhatMovesAndGoWithWhatGoes) {
         EXPECT_TRUE(shadowed(0.0f)) << "the box at rest, the mover at z " << z;
     }
     // It stops again, and the box at rest goes away.
-    Frame();
+    for (int i = 0; i < 10; ++i) Frame();
     still->gameObject()->SetActive(false);
     Frame();
     EXPECT_FALSE(shadowed(0.0f)) << "a box that went takes its shadow with it";
