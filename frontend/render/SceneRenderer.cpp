@@ -85,9 +85,10 @@ bool LiesOnGround(const MeshDraw& d) {
 }
 
 // A shadow caster's print: its shape, detail and world matrix, so the same caster in the same place
-// has the same print from frame to frame.
+// has the same print from frame to frame. A mesh is known by its id, not its address (a new mesh may
+// take a freed one's place).
 std::uint64_t CasterPrint(const MeshDraw& d, int level) {
-    std::uint64_t h = reinterpret_cast<std::uintptr_t>(d.mesh) * 0x9E3779B97F4A7C15ull ^
+    std::uint64_t h = (d.mesh ? d.mesh->id() + 1 : 0) * 0x9E3779B97F4A7C15ull ^
                       (static_cast<std::uint64_t>(d.kind) << 8 | static_cast<std::uint64_t>(level));
     const float* m = glm::value_ptr(d.model);
     for (int i = 0; i < 16; ++i) {
