@@ -8,7 +8,8 @@
 # rate of that run is lower) and a line per scene gives the split by pass. RESO=1..4 measures with the
 # game's resolution choice (30, 50, 70 % or all of the window for the 3D view), applied as a player does:
 # by opening the settings screen once; without it the 3D view is drawn at the window's size, as on a
-# first run.
+# first run. CORES=LIST pins to other cores than 0,1 (taskset's list form), for a machine where those
+# are busy.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-release}
@@ -64,14 +65,14 @@ profile=()
 # paces the frames, and the summary keeps the time it waits apart.
 SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2 \
   xvfb-run -a -s "-screen 0 1280x720x24" \
-  taskset -c 0,1 "$vornik" --data-dir "$data" --script "$work/fps.vscript" \
+  taskset -c "${CORES:-0,1}" "$vornik" --data-dir "$data" --script "$work/fps.vscript" \
   --set vsync=false "${profile[@]}" --set window_width=1280 --set window_height=720 >/dev/null 2>"$work/run.err" || {
   cat "$work/run.err" >&2; exit 1; }
 
 log=$data/log.txt
 # The game logs the OpenGL renderer it got when the window opens ("frontend: renderer NAME, OpenGL ...").
 renderer=$(grep -m1 -o 'frontend: renderer .*' "$log" | sed 's/^frontend: renderer //') || true
-echo "renderer: ${renderer:-not logged}, 1280x720, 2 cores"
+echo "renderer: ${renderer:-not logged}, 1280x720, cores ${CORES:-0,1}"
 # A scene's pass split (when profiled) is logged just after its frame summary.
 grep -o 'frames in .*\|ms per frame by pass.*' "$log" |
   awk '/^frames in (Splash|Loading)/ { skip = 1; next } /^frames in/ { skip = 0 } !skip' | grep . || {

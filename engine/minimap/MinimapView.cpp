@@ -35,18 +35,23 @@ float MinimapView::heading() const {
 }
 
 std::vector<MinimapIcon> MinimapView::Icons() const {
+    return visible ? Icons(engine().FindObjectsOfType<MapItem>()) : std::vector<MinimapIcon>{};
+}
+
+std::vector<MinimapIcon> MinimapView::Icons(const std::vector<MapItem*>& items) const {
     std::vector<MinimapIcon> icons;
     if (!visible) return icons;
-    glm::vec2 c = centre();
-    float yaw = heading() / kDegrees;
-    float radius = std::max(worldRadius, 1.0f);
-    for (MapItem* item : engine().FindObjectsOfType<MapItem>()) {
+    const glm::vec2 c = centre();
+    const float mapHeading = heading();
+    const float yaw = mapHeading / kDegrees, cosYaw = std::cos(yaw), sinYaw = std::sin(yaw);
+    const float radius = std::max(worldRadius, 1.0f);
+    for (MapItem* item : items) {
         if (!item->shown || !item->isActiveAndEnabled()) continue;
         glm::vec3 p = item->transform()->position();
         glm::vec2 d(p.x - c.x, p.z - c.y);
         // Map space: up is the heading; the world's +Z points up when the map does not turn. The
         // car's right (world -X at heading 0) is the map's right.
-        glm::vec2 m(-(d.x * std::cos(yaw) - d.y * std::sin(yaw)), d.x * std::sin(yaw) + d.y * std::cos(yaw));
+        glm::vec2 m(-(d.x * cosYaw - d.y * sinYaw), d.x * sinYaw + d.y * cosYaw);
         m /= radius;
         MinimapIcon icon{item, item->icon, item->iconColor, item->iconSize, m, 0.0f, false};
         float len = std::max(std::abs(m.x), std::abs(m.y));
@@ -55,7 +60,7 @@ std::vector<MinimapIcon> MinimapView::Icons() const {
             icon.position = m / len;
             icon.atEdge = true;
         }
-        if (item->rotateWithObject) icon.rotation = heading() - Heading(*item->transform());
+        if (item->rotateWithObject) icon.rotation = mapHeading - Heading(*item->transform());
         icons.push_back(std::move(icon));
     }
     return icons;

@@ -40,6 +40,9 @@ public:
 
     /// The shown map items in range (or clamped to the edge), in the order of the scene.
     std::vector<MinimapIcon> Icons() const;
+    /// The same from `items`, the scene's map items already gathered (a caller that walks the scene
+    /// once for everything it draws).
+    std::vector<MinimapIcon> Icons(const std::vector<MapItem*>& items) const;
     /// The world point at the centre and the map's heading (degrees from +Z toward +X).
     glm::vec2 centre() const;
     float heading() const;

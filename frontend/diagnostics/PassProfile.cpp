@@ -13,14 +13,23 @@ constexpr const char* kPassNames[PassProfile::Count] = {"collect",  "shadow",   
 
 }  // namespace
 
-void PassProfile::Begin() {
+// glFinish alone returns before a software rasteriser has written every tile (llvmpipe leaves the last
+// bins to the next read of the target), so the next pass was charged with this one's pixels. Reading one
+// depth value of the bound target waits for all of it; every target drawn to has a depth buffer.
+void PassProfile::WaitForGpu() {
     glFinish();
+    float depth = 0.0f;
+    glReadPixels(0, 0, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+}
+
+void PassProfile::Begin() {
+    WaitForGpu();
     last_ = Clock::now();
     ++frames_;
 }
 
 void PassProfile::Mark(Pass pass) {
-    glFinish();
+    WaitForGpu();
     const Clock::time_point now = Clock::now();
     sum_[pass] += std::chrono::duration<double, std::milli>(now - last_).count();
     last_ = now;

@@ -7,8 +7,9 @@
 namespace frontend {
 
 /// Where a frame's drawing time goes, pass by pass. Each mark waits for the GPU to finish what was
-/// asked so far (glFinish), so a pass is charged with its own rasterising rather than the swap; the
-/// waits make every frame slower, so this runs only when asked for (the render_profile setting).
+/// asked so far (glFinish and a read of the bound target), so a pass is charged with its own rasterising
+/// rather than the swap; the waits make every frame slower, so this runs only when asked for (the
+/// render_profile setting).
 class PassProfile {
 public:
     enum Pass { Collect, Shadow, Clear, Opaque, Sky, Transparent, Particles, Blit, UiBuild, UiRaster, Count };
@@ -22,6 +23,7 @@ public:
     std::string Summary();
 
 private:
+    static void WaitForGpu();
     using Clock = std::chrono::steady_clock;
     Clock::time_point last_{};
     std::array<double, Count> sum_{};

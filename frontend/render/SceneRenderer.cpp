@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <iterator>
@@ -83,9 +84,26 @@ bool LiesOnGround(const MeshDraw& d) {
     return halfHeight < 0.06f && d.model[3].y < 0.3f;
 }
 
+// A shadow caster's print: its shape, detail and world matrix, so the same caster in the same place
+// has the same print from frame to frame. A mesh is known by its id, not its address (a new mesh may
+// take a freed one's place).
+std::uint64_t CasterPrint(const MeshDraw& d, int level) {
+    std::uint64_t h = (d.mesh ? d.mesh->id() + 1 : 0) * 0x9E3779B97F4A7C15ull ^
+                      (static_cast<std::uint64_t>(d.kind) << 8 | static_cast<std::uint64_t>(level));
+    const float* m = glm::value_ptr(d.model);
+    for (int i = 0; i < 16; ++i) {
+        h ^= std::bit_cast<std::uint32_t>(m[i]);
+        h *= 0xFF51AFD7ED558CCDull;
+        h ^= h >> 29;
+    }
+    return h;
+}
+
 }  // namespace
 
 SceneRenderer::~SceneRenderer() {
+    if (stillFbo_) glDeleteFramebuffers(1, &stillFbo_);
+    if (stillTexture_) glDeleteTextures(1, &stillTexture_);
     if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
     if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
     if (sceneFbo_) glDeleteFramebuffers(1, &sceneFbo_);
@@ -174,21 +192,27 @@ const GlTexture* SceneRenderer::Texture(std::string_view name) const {
 
 void SceneRenderer::EnsureShadowMap(int size) {
     if (size == shadowSize_) return;
-    if (!shadowTexture_) glGenTextures(1, &shadowTexture_);
-    if (!shadowFbo_) glGenFramebuffers(1, &shadowFbo_);
-    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
-                 nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
-    glDrawBuffer(GL_NONE);
-    glReadBuffer(GL_NONE);
+    // The frame's map and the still layer, alike so that one is copied into the other.
+    auto make = [size](unsigned& fbo, unsigned& texture) {
+        if (!texture) glGenTextures(1, &texture);
+        if (!fbo) glGenFramebuffers(1, &fbo);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+                     nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
+        glDrawBuffer(GL_NONE);
+        glReadBuffer(GL_NONE);
+    };
+    make(shadowFbo_, shadowTexture_);
+    make(stillFbo_, stillTexture_);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     shadowSize_ = size;
+    shadowCache_.valid = false;
 }
 
 void SceneRenderer::EnsureScaledTarget(int width, int height) {
@@ -236,46 +260,123 @@ void SceneRenderer::EnsureMultisampleTarget(int width, int height) {
     msaaSamples_ = samples_;
 }
 
-void SceneRenderer::RenderShadowPass(const DrawList& list, glm::mat4& lightViewProj) {
-    EnsureShadowMap(quality_.shadowMapSize);
-    glm::mat4 invView = glm::inverse(list.view.view);
-    glm::vec3 forward = -glm::vec3(invView[2]);
-    const float extent = quality_.shadowMapSize >= 2048 ? 45.0f : 30.0f;
-    glm::vec3 centre = list.view.cameraPosition + forward * (extent * 0.6f);
-    glm::vec3 sun = glm::normalize(list.view.sunDirection);
+glm::mat4 SceneRenderer::ShadowBox(const glm::vec3& centre, const glm::vec3& sun, float extent) const {
     glm::vec3 up = std::abs(sun.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
     glm::mat4 lightView = glm::lookAt(centre - sun * 150.0f, centre, up);
-    // Whole texels only: the shadow box follows the camera without its edges crawling.
+    // Whole texels only: the shadow box moves on without its edges crawling.
     const float texel = 2.0f * extent / static_cast<float>(shadowSize_);
     glm::vec4 origin = lightView * glm::vec4(0, 0, 0, 1);
     lightView =
         glm::translate(glm::mat4(1.0f), glm::vec3(std::round(origin.x / texel) * texel - origin.x,
                                                   std::round(origin.y / texel) * texel - origin.y, 0)) *
         lightView;
-    lightViewProj = glm::ortho(-extent, extent, -extent, extent, 1.0f, 300.0f) * lightView;
+    return glm::ortho(-extent, extent, -extent, extent, 1.0f, 300.0f) * lightView;
+}
 
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-    glViewport(0, 0, shadowSize_, shadowSize_);
-    // Without the depth test nothing is written to the map (the interface switched it off last frame).
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glCullFace(GL_BACK);  // closed shapes: their front faces hold the nearest depth (see DrawMeshes)
-    depthProgram_.Use();
-    glUniformMatrix4fv(depth_.viewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
+void SceneRenderer::RenderShadowPass(const DrawList& list, glm::mat4& lightViewProj) {
+    EnsureShadowMap(quality_.shadowMapSize);
+    ShadowCache& cache = shadowCache_;
+    glm::mat4 invView = glm::inverse(list.view.view);
+    glm::vec3 forward = -glm::vec3(invView[2]);
+    const float extent = quality_.shadowMapSize >= 2048 ? 45.0f : 30.0f;
+    const glm::vec3 centre = list.view.cameraPosition + forward * (extent * 0.6f);
+    const glm::vec3 sun = glm::normalize(list.view.sunDirection);
+    // The box stays put while the point it should be centred on is near (it still covers the camera
+    // and most of what is ahead) and the sun has hardly turned: its still layer stays good.
+    const bool keepBox = cache.valid && cache.extent == extent && glm::dot(sun, cache.sun) > 0.99999f &&
+                         glm::length(centre - cache.centre) < extent * 0.2f;
+    bool redraw = !keepBox;
+    if (!keepBox) {
+        cache.lightViewProj = ShadowBox(centre, sun, extent);
+        cache.centre = centre;
+        cache.sun = sun;
+        cache.extent = extent;
+    }
+    lightViewProj = cache.lightViewProj;
+
+    // Every caster's print and how long it has stood there; those in the box are drawn.
     const std::array<glm::vec4, 6> planes = FrustumPlanes(lightViewProj);
-    batch_.clear();
     const float texelsPerMetre = static_cast<float>(shadowSize_) / (2.0f * extent);
-    for (const MeshDraw& d : list.opaque)
-        if (d.castsShadow && !d.emissive && !LiesOnGround(d) && InFrustum(planes, d))
-            batch_.push_back({&d, nullptr, 0,
-                              d.mesh ? 0 : PrimitiveMeshes::DetailFor(BoundingRadius(d) * texelsPerMetre)});
-    std::stable_sort(batch_.begin(), batch_.end(), [](const Item& a, const Item& b) {
+    casters_.clear();
+    for (const MeshDraw& d : list.opaque) {
+        if (!d.castsShadow || d.emissive || LiesOnGround(d)) continue;
+        const int level = d.mesh ? 0 : PrimitiveMeshes::DetailFor(BoundingRadius(d) * texelsPerMetre);
+        casters_.push_back({{&d, nullptr, 0, level}, CasterPrint(d, level), 0, InFrustum(planes, d)});
+    }
+    std::sort(casters_.begin(), casters_.end(),
+              [](const Caster& a, const Caster& b) { return a.print < b.print; });
+    auto last = cache.previous.cbegin();
+    for (Caster& c : casters_) {
+        while (last != cache.previous.cend() && last->first < c.print) ++last;
+        if (last != cache.previous.cend() && last->first == c.print)
+            c.age = std::min(last++->second + 1, 1 << 20);
+    }
+    cache.previous.clear();
+    for (const Caster& c : casters_) cache.previous.emplace_back(c.print, c.age);
+
+    // Which of the box's casters the still layer holds, one for one; one missing has moved or gone.
+    inStill_.assign(casters_.size(), 0);
+    std::size_t held = 0;
+    auto still = cache.still.cbegin();
+    for (std::size_t i = 0; i < casters_.size(); ++i) {
+        if (!casters_[i].inBox) continue;
+        while (still != cache.still.cend() && *still < casters_[i].print) ++still;
+        if (still != cache.still.cend() && *still == casters_[i].print) {
+            inStill_[i] = 1;
+            ++held;
+            ++still;
+        }
+    }
+    if (held < cache.still.size()) redraw = true;
+    // At rest for a few frames (not merely between two steps of the physics) yet drawn as moving:
+    // worth a redraw once that is an eighth of the box.
+    constexpr int kRestFrames = 8;
+    std::size_t inBox = 0, resting = 0;
+    for (std::size_t i = 0; i < casters_.size(); ++i) {
+        inBox += casters_[i].inBox;
+        resting += casters_[i].inBox && !inStill_[i] && casters_[i].age >= kRestFrames;
+    }
+    if (resting > 0 && resting >= inBox / 8) redraw = true;
+
+    auto byShape = [](const Item& a, const Item& b) {
         if (!SameShape(*a.draw, *b.draw)) return ShapeBefore(*a.draw, *b.draw);
         return a.level < b.level;
-    });
-    DrawMeshes(batch_, false);
+    };
+    glEnable(GL_DEPTH_TEST);  // without it nothing is written (the interface switched it off last frame)
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glCullFace(GL_BACK);  // closed shapes: their front faces hold the nearest depth (see DrawMeshes)
+    glViewport(0, 0, shadowSize_, shadowSize_);
+    depthProgram_.Use();
+    glUniformMatrix4fv(depth_.viewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
+    if (redraw) {
+        // The still layer: what has stood where it is for a while.
+        batch_.clear();
+        cache.still.clear();
+        for (std::size_t i = 0; i < casters_.size(); ++i) {
+            inStill_[i] = casters_[i].inBox && casters_[i].age >= kRestFrames;
+            if (!inStill_[i]) continue;
+            batch_.push_back(casters_[i].item);
+            cache.still.push_back(casters_[i].print);
+        }
+        std::stable_sort(batch_.begin(), batch_.end(), byShape);
+        glBindFramebuffer(GL_FRAMEBUFFER, stillFbo_);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        DrawMeshes(batch_, false);
+        cache.valid = true;
+    }
+
+    // The frame's map: the still layer, then what moves.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, stillFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFbo_);
+    glBlitFramebuffer(0, 0, shadowSize_, shadowSize_, 0, 0, shadowSize_, shadowSize_, GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    moving_.clear();
+    for (std::size_t i = 0; i < casters_.size(); ++i)
+        if (casters_[i].inBox && !inStill_[i]) moving_.push_back(casters_[i].item);
+    std::stable_sort(moving_.begin(), moving_.end(), byShape);
+    DrawMeshes(moving_, false);
 }
 
 void SceneRenderer::DrawMeshes(const std::vector<Item>& items, bool textured) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "frontend/diagnostics/PassProfile.h"
@@ -71,6 +73,8 @@ private:
     void EnsureScaledTarget(int width, int height);
     void EnsureMultisampleTarget(int width, int height);
     void RenderShadowPass(const DrawList& list, glm::mat4& lightViewProj);
+    // The shadow box for a camera: centre, the light's view-projection (whole texels), its extent.
+    glm::mat4 ShadowBox(const glm::vec3& centre, const glm::vec3& sun, float extent) const;
     struct LitUniforms {
         int viewProj, lightViewProj, cameraPos, sunDir, sunColor, ambient, skyColor, fogFar, shadowMap,
             diffuse, lightPos, lightColor, lightRange, projPos, projDir, projRight, projUp, projColor,
@@ -146,7 +150,30 @@ private:
     std::size_t instanceCapacity_ = 0;
     std::vector<Instance> instances_;
     std::vector<Item> batch_, blended_;  // reused every frame
-    std::vector<int> order_;             // light and projector choice, reused
+    // The shadow map in two layers: what stands still is drawn once into a map of its own and copied
+    // into the frame's map, over which only what moves is drawn each frame. The still layer is redrawn
+    // when the shadow box moves on, the sun turns, something in it moves or goes, or enough of what
+    // was drawn as moving has come to rest. A caster is known between frames by its print (shape,
+    // detail and world matrix): a moved caster is a new one.
+    struct Caster {
+        Item item;
+        std::uint64_t print;
+        int age;  // frames it has stood where it is
+        bool inBox;
+    };
+    struct ShadowCache {
+        bool valid = false;
+        glm::mat4 lightViewProj{1.0f};
+        glm::vec3 centre{0.0f}, sun{0.0f};
+        float extent = 0.0f;
+        std::vector<std::uint64_t> still;                     // prints in the still layer, sorted
+        std::vector<std::pair<std::uint64_t, int>> previous;  // last frame's prints and ages, sorted
+    } shadowCache_;
+    std::vector<Caster> casters_;
+    std::vector<char> inStill_;
+    std::vector<Item> moving_;
+    unsigned stillFbo_ = 0, stillTexture_ = 0;
+    std::vector<int> order_;  // light and projector choice, reused
     unsigned particleVao_ = 0, particleVbo_ = 0;
     int particleCapacity_ = 0;
     int drawCalls_ = 0;

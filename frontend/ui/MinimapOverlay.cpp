@@ -150,7 +150,19 @@ MinimapRect PlaceMinimap(const engine::MinimapView& view, engine::Engine& engine
 }
 
 void DrawMinimapOverlay(engine::Engine& engine, ImDrawList& drawList, const UiLayer& ui) {
-    engine::MinimapView* view = FindShownMinimap(engine);
+    // One walk of the scene finds the view and every map item (areas and icons alike).
+    engine::MinimapView* view = nullptr;
+    std::vector<engine::MapItem*> items;
+    engine.VisitObjects(false, [&](engine::GameObject& object) {
+        for (engine::MapItem* item : object.GetComponents<engine::MapItem>()) items.push_back(item);
+        if (!view)
+            for (engine::MinimapView* v : object.GetComponents<engine::MinimapView>())
+                if (v->visible && v->isActiveAndEnabled()) {
+                    view = v;
+                    break;
+                }
+        return true;
+    });
     if (!view) return;
     const MinimapRect rect = PlaceMinimap(*view, engine, ui);
     if (rect.max.x - rect.min.x < 8.0f || rect.max.y - rect.min.y < 8.0f) return;
@@ -164,11 +176,11 @@ void DrawMinimapOverlay(engine::Engine& engine, ImDrawList& drawList, const UiLa
     drawList.AddRectFilled(rect.min, rect.max, IM_COL32(40, 46, 54, 220));
 
     // Roads and blocks first, under every icon; each is drawn whole and clipped at the map's edge.
-    for (engine::MapItem* item : engine.FindObjectsOfType<engine::MapItem>())
+    for (engine::MapItem* item : items)
         if (item->shown && item->isActiveAndEnabled() && IsArea(item->icon))
             DrawArea(drawList, *item, projection, frame);
 
-    for (const engine::MinimapIcon& icon : view->Icons()) {
+    for (const engine::MinimapIcon& icon : view->Icons(items)) {
         if (IsArea(icon.icon) || (target && icon.item->gameObject() == target)) continue;
         ImVec2 at = frame.ToWindow(icon.position);
         float size = std::max(icon.size * scale, 3.0f);

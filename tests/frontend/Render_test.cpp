@@ -300,6 +300,39 @@ TEST_F(RenderTest, ShadowsPointLightsAndFogReachTheDrawsTheyFallOn) {
     EXPECT_GT(far.g, near.g + 60) << "the far box fades towards the background";
 }
 
+TEST_F(RenderTest, ShadowsFollowWhatMovesAndGoWithWhatGoes) {
+    AddMesh("Ground", engine::MeshShape::Kind::Plane, {0, 0, 0}, {2, 1, 2},
+            engine::Color(0.5f, 0.5f, 0.5f, 1));
+    engine::MeshRenderer* still =
+        AddMesh("Still", engine::MeshShape::Kind::Cube, {0, 2, 0}, {1, 1, 1}, engine::Color::White());
+    engine::MeshRenderer* mover =
+        AddMesh("Mover", engine::MeshShape::Kind::Cube, {0, 2, -6}, {1, 1, 1}, engine::Color::White());
+    sun->transform()->LookAt(glm::vec3(1, -1, 0));  // a box at (0, 2, z) shadows round (2, 0, z)
+    LookFrom({0, 20, -1}, {0, 0, 0});
+    const glm::vec3 lit(-3, 0, 3);
+    auto shadowed = [&](float z) { return AtWorld({2, 0, z}).Sum() + 60 < AtWorld(lit).Sum(); };
+    for (int i = 0; i < 10; ++i) Frame();  // both at rest for a while
+    EXPECT_TRUE(shadowed(0.0f));
+    EXPECT_TRUE(shadowed(-6.0f));
+
+    // A box that starts to move, then goes on moving, frame after frame: its shadow is where it is now,
+    // none is left where it was, and the box at rest keeps its own.
+    for (float z : {6.0f, 4.0f, 2.0f}) {
+        const float was = mover->transform()->position().z;
+        mover->transform()->SetPosition({0, 2, z});
+        Frame();
+        EXPECT_TRUE(shadowed(z)) << "the mover at z " << z;
+        EXPECT_FALSE(shadowed(was)) << "where the mover was, at z " << was;
+        EXPECT_TRUE(shadowed(0.0f)) << "the box at rest, the mover at z " << z;
+    }
+    // It stops again, and the box at rest goes away.
+    for (int i = 0; i < 10; ++i) Frame();
+    still->gameObject()->SetActive(false);
+    Frame();
+    EXPECT_FALSE(shadowed(0.0f)) << "a box that went takes its shadow with it";
+    EXPECT_TRUE(shadowed(2.0f));
+}
+
 TEST_F(RenderTest, EachDrawIsLitByTheLightsThatReachItAndNoOthers) {
     // Two tiles of ground, each under its own bulb: the left red, the right green; neither reaches
     // the other tile, so each tile is drawn with one light, and not the same one.
