@@ -1,5 +1,6 @@
 #include "content/garage/GarageRoom.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -63,26 +64,37 @@ public:
         Box((a + b) * 0.5f, {glm::length(b - a) + thickness, thickness, depth}, along,
             glm::cross(facing, along));
     }
-    // A ring round `axis` from `base` for `length`: outer and inner walls (smooth) and both end
-    // rings. With `inner` 0 it is a solid cylinder.
-    void Tube(glm::vec3 base, glm::vec3 axis, float outer, float inner, float length, int segments) {
+    // A shape turned round `axis` from `base`: the outline's points are (distance from the axis, height
+    // along it), in order round the outline with the solid on the left (outwards along the bottom, up
+    // the outside). Each edge of the outline is a band, flat across, smooth round the axis.
+    void Lathe(glm::vec3 base, glm::vec3 axis, const std::vector<glm::vec2>& outline, int segments,
+               bool closed = true) {
         axis = glm::normalize(axis);
         const glm::vec3 e1 = glm::normalize(glm::cross(axis, std::abs(axis.y) > 0.9f ? kX : kY));
         const glm::vec3 e2 = glm::cross(axis, e1);
-        const glm::vec3 top = base + axis * length;
-        for (int i = 0; i < segments; ++i) {
-            const float a0 = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(segments);
-            const float a1 = 2.0f * kPi * static_cast<float>(i + 1) / static_cast<float>(segments);
-            const glm::vec3 r0 = e1 * std::cos(a0) + e2 * std::sin(a0),
-                            r1 = e1 * std::cos(a1) + e2 * std::sin(a1);
-            Quad({base + r0 * outer, base + r1 * outer, top + r1 * outer, top + r0 * outer},
-                 {r0, r1, r1, r0});
-            if (inner > 0.0f)
-                Quad({base + r0 * inner, top + r0 * inner, top + r1 * inner, base + r1 * inner},
-                     {-r0, -r0, -r1, -r1});
-            for (const auto& [at, normal] : {std::pair{base, -axis}, std::pair{top, axis}})
-                Face(at + r0 * inner, at + r0 * outer, at + r1 * outer, at + r1 * inner, normal);
+        const std::size_t edges = closed ? outline.size() : outline.size() - 1;
+        for (std::size_t k = 0; k < edges; ++k) {
+            const glm::vec2 p = outline[k], q = outline[(k + 1) % outline.size()];
+            const glm::vec2 n = glm::normalize(glm::vec2(q.y - p.y, p.x - q.x));
+            for (int i = 0; i < segments; ++i) {
+                const float a0 = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(segments);
+                const float a1 = 2.0f * kPi * static_cast<float>(i + 1) / static_cast<float>(segments);
+                const glm::vec3 r0 = e1 * std::cos(a0) + e2 * std::sin(a0);
+                const glm::vec3 r1 = e1 * std::cos(a1) + e2 * std::sin(a1);
+                auto at = [&](const glm::vec3& r, glm::vec2 rh) { return base + r * rh.x + axis * rh.y; };
+                const glm::vec3 n0 = r0 * n.x + axis * n.y, n1 = r1 * n.x + axis * n.y;
+                Quad({at(r0, p), at(r1, p), at(r1, q), at(r0, q)}, {n0, n1, n1, n0});
+            }
         }
+    }
+    // A ring round `axis` from `base` for `length`; with `inner` 0 a solid cylinder.
+    void Tube(glm::vec3 base, glm::vec3 axis, float outer, float inner, float length, int segments) {
+        Lathe(base, axis, {{inner, 0.0f}, {outer, 0.0f}, {outer, length}, {inner, length}}, segments,
+              inner > 0.0f);
+    }
+    // A flat ring facing along `axis`, open (laid on another surface).
+    void Ring(glm::vec3 centre, glm::vec3 axis, float outer, float inner, int segments) {
+        Lathe(centre, axis, {{outer, 0.0f}, {inner, 0.0f}}, segments, false);
     }
     // The triangles, moved by -origin: the mesh of an object that stands at `origin`.
     engine::TriangleMeshPtr Make(glm::vec3 origin = glm::vec3(0.0f)) const {
@@ -108,11 +120,13 @@ GameObject* Surface(GameObject& room, const char* name, const RoomMesh& mesh, Co
     return object;
 }
 
-// A glowing surface (light strips, the sign's letters): a switched-on lamp on the mesh's object makes
-// it glow, unlit. The object stands far above the roof, so that the lamp's own light (and the halo
-// drawn at its place) reaches nothing and every other surface keeps its cheap lighting; the mesh is
-// moved back down to where it shows.
-GameObject* Glow(GameObject& room, const char* name, const RoomMesh& mesh, Color color) {
+// A glowing surface (light strips, the sign's letters) in the colour it shows: a switched-on lamp on
+// the mesh's object makes it glow, unlit, at 1.5 times its colour plus 0.15. The object stands far
+// above the roof, so that the lamp's own light (and the halo drawn at its place) reaches nothing and
+// every other surface keeps its cheap lighting; the mesh is moved back down to where it shows.
+GameObject* Glow(GameObject& room, const char* name, const RoomMesh& mesh, Color shown) {
+    auto base = [](float c) { return std::max(0.0f, (c - 0.15f) / 1.5f); };
+    const Color color(base(shown.r), base(shown.g), base(shown.b), 1.0f);
     const glm::vec3 outOfReach{0.0f, kGarageRoom.height + 40.0f, 0.0f};
     GameObject* object = room.CreateChild(name);
     object->transform()->SetPosition(outOfReach);
@@ -127,30 +141,24 @@ GameObject* Glow(GameObject& room, const char* name, const RoomMesh& mesh, Color
     return object;
 }
 
-GameObject* Lamp(GameObject& room, const char* name, glm::vec3 at, float range, float intensity,
-                 Color color) {
-    GameObject* object = room.CreateChild(name);
-    object->transform()->SetPosition(at);
-    auto* light = object->AddComponent<engine::Light>();
-    light->range = range;
-    light->intensity = intensity;
-    light->color = color;
-    return object;
-}
-
 constexpr float kFloor = -kGarageFloorDrop;
 constexpr float kCeiling = kFloor + kGarageRoom.height;
 constexpr float kW = kGarageRoom.halfWidth, kD = kGarageRoom.halfDepth;
+// The turntable's top (its rim is wider).
+constexpr float kTurntableTop = 2.85f;
 
 // The floor: large square tiles in two shades, the joints between them, a painted line round the
-// turntable's area; the slab under it all is what a car would stand on off the turntable.
+// turntable's area, whose tiles are lighter (the light under the ceiling's inner frame, without a lamp
+// whose light every floor tile would pay for); the slab under it all is what a car would stand on off
+// the turntable. The tiles the turntable covers are left out.
 void BuildFloor(GameObject& room) {
     GameObject* slab = room.CreateChild("GarageFloor");
     slab->transform()->SetPosition({0.0f, kFloor - 0.5f, 0.0f});
     slab->AddComponent<engine::BoxCollider>()->size = {2.0f * kW, 1.0f, 2.0f * kD};
 
     constexpr float kTile = 1.5f, kJoint = 0.04f;
-    RoomMesh light, dark, joints, lines;
+    constexpr float kArea = 4.5f, kLine = 0.06f;
+    RoomMesh light, dark, litLight, litDark, joints, lines;
     const int across = static_cast<int>(std::round(2.0f * kW / kTile));
     const int along = static_cast<int>(std::round(2.0f * kD / kTile));
     for (int i = 0; i < across; ++i)
@@ -158,7 +166,11 @@ void BuildFloor(GameObject& room) {
             const glm::vec3 c{-kW + (static_cast<float>(i) + 0.5f) * kTile, kFloor,
                               -kD + (static_cast<float>(j) + 0.5f) * kTile};
             const float h = (kTile - kJoint) * 0.5f;
-            ((i + j) % 2 == 0 ? light : dark).Panel(c, kX * h, kZ * h, kY);
+            const float far = std::max(std::abs(c.x), std::abs(c.z)) + kTile * 0.5f;
+            if (std::hypot(std::abs(c.x) + h, std::abs(c.z) + h) < kTurntableTop) continue;
+            const bool even = (i + j) % 2 == 0;
+            RoomMesh& tile = far <= kArea + 0.01f ? (even ? litLight : litDark) : (even ? light : dark);
+            tile.Panel(c, kX * h, kZ * h, kY);
         }
     for (int i = 0; i <= across; ++i) {
         const float x = -kW + static_cast<float>(i) * kTile;
@@ -168,14 +180,15 @@ void BuildFloor(GameObject& room) {
         const float z = -kD + static_cast<float>(j) * kTile;
         joints.Panel({0.0f, kFloor, z}, kX * kW, kZ * (kJoint * 0.5f), kY);
     }
-    // The display area's line, a hand's width, just above the tiles.
-    constexpr float kArea = 4.4f, kLine = 0.06f;
+    // The display area's line over the joints round it, a hand's width, just above the tiles.
     for (float side : {-1.0f, 1.0f}) {
         lines.Panel({kArea * side, kFloor + 0.002f, 0.0f}, kX * kLine, kZ * (kArea + kLine), kY);
         lines.Panel({0.0f, kFloor + 0.002f, kArea * side}, kX * (kArea - kLine), kZ * kLine, kY);
     }
-    Surface(room, "FloorTiles", light, Color(0.36f, 0.37f, 0.40f, 1.0f), false);
-    Surface(room, "FloorTilesDark", dark, Color(0.27f, 0.28f, 0.31f, 1.0f), false);
+    Surface(room, "FloorTiles", light, Color(0.31f, 0.32f, 0.35f, 1.0f), false);
+    Surface(room, "FloorTilesDark", dark, Color(0.23f, 0.24f, 0.27f, 1.0f), false);
+    Surface(room, "FloorTilesLit", litLight, Color(0.47f, 0.48f, 0.51f, 1.0f), false);
+    Surface(room, "FloorTilesLitDark", litDark, Color(0.37f, 0.38f, 0.41f, 1.0f), false);
     Surface(room, "FloorJoints", joints, Color(0.13f, 0.13f, 0.14f, 1.0f), false);
     Surface(room, "FloorLines", lines, Color(0.92f, 0.72f, 0.12f, 1.0f), false);
 }
@@ -187,14 +200,16 @@ void BuildTurntable(GameObject& room) {
     turntable->transform()->SetPosition({0.0f, -0.05f, 0.0f});
     turntable->AddComponent<engine::BoxCollider>()->size = {6.0f, 0.1f, 6.0f};
 
-    constexpr int kSegments = 48;
-    RoomMesh disc, rim, glow;
-    disc.Tube({0.0f, kFloor, 0.0f}, kY, 2.85f, 0.0f, kGarageFloorDrop, kSegments);
-    rim.Tube({0.0f, kFloor, 0.0f}, kY, 3.0f, 2.85f, kGarageFloorDrop + 0.004f, kSegments);
-    for (float r : {1.3f, 2.3f}) rim.Tube({0.0f, -0.001f, 0.0f}, kY, r + 0.03f, r, 0.003f, kSegments);
-    glow.Tube({0.0f, kFloor, 0.0f}, kY, 3.14f, 3.06f, 0.012f, kSegments);
+    constexpr int kSegments = 40;
+    RoomMesh disc, rim, rings, glow;
+    disc.Tube({0.0f, kFloor, 0.0f}, kY, kTurntableTop, 0.0f, kGarageFloorDrop, kSegments);
+    rim.Tube({0.0f, kFloor, 0.0f}, kY, kTurntableTop + 0.15f, kTurntableTop, kGarageFloorDrop + 0.004f,
+             kSegments);
+    for (float r : {1.3f, 2.3f}) rings.Ring({0.0f, 0.002f, 0.0f}, kY, r + 0.03f, r, kSegments);
+    glow.Ring({0.0f, kFloor + 0.003f, 0.0f}, kY, 3.14f, 3.04f, kSegments);
     Surface(room, "TurntableDisc", disc, Color(0.24f, 0.25f, 0.28f, 1.0f), false);
     Surface(room, "TurntableRim", rim, Color(0.72f, 0.74f, 0.78f, 1.0f), false);
+    Surface(room, "TurntableRings", rings, Color(0.72f, 0.74f, 0.78f, 1.0f), false);
     Glow(room, "TurntableGlow", glow, Color(0.45f, 0.85f, 1.0f, 1.0f));
 }
 
@@ -208,11 +223,13 @@ void BuildShell(GameObject& room) {
         glm::vec3 centre;  // at the floor
         glm::vec3 along;   // half the wall's length
         glm::vec3 inward;
+        std::array<float, 2> pillars;  // along the wall from its centre
     };
-    const Wall walls[] = {{{0.0f, kFloor, -kD}, kX * kW, kZ},
-                          {{0.0f, kFloor, kD}, kX * kW, -kZ},
-                          {{-kW, kFloor, 0.0f}, kZ * kD, kX},
-                          {{kW, kFloor, 0.0f}, kZ * kD, -kX}};
+    // The back wall's pillars make room for the sign.
+    const Wall walls[] = {{{0.0f, kFloor, -kD}, kX * kW, kZ, {-6.2f, 3.0f}},
+                          {{0.0f, kFloor, kD}, kX * kW, -kZ, {-4.5f, 4.5f}},
+                          {{-kW, kFloor, 0.0f}, kZ * kD, kX, {-4.5f, 4.5f}},
+                          {{kW, kFloor, 0.0f}, kZ * kD, -kX, {-4.5f, 4.5f}}};
     for (const Wall& w : walls) {
         const float upperHalf = (kGarageRoom.height - kBand - kTrim) * 0.5f;
         band.Panel(w.centre + kY * (kBand * 0.5f), w.along, kY * (kBand * 0.5f), w.inward);
@@ -220,7 +237,7 @@ void BuildShell(GameObject& room) {
         const glm::vec3 along = glm::normalize(w.along);
         trim.Box(w.centre + kY * (kBand + kTrim * 0.5f) + w.inward * 0.03f,
                  {glm::length(w.along) * 2.0f, kTrim, 0.06f}, along, kY);
-        for (float at : {-4.5f, 4.5f})
+        for (float at : w.pillars)
             pillars.Box(w.centre + along * at + kY * (kGarageRoom.height * 0.5f) + w.inward * 0.14f,
                         {0.6f, kGarageRoom.height, 0.28f}, along, kY);
     }
@@ -256,12 +273,12 @@ void BuildDoor(GameObject& room) {
     Surface(room, "RollerDoorFrame", frame, Color(0.16f, 0.16f, 0.18f, 1.0f), false);
 }
 
-// The lit sign of the game's name on the back wall: block letters on a dark board.
+// The lit sign of the game's name on the back wall, left of the middle where the garage's overview
+// sees it between the menu and the car's card: block letters on a dark board.
 void BuildSign(GameObject& room) {
-    constexpr float kLetterW = 0.85f, kLetterH = 1.2f, kGap = 0.3f, kStroke = 0.13f;
-    const glm::vec3 centre{0.0f, kFloor + 4.7f, -kD};
+    constexpr float kLetterW = 0.75f, kLetterH = 1.05f, kGap = 0.22f, kStroke = 0.12f;
+    const glm::vec3 centre{-1.9f, kFloor + 4.3f, -kD};
     RoomMesh board, letters;
-    board.Box(centre + kZ * 0.06f, {7.4f, 1.9f, 0.12f});
     // Each letter as strokes in a unit box (x right, y up), drawn left to right from the room.
     using Strokes = std::vector<std::array<float, 4>>;
     const std::array<Strokes, 6> name = {
@@ -285,17 +302,59 @@ void BuildSign(GameObject& room) {
         Strokes{{0.5f, 0.0f, 0.5f, 1.0f}, {0.2f, 0.0f, 0.8f, 0.0f}, {0.2f, 1.0f, 0.8f, 1.0f}},
         Strokes{{0.0f, 0.0f, 0.0f, 1.0f}, {0.0f, 0.45f, 1.0f, 1.0f}, {0.3f, 0.62f, 1.0f, 0.0f}}};
     const float width = 6.0f * kLetterW + 5.0f * kGap;
+    board.Box(centre + kZ * 0.06f, {width + 0.8f, kLetterH + 0.6f, 0.12f});
     for (std::size_t i = 0; i < name.size(); ++i) {
         const float left = -width * 0.5f + static_cast<float>(i) * (kLetterW + kGap);
         auto at = [&](float x, float y) {
-            return centre + glm::vec3(left + x * kLetterW, (y - 0.5f) * kLetterH, 0.15f);
+            return centre + glm::vec3(left + x * kLetterW, (y - 0.55f) * kLetterH, 0.15f);
         };
         for (const auto& s : name[i]) letters.Stroke(at(s[0], s[1]), at(s[2], s[3]), kStroke, 0.06f, kZ);
     }
     // A light line under the name.
-    letters.Box(centre + glm::vec3(0.0f, -0.8f, 0.15f), {width, 0.05f, 0.04f});
+    letters.Box(centre + glm::vec3(0.0f, -0.74f * kLetterH, 0.15f), {width, 0.045f, 0.04f});
     Surface(room, "SignBoard", board, Color(0.07f, 0.07f, 0.08f, 1.0f), false);
-    Glow(room, "SignLetters", letters, Color(1.0f, 0.56f, 0.12f, 1.0f));
+    Glow(room, "SignLetters", letters, Color(1.0f, 0.5f, 0.1f, 1.0f));
+}
+
+// Three framed posters high on the right wall, seen over the car from the side views: a tyre, racing
+// stripes, a chequered flag.
+void BuildPosters(GameObject& room) {
+    constexpr float kHalfW = 1.15f, kHalfH = 0.85f;
+    const float wall = kW;
+    const float y = kFloor + 5.0f;
+    RoomMesh orange, blue, red, white, dark;
+    RoomMesh* backs[] = {&orange, &blue, &red};
+    for (int i = 0; i < 3; ++i) {
+        const float z = -2.9f + 2.9f * static_cast<float>(i);
+        dark.Box({wall - 0.02f, y, z}, {0.04f, 2.0f * kHalfH + 0.16f, 2.0f * kHalfW + 0.16f});
+        backs[i]->Box({wall - 0.05f, y, z}, {0.03f, 2.0f * kHalfH, 2.0f * kHalfW});
+    }
+    const float face = wall - 0.075f;
+    // The tyre, with speed lines behind it.
+    dark.Tube({face + 0.01f, y, -2.6f}, -kX, 0.58f, 0.36f, 0.03f, 20);
+    white.Tube({face + 0.01f, y, -2.6f}, -kX, 0.2f, 0.0f, 0.03f, 12);
+    for (int k = 0; k < 3; ++k)
+        white.Box({face, y - 0.3f + 0.3f * static_cast<float>(k), -3.55f + 0.08f * static_cast<float>(k % 2)},
+                  {0.02f, 0.07f, 0.55f});
+    // Racing stripes, corner to corner.
+    for (float dz : {-0.28f, 0.28f})
+        white.Stroke({face, y - kHalfH + 0.12f, -kHalfW + 0.5f + dz},
+                     {face, y + kHalfH - 0.12f, kHalfW - 0.5f + dz}, 0.2f, 0.02f, -kX);
+    dark.Stroke({face - 0.004f, y - kHalfH + 0.12f, -kHalfW + 0.5f},
+                {face - 0.004f, y + kHalfH - 0.12f, kHalfW - 0.5f}, 0.07f, 0.02f, -kX);
+    // The flag: five by three squares.
+    constexpr float kSquare = 0.32f;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 5; ++c)
+            ((r + c) % 2 == 0 ? white : dark)
+                .Box({face, y + (static_cast<float>(r) - 1.0f) * kSquare,
+                      2.9f + (static_cast<float>(c) - 2.0f) * kSquare},
+                     {0.02f, kSquare, kSquare});
+    Surface(room, "PosterOrange", orange, Color(0.92f, 0.45f, 0.10f, 1.0f), false);
+    Surface(room, "PosterBlue", blue, Color(0.15f, 0.32f, 0.62f, 1.0f), false);
+    Surface(room, "PosterRed", red, Color(0.70f, 0.10f, 0.08f, 1.0f), false);
+    Surface(room, "PosterWhite", white, Color(0.92f, 0.92f, 0.90f, 1.0f), false);
+    Surface(room, "PosterDark", dark, Color(0.08f, 0.08f, 0.09f, 1.0f), false);
 }
 
 // The tool wall on the left: a pegboard with spanners, screwdrivers and hammers over a work bench
@@ -370,34 +429,51 @@ void BuildWorkshop(GameObject& room) {
 }
 
 // Tyres on the right: a rack of wheels standing with their faces to the room, and stacks of tyres.
+// Round things cost the most triangles here: a dozen sides each, the tyres of a stack one shape.
 void BuildTyres(GameObject& room) {
-    constexpr float kOuter = 0.33f, kInner = 0.2f, kWidth = 0.22f;
-    constexpr int kSegments = 20;
+    constexpr float kOuter = 0.33f, kInner = 0.2f, kWidth = 0.22f, kShoulder = 0.03f;
+    constexpr int kSegments = 12;
     RoomMesh rubber, rims, rack;
     const float wall = kW;
-    // The rack (z from -6.2 to -1.8): two rails of wheels.
-    for (float z : {-6.2f, -4.0f, -1.8f})
+    // The rack (z from -5.6 to -2.4): two rails of four wheels.
+    for (float z : {-5.6f, -2.4f})
         for (float x : {wall - 0.08f, wall - 0.5f}) rack.Box({x, kFloor + 1.15f, z}, {0.05f, 2.3f, 0.05f});
     for (int level = 0; level < 2; ++level) {
         const float rail = kFloor + 0.12f + 1.0f * static_cast<float>(level);
-        rack.Box({wall - 0.29f, rail, -4.0f}, {0.5f, 0.04f, 4.45f});
-        for (int i = 0; i < 6; ++i) {
-            const glm::vec3 centre{wall - 0.29f - kWidth * 0.5f, rail + 0.02f + kOuter,
-                                   -5.8f + 0.72f * static_cast<float>(i)};
-            rubber.Tube(centre, kX, kOuter, kInner, kWidth, kSegments);
-            rims.Tube(centre + kX * 0.02f, kX, kInner, 0.0f, kWidth - 0.04f, kSegments);
+        rack.Box({wall - 0.29f, rail, -4.0f}, {0.5f, 0.04f, 3.25f});
+        for (int i = 0; i < 4; ++i) {
+            const glm::vec3 back{wall - 0.29f + kWidth * 0.5f, rail + 0.02f + kOuter,
+                                 -5.1f + 0.72f * static_cast<float>(i)};
+            rubber.Lathe(back, -kX,
+                         {{kInner, 0.0f},
+                          {kOuter - kShoulder, 0.0f},
+                          {kOuter, kShoulder},
+                          {kOuter, kWidth - kShoulder},
+                          {kOuter - kShoulder, kWidth},
+                          {kInner, kWidth}},
+                         kSegments);
+            rims.Tube(back - kX * 0.02f, -kX, kInner, 0.0f, kWidth - 0.04f, kSegments);
         }
     }
-    // Stacks of loose tyres: three by the front corner, one by the shelves.
+    // Stacks of loose tyres, each one shape: the tyres' shoulders mark where one sits on the next.
     struct Stack {
         float x, z;
         int count;
     };
     for (const Stack& s :
-         {Stack{8.2f, 1.8f, 5}, Stack{8.25f, 2.55f, 3}, Stack{7.5f, 2.15f, 4}, Stack{-8.3f, -3.9f, 3}})
-        for (int i = 0; i < s.count; ++i)
-            rubber.Tube({s.x, kFloor + static_cast<float>(i) * (kWidth + 0.005f), s.z}, kY, kOuter, kInner,
-                        kWidth, kSegments);
+         {Stack{8.2f, 1.8f, 5}, Stack{8.25f, 2.55f, 3}, Stack{7.5f, 2.15f, 4}, Stack{-8.3f, -3.9f, 3}}) {
+        std::vector<glm::vec2> outline = {{kInner, 0.0f}, {kOuter - kShoulder, 0.0f}};
+        for (int i = 0; i < s.count; ++i) {
+            const float y = static_cast<float>(i) * kWidth;
+            if (i > 0) outline.push_back({kOuter - kShoulder, y});
+            outline.push_back({kOuter, y + kShoulder});
+            outline.push_back({kOuter, y + kWidth - kShoulder});
+        }
+        const float top = static_cast<float>(s.count) * kWidth;
+        outline.push_back({kOuter - kShoulder, top});
+        outline.push_back({kInner, top});
+        rubber.Lathe({s.x, kFloor, s.z}, kY, outline, kSegments);
+    }
     Surface(room, "Tyres", rubber, Color(0.07f, 0.07f, 0.08f, 1.0f), true);
     Surface(room, "TyreRims", rims, Color(0.70f, 0.72f, 0.76f, 1.0f), true);
     Surface(room, "TyreRack", rack, Color(0.18f, 0.18f, 0.20f, 1.0f), true);
@@ -412,10 +488,9 @@ GameObject* BuildGarageRoom(engine::Scene& scene) {
     BuildShell(*room);
     BuildDoor(*room);
     BuildSign(*room);
+    BuildPosters(*room);
     BuildWorkshop(*room);
     BuildTyres(*room);
-    // The light over the car: the strips' frame above it throws it on the car and the floor round it.
-    Lamp(*room, "GarageLamp", {0.0f, 6.0f, 0.0f}, 13.0f, 1.1f, Color(1.0f, 0.97f, 0.92f, 1.0f));
     return room;
 }
 

@@ -146,9 +146,11 @@ TEST(GarageRoom, TheShellFacesTheRoomAndEveryPieceInItIsClosed) {
     ASSERT_EQ(w.Boot(), "");
     const std::vector<Surface> surfaces = RoomSurfaces(w);
     ASSERT_FALSE(surfaces.empty());
-    // Surfaces laid flat on the floor, the walls or the ceiling: open, seen from the room only.
-    const std::vector<std::string> shell = {"FloorTiles", "FloorTilesDark", "FloorJoints", "FloorLines",
-                                            "Walls",      "WallBand",       "Ceiling",     "RollerDoor"};
+    // Surfaces laid flat on the floor, the turntable, the walls or the ceiling: open, seen from the room.
+    const std::vector<std::string> shell = {
+        "FloorTiles",  "FloorTilesDark", "FloorTilesLit",  "FloorTilesLitDark",
+        "FloorJoints", "FloorLines",     "Walls",          "WallBand",
+        "Ceiling",     "RollerDoor",     "TurntableRings", "TurntableGlow"};
     const glm::vec3 inside{0.0f, content::kGarageRoom.height * 0.5f, 0.0f};
     int shellSeen = 0;
     for (const Surface& s : surfaces) {
