@@ -226,7 +226,7 @@ void BuildShell(GameObject& room) {
         std::array<float, 2> pillars;  // along the wall from its centre
     };
     // The back wall's pillars make room for the sign.
-    const Wall walls[] = {{{0.0f, kFloor, -kD}, kX * kW, kZ, {-6.2f, 3.0f}},
+    const Wall walls[] = {{{0.0f, kFloor, -kD}, kX * kW, kZ, {-6.9f, 2.0f}},
                           {{0.0f, kFloor, kD}, kX * kW, -kZ, {-4.5f, 4.5f}},
                           {{-kW, kFloor, 0.0f}, kZ * kD, kX, {-4.5f, 4.5f}},
                           {{kW, kFloor, 0.0f}, kZ * kD, -kX, {-4.5f, 4.5f}}};
@@ -277,7 +277,7 @@ void BuildDoor(GameObject& room) {
 // sees it between the menu and the car's card: block letters on a dark board.
 void BuildSign(GameObject& room) {
     constexpr float kLetterW = 0.75f, kLetterH = 1.05f, kGap = 0.22f, kStroke = 0.12f;
-    const glm::vec3 centre{-1.9f, kFloor + 4.3f, -kD};
+    const glm::vec3 centre{-2.9f, kFloor + 3.75f, -kD};
     RoomMesh board, letters;
     // Each letter as strokes in a unit box (x right, y up), drawn left to right from the room.
     using Strokes = std::vector<std::array<float, 4>>;
