@@ -108,14 +108,14 @@ private:
     std::vector<std::uint32_t> indices_;
 };
 
-// A surface of the room: one merged mesh of one colour, drawn in one call.
-GameObject* Surface(GameObject& room, const char* name, const RoomMesh& mesh, Color color,
-                    bool castsShadows) {
+// A surface of the room: one merged mesh of one colour, drawn in one call. The room casts no shadows:
+// the shadow map is the car's, and the room's pieces in it cost more than their shadows show.
+GameObject* Surface(GameObject& room, const char* name, const RoomMesh& mesh, Color color) {
     GameObject* object = room.CreateChild(name);
     auto* drawn = object->AddComponent<engine::MeshRenderer>();
     drawn->shape.kind = engine::MeshShape::Kind::Mesh;
     drawn->shape.mesh = mesh.Make();
-    drawn->castShadows = castsShadows;
+    drawn->castShadows = false;
     drawn->material()->SetColor(color);
     return object;
 }
@@ -185,12 +185,12 @@ void BuildFloor(GameObject& room) {
         lines.Panel({kArea * side, kFloor + 0.002f, 0.0f}, kX * kLine, kZ * (kArea + kLine), kY);
         lines.Panel({0.0f, kFloor + 0.002f, kArea * side}, kX * (kArea - kLine), kZ * kLine, kY);
     }
-    Surface(room, "FloorTiles", light, Color(0.31f, 0.32f, 0.35f, 1.0f), false);
-    Surface(room, "FloorTilesDark", dark, Color(0.23f, 0.24f, 0.27f, 1.0f), false);
-    Surface(room, "FloorTilesLit", litLight, Color(0.47f, 0.48f, 0.51f, 1.0f), false);
-    Surface(room, "FloorTilesLitDark", litDark, Color(0.37f, 0.38f, 0.41f, 1.0f), false);
-    Surface(room, "FloorJoints", joints, Color(0.13f, 0.13f, 0.14f, 1.0f), false);
-    Surface(room, "FloorLines", lines, Color(0.92f, 0.72f, 0.12f, 1.0f), false);
+    Surface(room, "FloorTiles", light, Color(0.31f, 0.32f, 0.35f, 1.0f));
+    Surface(room, "FloorTilesDark", dark, Color(0.23f, 0.24f, 0.27f, 1.0f));
+    Surface(room, "FloorTilesLit", litLight, Color(0.47f, 0.48f, 0.51f, 1.0f));
+    Surface(room, "FloorTilesLitDark", litDark, Color(0.37f, 0.38f, 0.41f, 1.0f));
+    Surface(room, "FloorJoints", joints, Color(0.13f, 0.13f, 0.14f, 1.0f));
+    Surface(room, "FloorLines", lines, Color(0.92f, 0.72f, 0.12f, 1.0f));
 }
 
 // The turntable the car stands on: a dark disc with a bright rim and rings, a ring of light at its
@@ -207,9 +207,9 @@ void BuildTurntable(GameObject& room) {
              kSegments);
     for (float r : {1.3f, 2.3f}) rings.Ring({0.0f, 0.002f, 0.0f}, kY, r + 0.03f, r, kSegments);
     glow.Ring({0.0f, kFloor + 0.003f, 0.0f}, kY, 3.14f, 3.04f, kSegments);
-    Surface(room, "TurntableDisc", disc, Color(0.24f, 0.25f, 0.28f, 1.0f), false);
-    Surface(room, "TurntableRim", rim, Color(0.72f, 0.74f, 0.78f, 1.0f), false);
-    Surface(room, "TurntableRings", rings, Color(0.72f, 0.74f, 0.78f, 1.0f), false);
+    Surface(room, "TurntableDisc", disc, Color(0.24f, 0.25f, 0.28f, 1.0f));
+    Surface(room, "TurntableRim", rim, Color(0.72f, 0.74f, 0.78f, 1.0f));
+    Surface(room, "TurntableRings", rings, Color(0.72f, 0.74f, 0.78f, 1.0f));
     Glow(room, "TurntableGlow", glow, Color(0.45f, 0.85f, 1.0f, 1.0f));
 }
 
@@ -249,11 +249,11 @@ void BuildShell(GameObject& room) {
             strips.Box({0.0f, kCeiling - 0.04f, half * side}, {2.0f * half - kStrip, 0.05f, kStrip});
         }
     }
-    Surface(room, "Walls", upper, Color(0.70f, 0.72f, 0.75f, 1.0f), false);
-    Surface(room, "WallBand", band, Color(0.17f, 0.18f, 0.21f, 1.0f), false);
-    Surface(room, "WallTrim", trim, Color(0.95f, 0.45f, 0.08f, 1.0f), false);
-    Surface(room, "Pillars", pillars, Color(0.55f, 0.57f, 0.61f, 1.0f), false);
-    Surface(room, "Ceiling", ceiling, Color(0.10f, 0.10f, 0.12f, 1.0f), false);
+    Surface(room, "Walls", upper, Color(0.70f, 0.72f, 0.75f, 1.0f));
+    Surface(room, "WallBand", band, Color(0.17f, 0.18f, 0.21f, 1.0f));
+    Surface(room, "WallTrim", trim, Color(0.95f, 0.45f, 0.08f, 1.0f));
+    Surface(room, "Pillars", pillars, Color(0.55f, 0.57f, 0.61f, 1.0f));
+    Surface(room, "Ceiling", ceiling, Color(0.10f, 0.10f, 0.12f, 1.0f));
     Glow(room, "CeilingLights", strips, Color(1.0f, 0.97f, 0.90f, 1.0f));
 }
 
@@ -268,9 +268,9 @@ void BuildDoor(GameObject& room) {
     for (float side : {-1.0f, 1.0f})
         frame.Box({(kHalf + 0.12f) * side, kFloor + kTall * 0.5f, kD - 0.08f}, {0.24f, kTall, 0.16f});
     frame.Box({0.0f, kFloor + kTall + 0.25f, kD - 0.2f}, {2.0f * kHalf + 0.48f, 0.5f, 0.4f});
-    Surface(room, "RollerDoor", door, Color(0.58f, 0.60f, 0.63f, 1.0f), false);
-    Surface(room, "RollerDoorSlats", slats, Color(0.42f, 0.44f, 0.47f, 1.0f), false);
-    Surface(room, "RollerDoorFrame", frame, Color(0.16f, 0.16f, 0.18f, 1.0f), false);
+    Surface(room, "RollerDoor", door, Color(0.58f, 0.60f, 0.63f, 1.0f));
+    Surface(room, "RollerDoorSlats", slats, Color(0.42f, 0.44f, 0.47f, 1.0f));
+    Surface(room, "RollerDoorFrame", frame, Color(0.16f, 0.16f, 0.18f, 1.0f));
 }
 
 // The lit sign of the game's name on the back wall, left of the middle where the garage's overview
@@ -312,7 +312,7 @@ void BuildSign(GameObject& room) {
     }
     // A light line under the name.
     letters.Box(centre + glm::vec3(0.0f, -0.74f * kLetterH, 0.15f), {width, 0.045f, 0.04f});
-    Surface(room, "SignBoard", board, Color(0.07f, 0.07f, 0.08f, 1.0f), false);
+    Surface(room, "SignBoard", board, Color(0.07f, 0.07f, 0.08f, 1.0f));
     Glow(room, "SignLetters", letters, Color(1.0f, 0.5f, 0.1f, 1.0f));
 }
 
@@ -350,11 +350,11 @@ void BuildPosters(GameObject& room) {
                 .Box({face, y + (static_cast<float>(r) - 1.0f) * kSquare,
                       2.9f + (static_cast<float>(c) - 2.0f) * kSquare},
                      {0.02f, kSquare, kSquare});
-    Surface(room, "PosterOrange", orange, Color(0.92f, 0.45f, 0.10f, 1.0f), false);
-    Surface(room, "PosterBlue", blue, Color(0.15f, 0.32f, 0.62f, 1.0f), false);
-    Surface(room, "PosterRed", red, Color(0.70f, 0.10f, 0.08f, 1.0f), false);
-    Surface(room, "PosterWhite", white, Color(0.92f, 0.92f, 0.90f, 1.0f), false);
-    Surface(room, "PosterDark", dark, Color(0.08f, 0.08f, 0.09f, 1.0f), false);
+    Surface(room, "PosterOrange", orange, Color(0.92f, 0.45f, 0.10f, 1.0f));
+    Surface(room, "PosterBlue", blue, Color(0.15f, 0.32f, 0.62f, 1.0f));
+    Surface(room, "PosterRed", red, Color(0.70f, 0.10f, 0.08f, 1.0f));
+    Surface(room, "PosterWhite", white, Color(0.92f, 0.92f, 0.90f, 1.0f));
+    Surface(room, "PosterDark", dark, Color(0.08f, 0.08f, 0.09f, 1.0f));
 }
 
 // The tool wall on the left: a pegboard with spanners, screwdrivers and hammers over a work bench
@@ -418,14 +418,14 @@ void BuildWorkshop(GameObject& room) {
                      {0.48f, 0.32f, 0.5f});
         }
     }
-    Surface(room, "Pegboard", peg, Color(0.20f, 0.30f, 0.45f, 1.0f), false);
-    Surface(room, "Tools", steel, Color(0.76f, 0.78f, 0.82f, 1.0f), true);
-    Surface(room, "RedPaint", red, Color(0.72f, 0.09f, 0.07f, 1.0f), true);
-    Surface(room, "BenchTop", wood, Color(0.56f, 0.38f, 0.22f, 1.0f), true);
-    Surface(room, "SteelFrames", frame, Color(0.18f, 0.18f, 0.20f, 1.0f), true);
-    Surface(room, "ShelfBoards", boards, Color(0.46f, 0.47f, 0.50f, 1.0f), true);
-    Surface(room, "BinsYellow", yellow, Color(0.90f, 0.62f, 0.10f, 1.0f), true);
-    Surface(room, "BinsBlue", blue, Color(0.16f, 0.36f, 0.70f, 1.0f), true);
+    Surface(room, "Pegboard", peg, Color(0.20f, 0.30f, 0.45f, 1.0f));
+    Surface(room, "Tools", steel, Color(0.76f, 0.78f, 0.82f, 1.0f));
+    Surface(room, "RedPaint", red, Color(0.72f, 0.09f, 0.07f, 1.0f));
+    Surface(room, "BenchTop", wood, Color(0.56f, 0.38f, 0.22f, 1.0f));
+    Surface(room, "SteelFrames", frame, Color(0.18f, 0.18f, 0.20f, 1.0f));
+    Surface(room, "ShelfBoards", boards, Color(0.46f, 0.47f, 0.50f, 1.0f));
+    Surface(room, "BinsYellow", yellow, Color(0.90f, 0.62f, 0.10f, 1.0f));
+    Surface(room, "BinsBlue", blue, Color(0.16f, 0.36f, 0.70f, 1.0f));
 }
 
 // Tyres on the right: a rack of wheels standing with their faces to the room, and stacks of tyres.
@@ -474,9 +474,9 @@ void BuildTyres(GameObject& room) {
         outline.push_back({kInner, top});
         rubber.Lathe({s.x, kFloor, s.z}, kY, outline, kSegments);
     }
-    Surface(room, "Tyres", rubber, Color(0.07f, 0.07f, 0.08f, 1.0f), true);
-    Surface(room, "TyreRims", rims, Color(0.70f, 0.72f, 0.76f, 1.0f), true);
-    Surface(room, "TyreRack", rack, Color(0.18f, 0.18f, 0.20f, 1.0f), true);
+    Surface(room, "Tyres", rubber, Color(0.07f, 0.07f, 0.08f, 1.0f));
+    Surface(room, "TyreRims", rims, Color(0.70f, 0.72f, 0.76f, 1.0f));
+    Surface(room, "TyreRack", rack, Color(0.18f, 0.18f, 0.20f, 1.0f));
 }
 
 }  // namespace
