@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
@@ -144,6 +145,10 @@ GameObject* Glow(GameObject& room, const char* name, const RoomMesh& mesh, Color
 constexpr float kFloor = -kGarageFloorDrop;
 constexpr float kCeiling = kFloor + kGarageRoom.height;
 constexpr float kW = kGarageRoom.halfWidth, kD = kGarageRoom.halfDepth;
+// The roller door in the front wall: half its width and its height; with its frame and the box over
+// it, the opening in the wall (half width, height).
+constexpr float kDoorHalf = 2.6f, kDoorTall = 4.6f;
+constexpr glm::vec2 kDoorOpening{kDoorHalf + 0.24f, kDoorTall + 0.5f};
 // The turntable's top (its rim is wider).
 constexpr float kTurntableTop = 2.85f;
 
@@ -230,13 +235,31 @@ void BuildShell(GameObject& room) {
                           {{0.0f, kFloor, kD}, kX * kW, -kZ, {-4.5f, 4.5f}},
                           {{-kW, kFloor, 0.0f}, kZ * kD, kX, {-4.5f, 4.5f}},
                           {{kW, kFloor, 0.0f}, kZ * kD, -kX, {-4.5f, 4.5f}}};
-    for (const Wall& w : walls) {
-        const float upperHalf = (kGarageRoom.height - kBand - kTrim) * 0.5f;
-        band.Panel(w.centre + kY * (kBand * 0.5f), w.along, kY * (kBand * 0.5f), w.inward);
-        upper.Panel(w.centre + kY * (kBand + kTrim + upperHalf), w.along, kY * upperHalf, w.inward);
+    // A stretch of wall from `from` to `to` along it (from its centre) and from `bottom` up to the
+    // ceiling: the band, the trim and the upper panel where they reach.
+    auto stretch = [&](const Wall& w, float from, float to, float bottom) {
         const glm::vec3 along = glm::normalize(w.along);
-        trim.Box(w.centre + kY * (kBand + kTrim * 0.5f) + w.inward * 0.03f,
-                 {glm::length(w.along) * 2.0f, kTrim, 0.06f}, along, kY);
+        const glm::vec3 middle = w.centre + along * ((from + to) * 0.5f);
+        const glm::vec3 half = along * ((to - from) * 0.5f);
+        if (bottom < kBand) {
+            band.Panel(middle + kY * (kBand * 0.5f), half, kY * (kBand * 0.5f), w.inward);
+            trim.Box(middle + kY * (kBand + kTrim * 0.5f) + w.inward * 0.03f, {to - from, kTrim, 0.06f},
+                     along, kY);
+        }
+        const float low = std::max(bottom, kBand + kTrim), upperHalf = (kGarageRoom.height - low) * 0.5f;
+        upper.Panel(middle + kY * (low + upperHalf), half, kY * upperHalf, w.inward);
+    };
+    for (const Wall& w : walls) {
+        const float length = glm::length(w.along);
+        if (&w == &walls[1]) {
+            // No wall behind the door and its frame (those pixels would be drawn twice).
+            stretch(w, -length, -kDoorOpening.x, 0.0f);
+            stretch(w, kDoorOpening.x, length, 0.0f);
+            stretch(w, -kDoorOpening.x, kDoorOpening.x, kDoorOpening.y);
+        } else {
+            stretch(w, -length, length, 0.0f);
+        }
+        const glm::vec3 along = glm::normalize(w.along);
         for (float at : w.pillars)
             pillars.Box(w.centre + along * at + kY * (kGarageRoom.height * 0.5f) + w.inward * 0.14f,
                         {0.6f, kGarageRoom.height, 0.28f}, along, kY);
@@ -259,7 +282,7 @@ void BuildShell(GameObject& room) {
 
 // The roller door in the front wall (the car drives out through it): slats, a frame and its box.
 void BuildDoor(GameObject& room) {
-    constexpr float kHalf = 2.6f, kTall = 4.6f;
+    constexpr float kHalf = kDoorHalf, kTall = kDoorTall;
     const float face = kD - 0.02f;
     RoomMesh door, slats, frame;
     door.Panel({0.0f, kFloor + kTall * 0.5f, face}, kX * kHalf, kY * (kTall * 0.5f), -kZ);
