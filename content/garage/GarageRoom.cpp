@@ -461,23 +461,30 @@ void BuildTyres(GameObject& room) {
     // The rack (z from -5.6 to -2.4): two rails of four wheels.
     for (float z : {-5.6f, -2.4f})
         for (float x : {wall - 0.08f, wall - 0.5f}) rack.Box({x, kFloor + 1.15f, z}, {0.05f, 2.3f, 0.05f});
+    // One wheel from its back (against the rack or the wall) out along `facing`.
+    auto wheel = [&](glm::vec3 back, glm::vec3 facing) {
+        rubber.Lathe(back, facing,
+                     {{kInner, 0.0f},
+                      {kOuter - kShoulder, 0.0f},
+                      {kOuter, kShoulder},
+                      {kOuter, kWidth - kShoulder},
+                      {kOuter - kShoulder, kWidth},
+                      {kInner, kWidth}},
+                     kSegments);
+        rims.Tube(back + facing * 0.02f, facing, kInner, 0.0f, kWidth - 0.04f, kSegments);
+        rubber.Tube(back + facing * (kWidth - 0.03f), facing, 0.06f, 0.0f, 0.02f, 8);  // the hub
+    };
     for (int level = 0; level < 2; ++level) {
         const float rail = kFloor + 0.12f + 1.0f * static_cast<float>(level);
         rack.Box({wall - 0.29f, rail, -4.0f}, {0.5f, 0.04f, 3.25f});
-        for (int i = 0; i < 4; ++i) {
-            const glm::vec3 back{wall - 0.29f + kWidth * 0.5f, rail + 0.02f + kOuter,
-                                 -5.1f + 0.72f * static_cast<float>(i)};
-            rubber.Lathe(back, -kX,
-                         {{kInner, 0.0f},
-                          {kOuter - kShoulder, 0.0f},
-                          {kOuter, kShoulder},
-                          {kOuter, kWidth - kShoulder},
-                          {kOuter - kShoulder, kWidth},
-                          {kInner, kWidth}},
-                         kSegments);
-            rims.Tube(back - kX * 0.02f, -kX, kInner, 0.0f, kWidth - 0.04f, kSegments);
-        }
+        for (int i = 0; i < 4; ++i)
+            wheel(
+                {wall - 0.29f + kWidth * 0.5f, rail + 0.02f + kOuter, -5.1f + 0.72f * static_cast<float>(i)},
+                -kX);
     }
+    // Wheels hung on a dark board on the back wall, right of the sign.
+    rack.Box({5.2f, kFloor + 3.6f, -kD + 0.02f}, {4.4f, 1.1f, 0.04f});
+    for (int i = 0; i < 3; ++i) wheel({3.8f + 1.4f * static_cast<float>(i), kFloor + 3.6f, -kD + 0.04f}, kZ);
     // Stacks of loose tyres, each one shape: the tyres' shoulders mark where one sits on the next.
     struct Stack {
         float x, z;
@@ -498,7 +505,7 @@ void BuildTyres(GameObject& room) {
         rubber.Lathe({s.x, kFloor, s.z}, kY, outline, kSegments);
     }
     Surface(room, "Tyres", rubber, Color(0.07f, 0.07f, 0.08f, 1.0f));
-    Surface(room, "TyreRims", rims, Color(0.70f, 0.72f, 0.76f, 1.0f));
+    Surface(room, "TyreRims", rims, Color(0.84f, 0.86f, 0.90f, 1.0f));
     Surface(room, "TyreRack", rack, Color(0.18f, 0.18f, 0.20f, 1.0f));
 }
 
