@@ -1,6 +1,10 @@
 #include "content/garage/GarageWorld.h"
 
-#include "content/drive/MapKit.h"
+#include <cmath>
+
+#include <glm/trigonometric.hpp>
+
+#include "content/garage/GarageRoom.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -20,20 +24,14 @@ game::CameraSwitch& BuildGarageWorld(engine::Scene& scene, game::CarSelectionV3&
     GameObject* sun = scene.CreateGameObject("GarageSun");
     sun->transform()->SetEulerAngles({50.0f, -30.0f, 0.0f});
     sun->AddComponent<engine::Light>()->type = engine::LightType::Directional;
-    GameObject* lamp = scene.CreateGameObject("GarageLamp");
-    lamp->transform()->SetPosition({0.0f, 5.0f, 0.0f});
-    lamp->AddComponent<engine::Light>()->range = 14.0f;
-
-    mapkit::AddBlock(scene, nullptr, "GarageFloor", {0.0f, -0.6f, 0.0f}, {30.0f, 1.0f, 30.0f},
-                     Color(0.22f, 0.23f, 0.26f, 1.0f));
-    mapkit::AddBlock(scene, nullptr, "Turntable", {0.0f, -0.05f, 0.0f}, {6.0f, 0.1f, 6.0f},
-                     Color(0.45f, 0.47f, 0.52f, 1.0f));
+    BuildGarageRoom(scene);
     GameObject* spawn = scene.CreateGameObject("SpawnPosition");
     dealer.spawnPosition = spawn;
 
     // The camera's resting places: the overview (a three-quarter view of the car's front) and the
     // start of the orbit, where the orbit takes over without a jump (yaw 140, pitch 20, 6 m out).
     const glm::vec3 carCentre{0.0f, 0.7f, 0.0f};
+    constexpr float kOrbitDistance = 6.0f, kLowestEye = 0.45f;
     GameObject* centre = scene.CreateGameObject("CarCentre");
     centre->transform()->SetPosition(carCentre);
     GameObject* overview = scene.CreateGameObject("GarageCameraPos");
@@ -41,7 +39,7 @@ game::CameraSwitch& BuildGarageWorld(engine::Scene& scene, game::CarSelectionV3&
     overview->transform()->LookAt(carCentre);
     GameObject* orbit = scene.CreateGameObject("RotateAroundPos");
     orbit->transform()->SetPosition(carCentre - engine::Transform::EulerToQuat({20.0f, 140.0f, 0.0f}) *
-                                                    engine::Transform::kForward * 6.0f);
+                                                    engine::Transform::kForward * kOrbitDistance);
     orbit->transform()->LookAt(carCentre);
     GameObject* camera = scene.CreateGameObject("Main Camera");
     camera->SetTag("MainCamera");
@@ -53,6 +51,11 @@ game::CameraSwitch& BuildGarageWorld(engine::Scene& scene, game::CarSelectionV3&
 
     auto* around = camera->AddComponent<game::RotateAroundCar>();
     around->target = centre;
+    // The orbit keeps its distance (the wheel zooms the lens): turned below the car's centre it would
+    // sink into the floor, so it stops where the camera is still kLowestEye above the turntable. The
+    // room is built round the rest of the orbit's sphere.
+    around->yMinLimit =
+        static_cast<int>(std::ceil(-glm::degrees(std::asin((carCentre.y - kLowestEye) / kOrbitDistance))));
     auto* seat = camera->AddComponent<game::InteriorCameraRotate>();
     auto& cameras = *camera->AddComponent<game::CameraSwitch>();
     cameras.GarageCameraPos = overview;

@@ -11,10 +11,10 @@ class CarSelectionV3;
 
 namespace content {
 
-/// The garage's world: the sun and the lamp, the floor and the turntable ("SpawnPosition", the dealer's
-/// place for every car), the camera's resting places ("GarageCameraPos", "RotateAroundPos") and
-/// "Main Camera" with its three controllers (RotateAroundCar, InteriorCameraRotate, CameraSwitch),
-/// wired to the dealer. Returns the camera switch.
+/// The garage's world: the sun, the showroom round the turntable (GarageRoom.h), "SpawnPosition" (the
+/// dealer's place for every car on the turntable), the camera's resting places ("GarageCameraPos",
+/// "RotateAroundPos") and "Main Camera" with its three controllers (RotateAroundCar, InteriorCameraRotate,
+/// CameraSwitch), wired to the dealer. Returns the camera switch.
 game::CameraSwitch& BuildGarageWorld(engine::Scene& scene, game::CarSelectionV3& dealer);
 
 }  // namespace content
