@@ -1,0 +1,182 @@
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "content/drive/CityMap.h"
+#include "content/drive/city/CityDressing.h"
+#include "content/drive/city/CityParts.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "tests/content/drive/DriveGame.h"
+
+namespace {
+
+using content::CityMap;
+using drivetest::DriveGame;
+
+struct Box {
+    glm::vec3 lo, hi;
+    std::string owner;
+};
+
+// Every solid box the dressing puts in the city (its colliders and the buildings), in world space.
+std::vector<Box> SolidBoxes(engine::Engine& engine) {
+    std::vector<Box> boxes;
+    for (const char* root : {"CityDressing", "Blocks"}) {
+        engine::GameObject* group = engine.Find(root);
+        if (!group) continue;
+        for (engine::BoxCollider* box : group->GetComponentsInChildren<engine::BoxCollider>(true)) {
+            if (box->isTrigger) continue;
+            const glm::vec3 at = box->transform()->position() + box->center;
+            boxes.push_back({at - box->size * 0.5f, at + box->size * 0.5f, box->gameObject()->name()});
+        }
+    }
+    return boxes;
+}
+
+struct CityDressingTest : ::testing::Test {
+    static void SetUpTestSuite() {
+        game = new DriveGame();
+        game->Enter("City");
+    }
+    static void TearDownTestSuite() {
+        delete game;
+        game = nullptr;
+    }
+    static DriveGame* game;
+};
+DriveGame* CityDressingTest::game = nullptr;
+
+TEST_F(CityDressingTest, NothingSolidStandsOnTheCarriagewaysOrAtTheJunctionCorners) {
+    const std::vector<Box> boxes = SolidBoxes(game->engine);
+    ASSERT_GT(boxes.size(), 100u);
+    const float half = CityMap::RoadWidth * 0.5f - 0.01f;
+    for (const Box& b : boxes) {
+        if (b.hi.y < 0.05f) continue;
+        for (float road : CityMap::Roads) {
+            EXPECT_FALSE(b.lo.x < road + half && b.hi.x > road - half)
+                << b.owner << " from x " << b.lo.x << " to " << b.hi.x << " stands on the road at x " << road;
+            EXPECT_FALSE(b.lo.z < road + half && b.hi.z > road - half)
+                << b.owner << " from z " << b.lo.z << " to " << b.hi.z << " stands on the road at z " << road;
+        }
+        // The corners of each junction stay clear for its traffic lights (kerbs and slabs are low).
+        if (b.hi.y < 0.3f) continue;
+        for (float x : CityMap::Roads)
+            for (float z : CityMap::Roads)
+                for (float sx : {-1.0f, 1.0f})
+                    for (float sz : {-1.0f, 1.0f}) {
+                        const glm::vec2 corner(x + sx * (half + 0.01f), z + sz * (half + 0.01f));
+                        const float dx = std::max({b.lo.x - corner.x, 0.0f, corner.x - b.hi.x});
+                        const float dz = std::max({b.lo.z - corner.y, 0.0f, corner.y - b.hi.z});
+                        EXPECT_GE(std::hypot(dx, dz), content::city::kCornerClearance)
+                            << b.owner << " at (" << b.lo.x << ", " << b.lo.z << ") crowds the corner ("
+                            << corner.x << ", " << corner.y << ")";
+                    }
+    }
+}
+
+TEST_F(CityDressingTest, BuildingsStandApartAndCarsHitThem) {
+    engine::GameObject* blocks = game->engine.Find("Blocks");
+    ASSERT_NE(blocks, nullptr);
+    std::vector<Box> buildings;
+    for (engine::BoxCollider* box : blocks->GetComponentsInChildren<engine::BoxCollider>(true)) {
+        EXPECT_FALSE(box->isTrigger);
+        const glm::vec3 at = box->transform()->position() + box->center;
+        buildings.push_back({at - box->size * 0.5f, at + box->size * 0.5f, box->gameObject()->name()});
+    }
+    ASSERT_GT(buildings.size(), 50u);
+    float lowest = 1e9f, highest = 0.0f;
+    for (std::size_t i = 0; i < buildings.size(); ++i) {
+        const Box& a = buildings[i];
+        lowest = std::min(lowest, a.hi.y);
+        highest = std::max(highest, a.hi.y);
+        for (std::size_t j = i + 1; j < buildings.size(); ++j) {
+            const Box& b = buildings[j];
+            const float ox = std::min(a.hi.x, b.hi.x) - std::max(a.lo.x, b.lo.x);
+            const float oz = std::min(a.hi.z, b.hi.z) - std::max(a.lo.z, b.lo.z);
+            EXPECT_FALSE(ox > 0.05f && oz > 0.05f) << a.owner << " and " << b.owner << " overlap";
+        }
+    }
+    // A skyline, not a flat row: the tallest at least three times the lowest.
+    EXPECT_GT(highest, 3.0f * lowest);
+}
+
+TEST_F(CityDressingTest, EachJobPointHasItsPlace) {
+    using content::city::JobPlace;
+    std::vector<JobPlace> zones;
+    game->engine.VisitObjects(true, [&](engine::GameObject& object) {
+        const std::string& name = object.name();
+        const glm::vec3 at = object.transform()->position();
+        if (name.rfind("Pickup", 0) == 0 || name.rfind("TimedPickup", 0) == 0)
+            zones.push_back({JobPlace::Depot, at.x, at.z});
+        else if (name.rfind("PompBenzin", 0) == 0 && name.size() <= 11)
+            zones.push_back({JobPlace::FuelStation, at.x, at.z});
+        return true;
+    });
+    engine::GameObject* repair = game->engine.Find("ActivitySpots/RepairShop");
+    ASSERT_NE(repair, nullptr);
+    // The repair spot is on the pavement west of its road; the garage's point is the road beside it.
+    const glm::vec3 r = repair->transform()->position();
+    zones.push_back({JobPlace::Garage, r.x + 12.0f, r.z});
+    ASSERT_GT(zones.size(), 10u);
+    const std::vector<JobPlace>& places = content::city::JobPlaces();
+    EXPECT_EQ(places.size(), zones.size());
+    for (const JobPlace& zone : zones) {
+        const bool found = std::any_of(places.begin(), places.end(), [&](const JobPlace& p) {
+            return p.kind == zone.kind && std::abs(p.x - zone.x) < 0.5f && std::abs(p.z - zone.z) < 0.5f;
+        });
+        EXPECT_TRUE(found) << "no place of kind " << zone.kind << " at (" << zone.x << ", " << zone.z << ")";
+    }
+}
+
+TEST_F(CityDressingTest, EachBlockDrawsInAFewMergedMeshes) {
+    engine::GameObject* dressing = game->engine.FindIncludingInactive("CityDressing");
+    ASSERT_NE(dressing, nullptr);
+    std::map<engine::GameObject*, int> perCell;
+    for (engine::MeshRenderer* mesh : dressing->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        ASSERT_NE(mesh->shape.mesh, nullptr);
+        EXPECT_EQ(mesh->material()->GetTexture("_MainTex"), content::city::kAtlas);
+        ++perCell[mesh->transform()->parent()->gameObject()];
+    }
+    ASSERT_GE(perCell.size(), 25u);
+    for (const auto& [cell, meshes] : perCell) EXPECT_LE(meshes, 4) << cell->name();
+}
+
+// The night follows the real-time sun setting: without it the lamps, windows and pools are lit.
+TEST(CityNight, LampsAndWindowsLightWhenTheMapOpensWithoutItsSun) {
+    struct Case {
+        int realTime;
+        bool night;
+    };
+    for (const Case c : {Case{0, true}, Case{1, false}}) {
+        SCOPED_TRACE(c.realTime);
+        DriveGame game;
+        game.data().SetInt("LRealTime", c.realTime);
+        game.Enter("City");
+        auto* lights = game.engine.FindObjectOfType<content::city::CityLights>();
+        ASSERT_NE(lights, nullptr);
+        EXPECT_EQ(lights->isNight, c.night);
+        ASSERT_FALSE(lights->night.empty());
+        for (engine::GameObject* object : lights->night) {
+            EXPECT_EQ(object->activeInHierarchy(), c.night) << object->name();
+            auto* lamp = object->GetComponent<engine::Light>();
+            ASSERT_NE(lamp, nullptr);
+            EXPECT_EQ(lamp->enabled(), c.night);
+        }
+        engine::GameObject* realSun = game.engine.FindIncludingInactive("RealTimeSun");
+        ASSERT_NE(realSun, nullptr);
+        EXPECT_EQ(realSun->activeSelf(), !c.night);
+        const float sun = game.engine.Find("Sun")->GetComponent<engine::Light>()->intensity;
+        if (c.night)
+            EXPECT_LT(sun, 0.5f);
+        else
+            EXPECT_FLOAT_EQ(sun, 1.0f);
+    }
+}
+
+}  // namespace
