@@ -92,11 +92,12 @@ void Pavement(CityCanvas& canvas, const BlockSite& s) {
         open.emplace_back(from, length);
         for (const auto& [a, b] : open) {
             if (std::min(b, c1) > std::max(a, c0))
-                Slab(canvas, s, side, std::max(a, c0), std::min(b, c1), 0.0f, kBayDepth, -0.3f, kPavementTop,
+                Slab(canvas, s, side, std::max(a, c0), std::min(b, c1), 0.0f, kBayDepth, -0.3f, kKerbTop,
                      nullptr, true);
+            // (The strip's collider stands in for the kerb's: one box where the car meets the edge.)
             if (std::min(b, k1) > std::max(a, k0))
                 Slab(canvas, s, side, std::max(a, k0), std::min(b, k1), 0.0f, kKerbWidth, 0.0f, kKerbTop,
-                     &colour::kKerb, true);
+                     &colour::kKerb, false);
             if (std::min(b, v1) > std::max(a, v0))
                 Slab(canvas, s, side, std::max(a, v0), std::min(b, v1), kKerbWidth, kPavementWidth,
                      kPavementTop, kPavementTop, &colour::kPaving, false);

@@ -104,7 +104,7 @@ void Building(CityCanvas& canvas, const BuildingPlan& p) {
         for (int f = 0; p.litWindows && f < p.floors; ++f)
             for (int b = 0; b < bays; ++b) {
                 const std::uint32_t h = Hash(static_cast<int>(p.seed), w, f, b);
-                if (Unit(h) > 0.28f) continue;
+                if (Unit(h) > 0.2f) continue;
                 const float l = (static_cast<float>(b) + kWindowLeft) * kBay;
                 const float r = (static_cast<float>(b) + kWindowRight) * kBay;
                 const float yb = upper + (static_cast<float>(f) + kWindowBottom) * kFloor;
@@ -139,18 +139,19 @@ void Building(CityCanvas& canvas, const BuildingPlan& p) {
     }
     const float w = p.x1 - p.x0, d = p.z1 - p.z0;
     const std::uint32_t h = Hash(static_cast<int>(p.seed), 77);
-    // A stair house, and water tanks or cooling units.
+    // A stair house, and water tanks or cooling units (seen only from near by).
+    CityMesh& roof = canvas.Mesh(centre, Layer::Detail);
     const float sx = p.x0 + w * (0.2f + 0.4f * Unit(h)), sz = p.z0 + d * (0.2f + 0.4f * Unit(h >> 8));
-    trim.Box({sx, top + 0.3f, sz}, {sx + std::min(4.0f, w * 0.3f), top + 3.0f, sz + std::min(3.5f, d * 0.3f)},
+    roof.Box({sx, top + 0.3f, sz}, {sx + std::min(4.0f, w * 0.3f), top + 3.0f, sz + std::min(3.5f, d * 0.3f)},
              trimColour);
     const int units = 1 + static_cast<int>((h >> 16) % 3);
     for (int i = 0; i < units; ++i) {
         const float ux = p.x0 + w * (0.15f + 0.7f * Unit(Hash(static_cast<int>(h), i)));
         const float uz = p.z0 + d * (0.15f + 0.7f * Unit(Hash(static_cast<int>(h), i, 1)));
         if ((h >> (20 + i)) & 1)
-            trim.Prism({ux, top + 0.3f, uz}, 0.8f, 0.8f, 1.6f, 8, colour::kMetal);
+            roof.Prism({ux, top + 0.3f, uz}, 0.8f, 0.8f, 1.6f, 6, colour::kMetal);
         else
-            trim.Box({ux - 0.8f, top + 0.3f, uz - 0.6f}, {ux + 0.8f, top + 1.3f, uz + 0.6f}, colour::kMetal);
+            roof.Box({ux - 0.8f, top + 0.3f, uz - 0.6f}, {ux + 0.8f, top + 1.3f, uz + 0.6f}, colour::kMetal);
     }
     canvas.Building({p.x0, p.base, p.z0}, {p.x1, top + kParapet, p.z1});
 }

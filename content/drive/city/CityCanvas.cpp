@@ -24,6 +24,8 @@ const char* LayerName(Layer layer) {
     switch (layer) {
         case Layer::Solid:
             return "Solid";
+        case Layer::Detail:
+            return "Detail";
         case Layer::Ground:
             return "Ground";
         case Layer::Glow:
@@ -54,8 +56,9 @@ void CityCanvas::Building(glm::vec3 min, glm::vec3 max) {
     buildings_.emplace_back(glm::min(min, max), glm::max(min, max));
 }
 
-std::vector<GameObject*> CityCanvas::Finish(engine::Scene& scene) {
-    std::vector<GameObject*> lights;
+CityCanvas::Made CityCanvas::Finish(engine::Scene& scene) {
+    Made made;
+    std::vector<GameObject*>& lights = made.night;
     GameObject* root = scene.CreateGameObject("CityDressing");
     std::map<std::pair<int, int>, GameObject*> cells;
     auto cell = [&](int x, int z) {
@@ -83,7 +86,12 @@ std::vector<GameObject*> CityCanvas::Finish(engine::Scene& scene) {
         } else {
             renderer->shape.mesh = mesh.Build();
         }
-        renderer->castShadows = layer == Layer::Solid;
+        renderer->castShadows = layer == Layer::Solid || layer == Layer::Detail;
+        if (layer == Layer::Detail) {
+            const float x0 = static_cast<float>(x) * 200.0f - 500.0f,
+                        z0 = static_cast<float>(z) * 200.0f - 500.0f;
+            made.details.emplace_back(object, glm::vec4(x0, z0, x0 + 200.0f, z0 + 200.0f));
+        }
         auto* material = renderer->material();
         material->SetColor(layer == Layer::Pools ? engine::Color(1.0f, 1.0f, 1.0f, 0.35f)
                                                  : engine::Color::White());
@@ -111,7 +119,7 @@ std::vector<GameObject*> CityCanvas::Finish(engine::Scene& scene) {
         footprint->shape.kind = engine::MeshShape::Kind::None;
         footprint->shape.size = hi - lo;
     }
-    return lights;
+    return made;
 }
 
 }  // namespace content::city

@@ -1,5 +1,6 @@
 #include "content/drive/city/CityDressing.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/drive/CityMap.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/boot/DATA.h"
 #include "game/boot/GameData.h"
 #include "game/boot/StoreKeys.h"
@@ -90,11 +92,20 @@ void AddCityDressing(engine::Scene& scene) {
             for (const Spot& s : spots)
                 if (s.bx == bx && s.bz == bz) Place(canvas, site, s.kind, s.side, s.along);
         }
-    std::vector<engine::GameObject*> night = canvas.Finish(scene);
+    CityCanvas::Made made = canvas.Finish(scene);
     auto* lights = scene.CreateGameObject("CityLights")->AddComponent<CityLights>();
     lights->Sun = scene.Find("Sun");
-    lights->night = std::move(night);
+    lights->night = std::move(made.night);
+    auto* detail = scene.CreateGameObject("CityDetail")->AddComponent<CityDetail>();
+    for (const auto& [object, square] : made.details) {
+        detail->cells.push_back(object);
+        detail->squares.push_back(square);
+    }
 }
+
+namespace {
+constexpr float kNightShade = 0.55f;
+}  // namespace
 
 void CityLights::Start() {
     isNight = game::GameData::Of(engine()).GetInt(game::StoreKeys::LRealTime) != 1;
@@ -104,6 +115,17 @@ void CityLights::Start() {
         object->SetActive(true);
         if (auto* light = object->GetComponent<engine::Light>()) light->SetEnabled(true);
     }
+    // Under the moon the streets, walls and the ground go dark, so that what is lit stands out.
+    for (const char* root : {"CityDressing", "Roads", "Ground"}) {
+        engine::GameObject* group = engine().Find(root);
+        if (!group) continue;
+        for (engine::MeshRenderer* mesh : group->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+            if (std::find(night.begin(), night.end(), mesh->gameObject()) != night.end()) continue;
+            engine::Material* material = mesh->material();
+            const engine::Color c = material->color();
+            material->SetColor(engine::Color(c.r * kNightShade, c.g * kNightShade, c.b * kNightShade, c.a));
+        }
+    }
     if (Sun)
         if (auto* moon = Sun->GetComponent<engine::Light>()) {
             moon->color = engine::Color(0.55f, 0.65f, 0.95f, 1.0f);
@@ -112,6 +134,21 @@ void CityLights::Start() {
     if (engine::Camera* camera = engine::Camera::main(engine())) {
         camera->clearFlags = engine::Camera::ClearFlags::SolidColor;
         camera->backgroundColor = engine::Color(0.03f, 0.05f, 0.11f, 1.0f);
+    }
+}
+
+void CityDetail::Update() {
+    if (const engine::Camera* camera = engine::Camera::main(engine()))
+        ShowAround(camera->transform()->position());
+}
+
+void CityDetail::ShowAround(glm::vec3 at) {
+    for (std::size_t i = 0; i < cells.size() && i < squares.size(); ++i) {
+        const glm::vec4& q = squares[i];
+        const float dx = std::max({q.x - at.x, 0.0f, at.x - q.z});
+        const float dz = std::max({q.y - at.z, 0.0f, at.z - q.w});
+        const bool near = dx * dx + dz * dz < drawDistance * drawDistance;
+        if (cells[i] && cells[i]->activeSelf() != near) cells[i]->SetActive(near);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/reflect/Reflect.h"
 
@@ -29,8 +30,8 @@ const std::vector<JobPlace>& JobPlaces();
 void AddCityDressing(engine::Scene& scene);
 
 /// The night switch: when the map opens without the real-time sun (the player's "LRealTime" is not 1),
-/// shows the glowing lamp heads, lit windows and pools of light, dims `Sun` to moonlight and gives the
-/// main camera a night sky.
+/// shows the glowing lamp heads, lit windows and pools of light, darkens the streets, walls and ground,
+/// dims `Sun` to moonlight and gives the main camera a night sky.
 class CityLights : public engine::Component {
     VORNIK_COMPONENT(CityLights)
 public:
@@ -43,6 +44,22 @@ public:
 
     void Start() override;
     static void Reflect(engine::TypeBuilder<CityLights>& t) { VORNIK_FIELDS(t, Sun, night, isNight); }
+};
+
+/// Far blocks draw cheaper: each cell's detail (lamps, trees, parked cars, benches, roof clutter) is
+/// shown only while the main camera is within `drawDistance` of the cell's square.
+class CityDetail : public engine::Component {
+    VORNIK_COMPONENT(CityDetail)
+public:
+    float drawDistance = 110.0f;
+    /// Each cell's detail object and its square on the ground (x0, z0, x1, z1).
+    std::vector<engine::GameObject*> cells;
+    std::vector<glm::vec4> squares;
+
+    void Update() override;
+    /// Shows and hides the details for a camera at `at`.
+    void ShowAround(glm::vec3 at);
+    static void Reflect(engine::TypeBuilder<CityDetail>& t) { VORNIK_FIELDS(t, drawDistance, cells); }
 };
 
 }  // namespace content::city

@@ -49,6 +49,19 @@ void CityMesh::Quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec
     indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
+void CityMesh::Tri(glm::vec3 a, glm::vec3 b, glm::vec3 c, const engine::Color& colour) {
+    glm::vec3 n = glm::cross(b - a, c - a);
+    const float length = glm::length(n);
+    if (length < 1e-9f) return;
+    n /= length;
+    const glm::vec2 t = ColourUv(colour);
+    const auto base = static_cast<std::uint32_t>(vertices_.size());
+    vertices_.push_back({a, n, t});
+    vertices_.push_back({b, n, t});
+    vertices_.push_back({c, n, t});
+    indices_.insert(indices_.end(), {base, base + 1, base + 2});
+}
+
 void CityMesh::Quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, const engine::Color& colour) {
     const glm::vec2 t = ColourUv(colour);
     Quad(a, b, c, d, t, t, t, t);
@@ -93,25 +106,23 @@ void CityMesh::Prism(glm::vec3 base, float bottom, float top, float height, int 
         const float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(sides);
         return base + glm::vec3(std::cos(a) * r, y, -std::sin(a) * r);
     };
-    const glm::vec2 t = ColourUv(colour);
     for (int i = 0; i < sides; ++i) {
         const glm::vec3 a = ring(i, bottom, 0.0f), b = ring(i + 1, bottom, 0.0f);
         const glm::vec3 c = ring(i + 1, top, height), d = ring(i, top, height);
         if (top > 0.0f)
-            Quad(a, b, c, d, t, t, t, t);
+            Quad(a, b, c, d, colour);
         else
-            Quad(a, b, c, c, t, t, t, t);
+            Tri(a, b, c, colour);
     }
-    if (top > 0.0f) {
-        const glm::vec3 centre = base + glm::vec3(0.0f, height, 0.0f);
-        for (int i = 0; i < sides; ++i)
-            Quad(centre, ring(i, top, height), ring(i + 1, top, height), centre, colour);
-    }
+    // The cap as a fan from its first corner.
+    if (top > 0.0f)
+        for (int i = 1; i + 1 < sides; ++i)
+            Tri(ring(0, top, height), ring(i, top, height), ring(i + 1, top, height), colour);
 }
 
 void CityMesh::Ball(glm::vec3 centre, float radius, float squash, const engine::Color& colour) {
-    // Eight around, three bands: 40 triangles that read as a round crown from any side.
-    constexpr int kAround = 8;
+    // Six around, three bands, the middle ring turned half a step: reads as a round crown from any side.
+    constexpr int kAround = 6;
     const float rings[4] = {-1.0f, -0.35f, 0.45f, 1.0f};
     auto point = [&](int i, int band) {
         const float y = rings[band];
@@ -119,13 +130,11 @@ void CityMesh::Ball(glm::vec3 centre, float radius, float squash, const engine::
         const float a = 2.0f * kPi * (static_cast<float>(i) + 0.5f * static_cast<float>(band % 2)) / kAround;
         return centre + glm::vec3(std::cos(a) * r * radius, y * radius * squash, -std::sin(a) * r * radius);
     };
-    const glm::vec2 t = ColourUv(colour);
     for (int i = 0; i < kAround; ++i) {
-        // Bottom cap, middle band (two triangles per step, the bands turned half a step), top cap.
-        Quad(point(i, 0), point(i + 1, 1), point(i, 1), point(i, 1), t, t, t, t);
-        Quad(point(i, 1), point(i + 1, 1), point(i, 2), point(i, 2), t, t, t, t);
-        Quad(point(i + 1, 1), point(i + 1, 2), point(i, 2), point(i, 2), t, t, t, t);
-        Quad(point(i, 2), point(i + 1, 2), point(i, 3), point(i, 3), t, t, t, t);
+        Tri(point(i, 0), point(i + 1, 1), point(i, 1), colour);
+        Tri(point(i, 1), point(i + 1, 1), point(i, 2), colour);
+        Tri(point(i + 1, 1), point(i + 1, 2), point(i, 2), colour);
+        Tri(point(i, 2), point(i + 1, 2), point(i, 3), colour);
     }
 }
 
@@ -136,7 +145,7 @@ void CityMesh::Disc(glm::vec3 centre, float radius, int sides, const engine::Col
         const float a1 = 2.0f * kPi * static_cast<float>(i + 1) / static_cast<float>(sides);
         const glm::vec3 p0 = centre + glm::vec3(std::cos(a0) * radius, 0.0f, -std::sin(a0) * radius);
         const glm::vec3 p1 = centre + glm::vec3(std::cos(a1) * radius, 0.0f, -std::sin(a1) * radius);
-        Quad(centre, p0, p1, p1, colour);
+        Tri(centre, p0, p1, colour);
     }
 }
 

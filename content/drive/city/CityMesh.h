@@ -51,6 +51,8 @@ public:
     /// A quad a-b-c-d (counter-clockwise seen from the front) with a texture point per corner.
     void Quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec2 ta, glm::vec2 tb, glm::vec2 tc,
               glm::vec2 td);
+    /// A triangle a-b-c (counter-clockwise seen from the front) in one flat colour.
+    void Tri(glm::vec3 a, glm::vec3 b, glm::vec3 c, const engine::Color& colour);
     /// A quad in one flat colour.
     void Quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, const engine::Color& colour);
     /// A flat piece lying on y, from (x0, z0) to (x1, z1), facing up.
@@ -62,7 +64,8 @@ public:
     /// An upright prism of `sides` sides from `base` up `height`, radius `bottom` below and `top` above
     /// (a cone when `top` is 0), capped on top.
     void Prism(glm::vec3 base, float bottom, float top, float height, int sides, const engine::Color& colour);
-    /// A low round blob (a tree's crown, a bush): a faceted ball of radius (r, height r × squash).
+    /// A low round blob (a tree's crown, a bush): a faceted ball of radius (r, height r × squash), 24
+    /// triangles.
     void Ball(glm::vec3 centre, float radius, float squash, const engine::Color& colour);
     /// A flat disc on y facing up (a fountain's water, a lamp's pool of light).
     void Disc(glm::vec3 centre, float radius, int sides, const engine::Color& colour);

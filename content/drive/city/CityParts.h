@@ -37,7 +37,7 @@ inline constexpr float kShopWindowBottom = 0.06f, kShopWindowTop = 0.6f;  // of 
 
 // The colours the dressing is painted in.
 namespace colour {
-inline const engine::Color kPaving(0.62f, 0.6f, 0.56f, 1.0f);
+inline const engine::Color kPaving(0.53f, 0.51f, 0.48f, 1.0f);
 inline const engine::Color kKerb(0.78f, 0.77f, 0.74f, 1.0f);
 inline const engine::Color kAsphalt(0.2f, 0.2f, 0.22f, 1.0f);
 inline const engine::Color kPaint(0.92f, 0.92f, 0.88f, 1.0f);
@@ -66,7 +66,7 @@ float Unit(std::uint32_t h);
 /// (a unit vector across the road) and its head over the road; the glowing head and its pool of light on
 /// the road for the night.
 void Lamp(CityCanvas& canvas, glm::vec3 foot, glm::vec3 toward, float reach);
-/// A tree standing at `foot`, `size` about 1 (crown of 2.5 m radius at 6 m), its trunk a collider.
+/// A tree standing at `foot`, `size` about 1 (crown of 2.5 m radius at 6 m).
 void Tree(CityCanvas& canvas, glm::vec3 foot, float size, std::uint32_t seed);
 /// A parked car (a cheap body in one of a few paints) at `centre` on the ground, turned `yaw`.
 void ParkedCar(CityCanvas& canvas, glm::vec3 centre, float yaw, std::uint32_t seed);

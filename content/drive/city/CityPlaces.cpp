@@ -15,8 +15,8 @@ const engine::Color kRed(0.8f, 0.12f, 0.1f, 1.0f);
 const engine::Color kDepotYellow(0.93f, 0.72f, 0.12f, 1.0f);
 const engine::Color kGarageBlue(0.14f, 0.3f, 0.62f, 1.0f);
 const engine::Color kWood(0.55f, 0.4f, 0.24f, 1.0f);
-const engine::Color kStone(0.74f, 0.71f, 0.64f, 1.0f);
-const engine::Color kPaleStone(0.82f, 0.79f, 0.72f, 1.0f);
+const engine::Color kStone(0.56f, 0.53f, 0.48f, 1.0f);
+const engine::Color kPaleStone(0.66f, 0.62f, 0.55f, 1.0f);
 const engine::Color kCanopyGlow(0.75f, 0.75f, 0.7f, 1.0f);
 
 // Pieces laid out in a side's own frame: `along` the side and `inward` from its road edge.
@@ -67,7 +67,7 @@ struct Frame {
 
 // A light on a pole over a yard: its head glows at night and lights a pool round it.
 void Floodlight(CityCanvas& canvas, glm::vec3 foot, float height) {
-    CityMesh& solid = canvas.Mesh(foot, Layer::Solid);
+    CityMesh& solid = canvas.Mesh(foot, Layer::Detail);
     solid.Prism(foot, 0.14f, 0.1f, height, 6, colour::kPole);
     const glm::vec3 head = foot + glm::vec3(0.0f, height, 0.0f);
     solid.Box(head + glm::vec3(-0.5f, 0.0f, -0.3f), head + glm::vec3(0.5f, 0.3f, 0.3f), colour::kPole);
@@ -80,7 +80,7 @@ void Floodlight(CityCanvas& canvas, glm::vec3 foot, float height) {
 
 // A box lorry parked along `yaw` (its cab towards +z of its own frame).
 void Lorry(CityCanvas& canvas, glm::vec3 centre, float yaw, const engine::Color& cab) {
-    CityMesh& solid = canvas.Mesh(centre, Layer::Solid);
+    CityMesh& solid = canvas.Mesh(centre, Layer::Detail);
     const float c = std::cos(yaw), s = std::sin(yaw);
     auto at = [&](float x, float y, float z) { return centre + glm::vec3(x * c + z * s, y, -x * s + z * c); };
     solid.TurnedBox(at(0.0f, 2.2f, -1.2f), {1.25f, 1.5f, 3.4f}, yaw, colour::kWhite);

@@ -24,29 +24,25 @@ float Unit(std::uint32_t h) {
 
 void Lamp(CityCanvas& canvas, glm::vec3 foot, glm::vec3 toward, float reach) {
     constexpr float kHeight = 7.5f;
-    CityMesh& solid = canvas.Mesh(foot, Layer::Solid);
-    solid.Prism(foot, 0.16f, 0.1f, kHeight, 6, colour::kPole);
-    solid.Box(foot + glm::vec3(-0.25f, 0.0f, -0.25f), foot + glm::vec3(0.25f, 0.6f, 0.25f), colour::kPole);
+    CityMesh& solid = canvas.Mesh(foot, Layer::Detail);
+    solid.Prism(foot, 0.18f, 0.1f, kHeight, 4, colour::kPole);
     const glm::vec3 head = foot + toward * reach + glm::vec3(0.0f, kHeight - 0.15f, 0.0f);
-    const glm::vec3 side = glm::vec3(-toward.z, 0.0f, toward.x);
     // The arm: a thin box from the pole to the head, the head a flat lantern under its end.
     const glm::vec3 armMid = foot + toward * (reach * 0.5f) + glm::vec3(0.0f, kHeight, 0.0f);
     const float yaw = std::atan2(toward.x, toward.z);
     solid.TurnedBox(armMid, {0.06f, 0.06f, reach * 0.5f + 0.1f}, yaw, colour::kPole);
-    solid.TurnedBox(head + glm::vec3(0.0f, 0.08f, 0.0f), {0.28f, 0.07f, 0.55f}, yaw, colour::kPole);
-    solid.TurnedBox(head - glm::vec3(0.0f, 0.04f, 0.0f), {0.22f, 0.05f, 0.45f}, yaw, colour::kLampGlass);
+    solid.TurnedBox(head, {0.26f, 0.1f, 0.5f}, yaw, colour::kLampGlass);
     // At night the glass glows (a little larger, over the day's glass) and lights a pool on the road.
-    canvas.Mesh(head, Layer::Glow)
-        .TurnedBox(head - glm::vec3(0.0f, 0.05f, 0.0f), {0.24f, 0.07f, 0.47f}, yaw, colour::kLampGlow);
-    canvas.Mesh(head, Layer::Pools).Disc({head.x, 0.05f, head.z}, 5.5f, 10, colour::kPool);
-    (void)side;
-    canvas.Collider(foot + glm::vec3(-0.2f, 0.0f, -0.2f), foot + glm::vec3(0.2f, kHeight, 0.2f));
+    // (Lamps, trees and benches are drawn only: the car drives through them rather than paying for a
+    // collider each.)
+    canvas.Mesh(head, Layer::Glow).TurnedBox(head, {0.28f, 0.11f, 0.52f}, yaw, colour::kLampGlow);
+    canvas.Mesh(head, Layer::Pools).Disc({head.x, 0.05f, head.z}, 4.5f, 8, colour::kPool);
 }
 
 void Tree(CityCanvas& canvas, glm::vec3 foot, float size, std::uint32_t seed) {
-    CityMesh& solid = canvas.Mesh(foot, Layer::Solid);
+    CityMesh& solid = canvas.Mesh(foot, Layer::Detail);
     const float trunk = 2.4f * size;
-    solid.Prism(foot, 0.22f * size, 0.15f * size, trunk + 0.8f, 5, colour::kTrunk);
+    solid.Prism(foot, 0.22f * size, 0.0f, trunk + 1.6f, 4, colour::kTrunk);
     const float tint = Unit(seed) * 0.12f;
     const engine::Color leaves(0.2f + tint, 0.42f + tint * 0.8f, 0.16f, 1.0f);
     const engine::Color lighter(0.28f + tint, 0.52f + tint * 0.6f, 0.2f, 1.0f);
@@ -55,8 +51,6 @@ void Tree(CityCanvas& canvas, glm::vec3 foot, float size, std::uint32_t seed) {
     const float a = Unit(seed >> 8) * 6.283f;
     solid.Ball(foot + glm::vec3(std::cos(a) * r * 0.45f, trunk + r * 1.35f, std::sin(a) * r * 0.45f),
                r * 0.62f, 0.9f, lighter);
-    canvas.Collider(foot + glm::vec3(-0.25f, 0.0f, -0.25f) * size,
-                    foot + glm::vec3(0.25f * size, trunk, 0.25f * size));
 }
 
 void ParkedCar(CityCanvas& canvas, glm::vec3 centre, float yaw, std::uint32_t seed) {
@@ -65,7 +59,7 @@ void ParkedCar(CityCanvas& canvas, glm::vec3 centre, float yaw, std::uint32_t se
                                             {0.6f, 0.62f, 0.64f, 1.0f}, {0.95f, 0.75f, 0.1f, 1.0f},
                                             {0.15f, 0.4f, 0.3f, 1.0f},  {0.5f, 0.3f, 0.2f, 1.0f}};
     const engine::Color paint = kPaints[seed % std::size(kPaints)];
-    CityMesh& solid = canvas.Mesh(centre, Layer::Solid);
+    CityMesh& solid = canvas.Mesh(centre, Layer::Detail);
     const float length = 4.2f + Unit(seed >> 4) * 0.5f;
     const float c = std::cos(yaw), s = std::sin(yaw);
     auto at = [&](float x, float y, float z) { return centre + glm::vec3(x * c + z * s, y, -x * s + z * c); };
@@ -73,9 +67,9 @@ void ParkedCar(CityCanvas& canvas, glm::vec3 centre, float yaw, std::uint32_t se
     // The cabin: glass under a painted roof.
     solid.TurnedBox(at(0.0f, 1.16f, -0.15f), {0.8f, 0.24f, length * 0.24f}, yaw, colour::kGlass);
     solid.TurnedBox(at(0.0f, 1.43f, -0.15f), {0.78f, 0.04f, length * 0.22f}, yaw, paint);
-    for (float x : {-0.8f, 0.8f})
-        for (float z : {-length * 0.32f, length * 0.32f})
-            solid.TurnedBox(at(x, 0.33f, z), {0.12f, 0.33f, 0.33f}, yaw, colour::kAsphalt);
+    // The wheels as one dark block under each axle, a little wider than the body.
+    for (float z : {-length * 0.32f, length * 0.32f})
+        solid.TurnedBox(at(0.0f, 0.33f, z), {0.92f, 0.33f, 0.33f}, yaw, colour::kAsphalt);
     const glm::vec3 half(0.9f, 0.75f, length * 0.5f);
     const glm::vec3 extent(std::abs(half.x * c) + std::abs(half.z * s), half.y,
                            std::abs(half.x * s) + std::abs(half.z * c));
@@ -84,7 +78,7 @@ void ParkedCar(CityCanvas& canvas, glm::vec3 centre, float yaw, std::uint32_t se
 }
 
 void Bench(CityCanvas& canvas, glm::vec3 foot, float yaw) {
-    CityMesh& solid = canvas.Mesh(foot, Layer::Solid);
+    CityMesh& solid = canvas.Mesh(foot, Layer::Detail);
     const float c = std::cos(yaw), s = std::sin(yaw);
     auto at = [&](float x, float y, float z) { return foot + glm::vec3(x * c + z * s, y, -x * s + z * c); };
     const engine::Color wood(0.55f, 0.36f, 0.2f, 1.0f);
@@ -92,7 +86,6 @@ void Bench(CityCanvas& canvas, glm::vec3 foot, float yaw) {
     solid.TurnedBox(at(0.0f, 0.75f, -0.22f), {0.9f, 0.2f, 0.03f}, yaw, wood);
     for (float x : {-0.75f, 0.75f})
         solid.TurnedBox(at(x, 0.22f, 0.0f), {0.05f, 0.22f, 0.2f}, yaw, colour::kPole);
-    canvas.Collider(foot + glm::vec3(-0.9f, 0.0f, -0.9f), foot + glm::vec3(0.9f, 0.9f, 0.9f));
 }
 
 }  // namespace content::city

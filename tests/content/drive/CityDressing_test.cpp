@@ -144,7 +144,7 @@ TEST_F(CityDressingTest, EachBlockDrawsInAFewMergedMeshes) {
         ++perCell[mesh->transform()->parent()->gameObject()];
     }
     ASSERT_GE(perCell.size(), 25u);
-    for (const auto& [cell, meshes] : perCell) EXPECT_LE(meshes, 4) << cell->name();
+    for (const auto& [cell, meshes] : perCell) EXPECT_LE(meshes, 5) << cell->name();
 }
 
 // The night follows the real-time sun setting: without it the lamps, windows and pools are lit.
@@ -171,6 +171,13 @@ TEST(CityNight, LampsAndWindowsLightWhenTheMapOpensWithoutItsSun) {
         engine::GameObject* realSun = game.engine.FindIncludingInactive("RealTimeSun");
         ASSERT_NE(realSun, nullptr);
         EXPECT_EQ(realSun->activeSelf(), !c.night);
+        // The unlit dressing darkens with the night; what glows does not.
+        engine::GameObject* walls = game.engine.Find("CityDressing/Cell2_2/Solid");
+        ASSERT_NE(walls, nullptr);
+        const float shade = walls->GetComponent<engine::MeshRenderer>()->material()->color().r;
+        EXPECT_EQ(shade < 0.9f, c.night) << shade;
+        EXPECT_FLOAT_EQ(lights->night.front()->GetComponent<engine::MeshRenderer>()->material()->color().r,
+                        1.0f);
         const float sun = game.engine.Find("Sun")->GetComponent<engine::Light>()->intensity;
         if (c.night)
             EXPECT_LT(sun, 0.5f);
