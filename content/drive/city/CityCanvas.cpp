@@ -1,6 +1,7 @@
 #include "content/drive/city/CityCanvas.h"
 
 #include <cmath>
+#include <optional>
 
 #include <glm/common.hpp>
 
@@ -15,9 +16,30 @@ namespace {
 using engine::GameObject;
 
 // Cells of 200 m whose edges are the road centre lines (-500, -300, ... 500); the outer ring falls in
-// the cells past the last roads.
+// the cells past the last roads. What stands up (walls, detail, lit windows) is kept in quarters of a
+// cell, 100 m square: finer pieces for the view and the sun's frustum to drop, and nearer-first order
+// for the depth test to reject hidden pixels before they are shaded.
+constexpr float kCell = 200.0f, kOrigin = -500.0f;
 int CellOf(float v) {
-    return static_cast<int>(std::floor((v + 500.0f) / 200.0f));
+    return static_cast<int>(std::floor((v - kOrigin) / kCell));
+}
+int QuarterOf(glm::vec3 at) {
+    const int qx = static_cast<int>(std::floor((at.x - kOrigin) / (kCell * 0.5f))) & 1;
+    const int qz = static_cast<int>(std::floor((at.z - kOrigin) / (kCell * 0.5f))) & 1;
+    return qx + 2 * qz;
+}
+bool Quartered(Layer layer) {
+    return layer == Layer::Solid || layer == Layer::Detail || layer == Layer::Glow;
+}
+
+// The flat colour a triangle's texture point names in the colour cube, if it lies there.
+std::optional<engine::Color> CubeColour(glm::vec2 uv) {
+    const int x = static_cast<int>(uv.x * kAtlasSize),
+              row = static_cast<int>((1.0f - uv.y) * kAtlasSize) - kColourCubeTop;
+    if (x < 0 || x >= 256 || row < 0 || row >= 128) return std::nullopt;
+    const int r = x % 32, g = row % 32, b = x / 32 + 8 * (row / 32);
+    return engine::Color(static_cast<float>(r) / 31.0f, static_cast<float>(g) / 31.0f,
+                         static_cast<float>(b) / 31.0f, 1.0f);
 }
 
 const char* LayerName(Layer layer) {
@@ -45,7 +67,7 @@ constexpr float kSwitchDepth = -5000.0f;
 }  // namespace
 
 CityMesh& CityCanvas::Mesh(glm::vec3 at, Layer layer) {
-    return meshes_[{CellOf(at.x), CellOf(at.z), layer}];
+    return meshes_[{CellOf(at.x), CellOf(at.z), Quartered(layer) ? QuarterOf(at) : 0, layer}];
 }
 
 void CityCanvas::Collider(glm::vec3 min, glm::vec3 max) {
@@ -66,10 +88,8 @@ CityCanvas::Made CityCanvas::Finish(engine::Scene& scene) {
         if (!c) c = root->CreateChild("Cell" + std::to_string(x + 1) + "_" + std::to_string(z + 1));
         return c;
     };
-    for (const auto& [key, mesh] : meshes_) {
-        if (mesh.empty()) continue;
-        const auto& [x, z, layer] = key;
-        GameObject* object = cell(x, z)->CreateChild(LayerName(layer));
+    auto place = [&](GameObject* object, const CityMesh& mesh, Layer layer, const engine::Color* plain,
+                     glm::vec4 square) {
         const bool switched = layer == Layer::Glow || layer == Layer::Pools;
         auto* renderer = object->AddComponent<engine::MeshRenderer>();
         renderer->shape.kind = engine::MeshShape::Kind::Mesh;
@@ -87,16 +107,38 @@ CityCanvas::Made CityCanvas::Finish(engine::Scene& scene) {
             renderer->shape.mesh = mesh.Build();
         }
         renderer->castShadows = layer == Layer::Solid || layer == Layer::Detail;
-        if (layer == Layer::Detail) {
-            const float x0 = static_cast<float>(x) * 200.0f - 500.0f,
-                        z0 = static_cast<float>(z) * 200.0f - 500.0f;
-            made.details.emplace_back(object, glm::vec4(x0, z0, x0 + 200.0f, z0 + 200.0f));
-        }
+        if (layer == Layer::Detail) made.details.emplace_back(object, square);
         auto* material = renderer->material();
+        if (plain) {
+            // A piece all of one colour is drawn without the picture: a texture fetch a pixel saved.
+            material->SetColor(*plain);
+            return;
+        }
         material->SetColor(layer == Layer::Pools ? engine::Color(1.0f, 1.0f, 1.0f, 0.35f)
                                                  : engine::Color::White());
         if (layer == Layer::Pools) material->shader = "Transparent";
         material->SetTexture("_MainTex", kAtlas);
+    };
+    for (const auto& [key, mesh] : meshes_) {
+        if (mesh.empty()) continue;
+        const auto& [x, z, quarter, layer] = key;
+        const float size = Quartered(layer) ? kCell * 0.5f : kCell;
+        const float x0 = static_cast<float>(x) * kCell + kOrigin + static_cast<float>(quarter % 2) * size;
+        const float z0 = static_cast<float>(z) * kCell + kOrigin + static_cast<float>(quarter / 2) * size;
+        const glm::vec4 square(x0, z0, x0 + size, z0 + size);
+        const std::string name =
+            std::string(LayerName(layer)) + (Quartered(layer) ? std::to_string(quarter) : "");
+        if (layer == Layer::Ground) {
+            // The ground's flat pieces cover much of the screen: one plain mesh per colour.
+            int n = 0;
+            for (const auto& [uv, part] : mesh.SplitByPoint()) {
+                const std::optional<engine::Color> colour = CubeColour(uv);
+                place(cell(x, z)->CreateChild(name + std::to_string(n++)), part, layer,
+                      colour ? &*colour : nullptr, square);
+            }
+            continue;
+        }
+        place(cell(x, z)->CreateChild(name), mesh, layer, nullptr, square);
     }
     std::map<std::pair<int, int>, GameObject*> holders;
     for (const auto& [lo, hi] : colliders_) {

@@ -52,7 +52,7 @@ public:
     Made Finish(engine::Scene& scene);
 
 private:
-    std::map<std::tuple<int, int, Layer>, CityMesh> meshes_;
+    std::map<std::tuple<int, int, int, Layer>, CityMesh> meshes_;
     std::vector<std::pair<glm::vec3, glm::vec3>> colliders_;
     std::vector<std::pair<glm::vec3, glm::vec3>> buildings_;
 };

@@ -104,7 +104,7 @@ void AddCityDressing(engine::Scene& scene) {
 }
 
 namespace {
-constexpr float kNightShade = 0.55f;
+constexpr float kNightShade = 0.42f;
 }  // namespace
 
 void CityLights::Start() {

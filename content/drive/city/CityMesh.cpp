@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include <glm/geometric.hpp>
 
@@ -147,6 +148,24 @@ void CityMesh::Disc(glm::vec3 centre, float radius, int sides, const engine::Col
         const glm::vec3 p1 = centre + glm::vec3(std::cos(a1) * radius, 0.0f, -std::sin(a1) * radius);
         Tri(centre, p0, p1, colour);
     }
+}
+
+std::vector<std::pair<glm::vec2, CityMesh>> CityMesh::SplitByPoint() const {
+    using Vertex = engine::TriangleMesh::Vertex;
+    std::map<std::pair<float, float>, CityMesh> parts;
+    for (std::size_t i = 0; i + 2 < indices_.size(); i += 3) {
+        const Vertex& a = vertices_[indices_[i]];
+        const Vertex& b = vertices_[indices_[i + 1]];
+        const Vertex& c = vertices_[indices_[i + 2]];
+        const bool flat = a.uv == b.uv && a.uv == c.uv;
+        CityMesh& part = parts[flat ? std::pair{a.uv.x, a.uv.y} : std::pair{-1.0f, -1.0f}];
+        const auto base = static_cast<std::uint32_t>(part.vertices_.size());
+        part.vertices_.insert(part.vertices_.end(), {a, b, c});
+        part.indices_.insert(part.indices_.end(), {base, base + 1, base + 2});
+    }
+    std::vector<std::pair<glm::vec2, CityMesh>> out;
+    for (auto& [uv, part] : parts) out.emplace_back(glm::vec2(uv.first, uv.second), std::move(part));
+    return out;
 }
 
 engine::TriangleMeshPtr CityMesh::Build() const {

@@ -70,6 +70,10 @@ public:
     /// A flat disc on y facing up (a fountain's water, a lamp's pool of light).
     void Disc(glm::vec3 centre, float radius, int sides, const engine::Color& colour);
 
+    /// The triangles grouped by texture point, for those whose three corners share one (flat colours);
+    /// the rest (pictures) together under the point (-1, -1).
+    std::vector<std::pair<glm::vec2, CityMesh>> SplitByPoint() const;
+
     bool empty() const { return indices_.empty(); }
     std::size_t triangleCount() const { return indices_.size() / 3; }
     /// The mesh as built so far (vertices in the owner's space).

@@ -140,11 +140,44 @@ TEST_F(CityDressingTest, EachBlockDrawsInAFewMergedMeshes) {
     std::map<engine::GameObject*, int> perCell;
     for (engine::MeshRenderer* mesh : dressing->GetComponentsInChildren<engine::MeshRenderer>(true)) {
         ASSERT_NE(mesh->shape.mesh, nullptr);
-        EXPECT_EQ(mesh->material()->GetTexture("_MainTex"), content::city::kAtlas);
+        // Either in the city's picture or all one colour (and then drawn without it).
+        const std::string texture = mesh->material()->GetTexture("_MainTex");
+        if (texture.empty()) {
+            const engine::Color c = mesh->material()->color();
+            EXPECT_FALSE(c.r == 1.0f && c.g == 1.0f && c.b == 1.0f &&
+                         mesh->gameObject()->name().rfind("Ground", 0) != 0)
+                << mesh->gameObject()->name() << " has neither a picture nor a colour";
+        } else {
+            EXPECT_EQ(texture, content::city::kAtlas);
+        }
         ++perCell[mesh->transform()->parent()->gameObject()];
     }
     ASSERT_GE(perCell.size(), 25u);
-    for (const auto& [cell, meshes] : perCell) EXPECT_LE(meshes, 5) << cell->name();
+    // Walls, detail and lit windows per quarter, pools, and the ground's few colours.
+    for (const auto& [cell, meshes] : perCell) EXPECT_LE(meshes, 30) << cell->name();
+}
+
+TEST_F(CityDressingTest, OnlyTheCellsNearTheCameraShowTheirDetail) {
+    auto* detail = game->engine.FindObjectOfType<content::city::CityDetail>();
+    ASSERT_NE(detail, nullptr);
+    ASSERT_EQ(detail->cells.size(), detail->squares.size());
+    ASSERT_GE(detail->cells.size(), 25u);
+    // A camera in a block's middle, at a junction, and out past the map's edge.
+    for (const glm::vec3 at : {glm::vec3(-400, 3, -400), glm::vec3(100, 3, 100), glm::vec3(900, 3, 0)}) {
+        SCOPED_TRACE(at.x);
+        detail->ShowAround(at);
+        for (std::size_t i = 0; i < detail->cells.size(); ++i) {
+            const glm::vec4& q = detail->squares[i];
+            const bool inside = at.x >= q.x && at.x <= q.z && at.z >= q.y && at.z <= q.w;
+            const float gap = std::max({q.x - at.x, at.x - q.z, q.y - at.z, at.z - q.w, 0.0f});
+            if (inside) {
+                EXPECT_TRUE(detail->cells[i]->activeSelf()) << detail->cells[i]->name();
+            }
+            if (gap > detail->drawDistance) {
+                EXPECT_FALSE(detail->cells[i]->activeSelf()) << detail->cells[i]->name();
+            }
+        }
+    }
 }
 
 // The night follows the real-time sun setting: without it the lamps, windows and pools are lit.
@@ -172,7 +205,7 @@ TEST(CityNight, LampsAndWindowsLightWhenTheMapOpensWithoutItsSun) {
         ASSERT_NE(realSun, nullptr);
         EXPECT_EQ(realSun->activeSelf(), !c.night);
         // The unlit dressing darkens with the night; what glows does not.
-        engine::GameObject* walls = game.engine.Find("CityDressing/Cell2_2/Solid");
+        engine::GameObject* walls = game.engine.Find("CityDressing/Cell2_2/Solid0");
         ASSERT_NE(walls, nullptr);
         const float shade = walls->GetComponent<engine::MeshRenderer>()->material()->color().r;
         EXPECT_EQ(shade < 0.9f, c.night) << shade;
