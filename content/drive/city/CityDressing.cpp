@@ -138,6 +138,9 @@ void CityLights::Start() {
 }
 
 void CityDetail::Update() {
+    // A few times a second is enough for a car's view to move a block's worth, and finding the camera
+    // walks the scene.
+    if (frames_++ % kFramesBetweenLooks != 0) return;
     if (const engine::Camera* camera = engine::Camera::main(engine()))
         ShowAround(camera->transform()->position());
 }

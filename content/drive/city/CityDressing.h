@@ -60,6 +60,10 @@ public:
     /// Shows and hides the details for a camera at `at`.
     void ShowAround(glm::vec3 at);
     static void Reflect(engine::TypeBuilder<CityDetail>& t) { VORNIK_FIELDS(t, drawDistance, cells); }
+
+private:
+    static constexpr int kFramesBetweenLooks = 8;
+    int frames_ = 0;
 };
 
 }  // namespace content::city
