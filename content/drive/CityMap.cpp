@@ -60,6 +60,11 @@ void AddRoads(engine::Scene& scene, engine::TrafficSpawner& traffic) {
     }
 }
 
+// The blocks and everything on them: pavements, buildings, places, markings, and the night's lights.
+void AddBuildings(engine::Scene& scene) {
+    city::AddCityDressing(scene);
+}
+
 // A computer car that sets off 5 s after the city opens, round the block south-east of the start.
 void AddDelayedAICar(engine::Scene& scene) {
     const engine::Template* car = scene.engine().FindTemplate(TrafficCarTemplate(0));
@@ -110,7 +115,7 @@ void CityMap::Build(engine::Scene& scene, bool localMulti) {
     for (size_t i = 0; scene.engine().FindTemplate(TrafficCarTemplate(i)); ++i)
         traffic->trafficCarTemplates.push_back(TrafficCarTemplate(i));
     AddRoads(scene, *traffic);
-    city::AddCityDressing(scene);  // markings, pavements, blocks, places, and the night's lights
+    AddBuildings(scene);
     kit::AddOutOfMapVolumes(scene, {-HalfSize - 40.0f, 0.0f, -HalfSize - 40.0f},
                             {HalfSize + 40.0f, 0.0f, HalfSize + 40.0f}, start);
     kit::AddDriveControl(scene, traffic);
