@@ -228,7 +228,7 @@ void DoorWall(SpriteImage& image, int index, const Rgb& wall, const Rgb& door, b
 
 }  // namespace
 
-SpriteImage CityAtlas() {
+SpriteImage CityAtlas(float shade) {
     SpriteImage image;
     image.width = image.height = kSize;
     image.pixels.assign(static_cast<std::size_t>(kSize) * kSize * 4, 255);
@@ -285,6 +285,11 @@ SpriteImage CityAtlas() {
             p[1] = static_cast<std::uint8_t>(std::lround(g * 255.0 / 31.0));
             p[2] = static_cast<std::uint8_t>(std::lround(b * 255.0 / 31.0));
         }
+    if (shade < 1.0f)
+        for (std::size_t i = 0; i < image.pixels.size(); i += 4)
+            for (int c = 0; c < 3; ++c)
+                image.pixels[i + c] =
+                    static_cast<std::uint8_t>(std::lround(image.pixels[i + c] * std::max(shade, 0.0f)));
     return image;
 }
 

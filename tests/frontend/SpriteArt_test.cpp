@@ -220,6 +220,14 @@ TEST_F(SpriteArtTest, TheCityAtlasHoldsTheColoursAndPicturesWhereTheCityLooks) {
         EXPECT_NEAR(p[1], c.g * 255.0f, 5.0f);
         EXPECT_NEAR(p[2], c.b * 255.0f, 5.0f);
     }
+    // The night's picture is the same, darker.
+    const auto night = art->Generate(content::city::kAtlasNight);
+    ASSERT_TRUE(night);
+    ASSERT_EQ(night->pixels.size(), atlas->pixels.size());
+    const std::uint8_t* white = texel(content::city::ColourUv(engine::Color::White()));
+    const std::size_t at = static_cast<std::size_t>(white - atlas->pixels.data());
+    EXPECT_NEAR(night->pixels[at], 255 * 0.42, 3);
+    EXPECT_EQ(night->pixels[at + 3], 255);
     using content::city::Picture;
     std::vector<SpriteImage> slots;
     for (int p = 0; p < static_cast<int>(Picture::Count); ++p) {

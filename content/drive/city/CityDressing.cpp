@@ -104,6 +104,7 @@ void AddCityDressing(engine::Scene& scene) {
 }
 
 namespace {
+// (The night picture is darkened as much.)
 constexpr float kNightShade = 0.42f;
 }  // namespace
 
@@ -122,6 +123,10 @@ void CityLights::Start() {
         for (engine::MeshRenderer* mesh : group->GetComponentsInChildren<engine::MeshRenderer>(true)) {
             if (std::find(night.begin(), night.end(), mesh->gameObject()) != night.end()) continue;
             engine::Material* material = mesh->material();
+            if (material->GetTexture("_MainTex") == kAtlas) {
+                material->SetTexture("_MainTex", kAtlasNight);
+                continue;
+            }
             const engine::Color c = material->color();
             material->SetColor(engine::Color(c.r * kNightShade, c.g * kNightShade, c.b * kNightShade, c.a));
         }

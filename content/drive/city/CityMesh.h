@@ -17,6 +17,8 @@ namespace content::city {
 /// (blue div 8) from the cube's top). A triangle whose three corners share a colour's point shows that
 /// colour exactly, so one mesh in one picture carries every colour and facade of a block.
 inline constexpr const char* kAtlas = "city/atlas";
+/// The same picture darkened for the night (a picture laid on a mesh is not tinted by its colour).
+inline constexpr const char* kAtlasNight = "city/atlas-night";
 inline constexpr int kAtlasSize = 1024, kSlotSize = 128, kSlotsPerRow = 8;
 inline constexpr int kColourCubeTop = 7 * kSlotSize;  // pixel row where the colour cube starts
 

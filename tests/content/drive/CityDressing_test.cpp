@@ -148,7 +148,7 @@ TEST_F(CityDressingTest, EachBlockDrawsInAFewMergedMeshes) {
                          mesh->gameObject()->name().rfind("Ground", 0) != 0)
                 << mesh->gameObject()->name() << " has neither a picture nor a colour";
         } else {
-            EXPECT_EQ(texture, content::city::kAtlas);
+            EXPECT_TRUE(texture == content::city::kAtlas || texture == content::city::kAtlasNight) << texture;
         }
         ++perCell[mesh->transform()->parent()->gameObject()];
     }
@@ -186,6 +186,7 @@ TEST(CityNight, LampsAndWindowsLightWhenTheMapOpensWithoutItsSun) {
         int realTime;
         bool night;
     };
+    float plainSum[2] = {0.0f, 0.0f};  // a plain-coloured piece's brightness by day and by night
     for (const Case c : {Case{0, true}, Case{1, false}}) {
         SCOPED_TRACE(c.realTime);
         DriveGame game;
@@ -207,8 +208,12 @@ TEST(CityNight, LampsAndWindowsLightWhenTheMapOpensWithoutItsSun) {
         // The unlit dressing darkens with the night; what glows does not.
         engine::GameObject* walls = game.engine.Find("CityDressing/Cell2_2/Solid0");
         ASSERT_NE(walls, nullptr);
-        const float shade = walls->GetComponent<engine::MeshRenderer>()->material()->color().r;
-        EXPECT_EQ(shade < 0.9f, c.night) << shade;
+        EXPECT_EQ(walls->GetComponent<engine::MeshRenderer>()->material()->GetTexture("_MainTex"),
+                  c.night ? content::city::kAtlasNight : content::city::kAtlas);
+        engine::GameObject* paving = game.engine.Find("CityDressing/Cell2_2/Ground0");
+        ASSERT_NE(paving, nullptr);
+        const engine::Color plain = paving->GetComponent<engine::MeshRenderer>()->material()->color();
+        plainSum[c.night ? 1 : 0] = plain.r + plain.g + plain.b;
         EXPECT_FLOAT_EQ(lights->night.front()->GetComponent<engine::MeshRenderer>()->material()->color().r,
                         1.0f);
         const float sun = game.engine.Find("Sun")->GetComponent<engine::Light>()->intensity;
@@ -217,6 +222,8 @@ TEST(CityNight, LampsAndWindowsLightWhenTheMapOpensWithoutItsSun) {
         else
             EXPECT_FLOAT_EQ(sun, 1.0f);
     }
+    EXPECT_GT(plainSum[0], 0.0f);
+    EXPECT_LT(plainSum[1], 0.5f * plainSum[0]);
 }
 
 }  // namespace
