@@ -6,6 +6,7 @@
 #include "content/drive/CityChallenges.h"
 #include "content/drive/CityTrafficLights.h"
 #include "content/drive/MapKit.h"
+#include "content/drive/city/CityDressing.h"
 #include "content/drive/jobs/CityJobs.h"
 #include "engine/core/Engine.h"
 #include "engine/render/MeshRenderer.h"
@@ -47,7 +48,7 @@ void AddRoads(engine::Scene& scene, engine::TrafficSpawner& traffic) {
     GameObject* roads = scene.CreateGameObject("Roads");
     GameObject* lanes = scene.CreateGameObject("TrafficLanes");
     const float length = CityMap::HalfSize * 2.0f;
-    const Color asphalt(0.2f, 0.2f, 0.22f, 1.0f), paint(0.9f, 0.9f, 0.85f, 1.0f);
+    const Color asphalt(0.2f, 0.2f, 0.22f, 1.0f);
     for (size_t i = 0; i < CityMap::Roads.size(); ++i) {
         const float line = CityMap::Roads[i];
         const std::string n = std::to_string(i);
@@ -55,31 +56,14 @@ void AddRoads(engine::Scene& scene, engine::TrafficSpawner& traffic) {
                       asphalt);
         kit::AddStrip(*roads, "RoadEW" + n, {0.0f, 0.012f, line}, {length, 0.02f, CityMap::RoadWidth},
                       asphalt);
-        kit::AddStrip(*roads, "LineNS" + n, {line, 0.03f, 0.0f}, {0.2f, 0.01f, length}, paint);
-        kit::AddStrip(*roads, "LineEW" + n, {0.0f, 0.03f, line}, {length, 0.01f, 0.2f}, paint);
         traffic.lanes.push_back(AddRoadLoop(*lanes, "LaneNS" + n, line, true));
         traffic.lanes.push_back(AddRoadLoop(*lanes, "LaneEW" + n, line, false));
     }
 }
 
+// The blocks and everything on them: pavements, buildings, places, markings, and the night's lights.
 void AddBuildings(engine::Scene& scene) {
-    GameObject* blocks = scene.CreateGameObject("Blocks");
-    const float inner = (CityMap::Roads[1] - CityMap::Roads[0]) - CityMap::RoadWidth - 20.0f;  // pavements
-    const float lot = inner * 0.5f - 6.0f;
-    for (size_t bx = 0; bx + 1 < CityMap::Roads.size(); ++bx)
-        for (size_t bz = 0; bz + 1 < CityMap::Roads.size(); ++bz) {
-            const float cx = (CityMap::Roads[bx] + CityMap::Roads[bx + 1]) * 0.5f;
-            const float cz = (CityMap::Roads[bz] + CityMap::Roads[bz + 1]) * 0.5f;
-            GameObject* block = blocks->CreateChild("Block" + std::to_string(bx) + "_" + std::to_string(bz));
-            for (int q = 0; q < 4; ++q) {
-                const float dx = (q % 2 ? 1.0f : -1.0f) * (lot * 0.5f + 3.0f);
-                const float dz = (q / 2 ? 1.0f : -1.0f) * (lot * 0.5f + 3.0f);
-                const float height = 12.0f + static_cast<float>((bx * 7 + bz * 11 + q * 5) % 9) * 6.0f;
-                const float shade = 0.45f + 0.05f * static_cast<float>(q);
-                kit::AddBlock(scene, block, "Building" + std::to_string(q), {cx + dx, height * 0.5f, cz + dz},
-                              {lot, height, lot}, Color(shade, shade * 0.95f, shade * 0.9f, 1.0f));
-            }
-        }
+    city::AddCityDressing(scene);
 }
 
 // A computer car that sets off 5 s after the city opens, round the block south-east of the start.

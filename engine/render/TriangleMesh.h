@@ -4,19 +4,23 @@
 #include <memory>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 namespace engine {
 
-/// A triangle mesh made in code (a generated car body, a cabin): positions and normals per vertex,
-/// three indices per triangle (counter-clockwise seen from outside), and the sphere round it for culling.
-/// Built once and shared read-only by every renderer that draws it; `id` names it to the frontend's
-/// vertex-buffer cache.
+/// A triangle mesh made in code (a generated car body, a cabin, a city block): positions, normals and
+/// texture coordinates per vertex, three indices per triangle (counter-clockwise seen from outside), and the
+/// sphere round it for culling. Built once and shared read-only by every renderer that draws it; `id` names
+/// it to the frontend's vertex-buffer cache.
 class TriangleMesh {
 public:
     struct Vertex {
         glm::vec3 position;
         glm::vec3 normal;
+        /// Where the vertex samples its renderer's texture (u to the right, v up; u may run past 1 on
+        /// a texture that repeats). A mesh made without them samples the middle (a decal's centre).
+        glm::vec2 uv{0.5f};
     };
 
     TriangleMesh();

@@ -66,6 +66,8 @@ std::optional<SpriteImage> SpriteArt::Generate(std::string_view name) const {
     if (auto n = ListEntry(name, "stickers/", "sticker", art::kStickers)) return art::Sticker(*n, fonts);
     if (name.substr(0, 9) == "cubemaps/") return art::Environment(name.substr(9));
     if (name.substr(0, 3) == "ui/") return art::UiIcon(name.substr(3));
+    if (name == "city/atlas") return art::CityAtlas();
+    if (name == "city/atlas-night") return art::CityAtlas(art::kCityNightShade);
     constexpr std::string_view kLoading = "loading/";
     if (name.size() > kLoading.size() + 4 && name.substr(0, kLoading.size()) == kLoading &&
         name.substr(name.size() - 4) == ".png")

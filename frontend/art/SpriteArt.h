@@ -17,6 +17,8 @@ namespace frontend {
 ///   cubemaps/garage|sky|city|sunset|night   environment gradients for the reflection term
 ///   logos/<make>.png                        maker badges (colour and shape from the name)
 ///   loading/garage|city|airport|mountain|parking.png   the loading panel's picture of each map
+///   city/atlas, city/atlas-night            the city's facades, shop fronts, doors and colour cube (by day,
+///                                           and darkened for the night)
 ///   ui/knob, ui/circle, ui/ring, ui/lock, ui/coin, ui/check, ui/star, ui/arrow-left, ui/arrow-right
 /// Each variant of a list looks different from its neighbours. Letters and numbers are drawn with
 /// DejaVu Sans Bold and Noto Sans Arabic Bold; without them, plain shapes stand in.

@@ -31,6 +31,11 @@ std::optional<SpriteImage> Environment(std::string_view name);
 /// The loading panel's picture of a map (garage, city, airport, mountain, parking); 640×360, opaque.
 std::optional<SpriteImage> LoadingPicture(std::string_view map);
 std::optional<SpriteImage> UiIcon(std::string_view name);
+/// The city's picture "city/atlas": facades, shop fronts and doors in 128-pixel slots of a 1024-pixel
+/// square, and the colour cube its flat-coloured pieces sample (opaque); every colour times `shade`.
+SpriteImage CityAtlas(float shade = 1.0f);
+/// How much darker the city's night picture is (the city darkens its plain-coloured pieces as much).
+inline constexpr float kCityNightShade = 0.42f;
 
 /// Blends `mask` centred on (cx, cy).
 void MaskCentred(PixelCanvas& canvas, const GlyphMask& mask, float cx, float cy, const Paint& paint);

@@ -42,8 +42,9 @@ int MeshBuffers::Bind(const engine::TriangleMesh& mesh) {
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           reinterpret_cast<void*>(offsetof(Vertex, normal)));
-    glDisableVertexAttribArray(2);
-    glVertexAttrib2f(2, 0.5f, 0.5f);  // no texture coordinates: a decal samples its middle
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, uv)));
     b.indexCount = static_cast<int>(mesh.indices().size());
     return b.indexCount;
 }

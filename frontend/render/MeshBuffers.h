@@ -10,7 +10,7 @@ class TriangleMesh;
 namespace frontend {
 
 /// The vertex arrays of the triangle meshes made in code (car bodies), uploaded the first time one is
-/// drawn and kept by the mesh's id; same attribute layout as PrimitiveMeshes (position 0, normal 1), so
+/// drawn and kept by the mesh's id; same attribute layout as PrimitiveMeshes (position 0, normal 1, uv 2), so
 /// the lit and depth shaders draw them unchanged.
 class MeshBuffers {
 public:

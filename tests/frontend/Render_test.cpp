@@ -415,5 +415,30 @@ TEST_F(RenderTest, ATriangleMeshDrawsInEachRenderersColourWhereItsTrianglesAre) 
     EXPECT_LT(AtWorld({-1.5f, 0, -0.6f}).r, 60);
 }
 
+// A mesh's texture points reach the picture: two boxes alike but for the point all their vertices
+// name show the two halves of one picture, though their renderers are both white.
+TEST_F(RenderTest, ATriangleMeshSamplesItsPictureWhereItsVerticesPoint) {
+    LookFrom({0, 2, -8}, {0, 0, 0});
+    AddTexture("test/red-and-blue", {255, 0, 0, 255}, {0, 0, 255, 255});
+    auto pointed = [](glm::vec3 centre, glm::vec2 uv) {
+        const engine::TriangleMeshPtr box = BoxMesh(centre, 0.6f);
+        std::vector<engine::TriangleMesh::Vertex> vertices = box->vertices();
+        for (auto& v : vertices) v.uv = uv;
+        return std::make_shared<engine::TriangleMesh>(std::move(vertices), box->indices());
+    };
+    for (auto [name, x, u] : {std::tuple{"Left", -1.5f, 0.25f}, std::tuple{"Right", 1.5f, 0.75f}}) {
+        auto* box =
+            AddMesh(name, engine::MeshShape::Kind::Mesh, {0, 0, 0}, glm::vec3(1), engine::Color::White());
+        box->shape.mesh = pointed({x, 0, 0}, {u, 0.5f});
+        box->material()->SetTexture("_MainTex", "test/red-and-blue");
+    }
+    Frame();
+    const Rgb r = AtWorld({-1.5f, 0, -0.6f}), b = AtWorld({1.5f, 0, -0.6f});
+    EXPECT_GT(r.r, 100);
+    EXPECT_LT(r.b, 60);
+    EXPECT_GT(b.b, 100);
+    EXPECT_LT(b.r, 60);
+}
+
 }  // namespace
 }  // namespace frontend

@@ -1,5 +1,7 @@
 #include "frontend/art/SpriteArt.h"
 
+#include "content/drive/city/CityMesh.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -193,6 +195,55 @@ TEST_F(SpriteArtTest, EveryPlateBoardIsLightUnderTheCharacters) {
             const double luminance = (0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2]) / 255.0;
             EXPECT_GT(luminance, 0.5) << "frame " << frame << " x " << x;
         }
+    }
+}
+
+// The city's meshes point at the atlas by the layout the city builder assumes: a colour's point shows
+// that colour, and each picture's slot is drawn (not left blank) and differs from the others.
+TEST_F(SpriteArtTest, TheCityAtlasHoldsTheColoursAndPicturesWhereTheCityLooks) {
+    const auto atlas = art->Generate(content::city::kAtlas);
+    ASSERT_TRUE(atlas);
+    ASSERT_EQ(atlas->width, content::city::kAtlasSize);
+    ASSERT_EQ(atlas->height, content::city::kAtlasSize);
+    EXPECT_FALSE(atlas->transparent());
+    auto texel = [&](glm::vec2 uv) {
+        const int x = static_cast<int>(uv.x * static_cast<float>(atlas->width));
+        const int y = static_cast<int>((1.0f - uv.y) * static_cast<float>(atlas->height));
+        return atlas->At(x, y);
+    };
+    const engine::Color colours[] = {{0.0f, 0.0f, 0.0f, 1.0f},   {1.0f, 1.0f, 1.0f, 1.0f},
+                                     {0.62f, 0.6f, 0.56f, 1.0f}, {0.95f, 0.78f, 0.15f, 1.0f},
+                                     {0.2f, 0.45f, 0.6f, 1.0f},  {0.8f, 0.12f, 0.1f, 1.0f}};
+    for (const engine::Color& c : colours) {
+        const std::uint8_t* p = texel(content::city::ColourUv(c));
+        EXPECT_NEAR(p[0], c.r * 255.0f, 5.0f);
+        EXPECT_NEAR(p[1], c.g * 255.0f, 5.0f);
+        EXPECT_NEAR(p[2], c.b * 255.0f, 5.0f);
+    }
+    // The night's picture is the same, darker.
+    const auto night = art->Generate(content::city::kAtlasNight);
+    ASSERT_TRUE(night);
+    ASSERT_EQ(night->pixels.size(), atlas->pixels.size());
+    const std::uint8_t* white = texel(content::city::ColourUv(engine::Color::White()));
+    const std::size_t at = static_cast<std::size_t>(white - atlas->pixels.data());
+    EXPECT_NEAR(night->pixels[at], 255 * 0.42, 3);
+    EXPECT_EQ(night->pixels[at + 3], 255);
+    using content::city::Picture;
+    std::vector<SpriteImage> slots;
+    for (int p = 0; p < static_cast<int>(Picture::Count); ++p) {
+        const glm::vec2 corner = content::city::PictureUv(static_cast<Picture>(p), 0.0f, 1.0f);
+        const int x0 = static_cast<int>(corner.x * atlas->width),
+                  y0 = static_cast<int>((1.0f - corner.y) * atlas->height);
+        SpriteImage slot;
+        slot.width = slot.height = content::city::kSlotSize - 2;
+        for (int y = 0; y < slot.height; ++y)
+            for (int x = 0; x < slot.width; ++x) {
+                const std::uint8_t* q = atlas->At(x0 + x, y0 + y);
+                slot.pixels.insert(slot.pixels.end(), q, q + 4);
+            }
+        for (std::size_t i = 0; i < slots.size(); ++i)
+            EXPECT_GT(Difference(slot, slots[i]), 3.0) << p << " vs " << i;
+        slots.push_back(std::move(slot));
     }
 }
 
