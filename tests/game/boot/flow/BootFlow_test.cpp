@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <variant>
 
+#include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
+
 #include "content/boot/BootScenes.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Screen.h"
@@ -123,7 +126,22 @@ TEST(BootFlow, SplashSetsRenderSwitchesAndStopsItsAnimationBeforeLoading) {
     probe.animation = splash->gameObject()->GetComponent("PistonAnimation");
     ASSERT_TRUE(probe.animation);
     EXPECT_TRUE(probe.animation->enabled());
-    run.Frames(60 * 3);
+    // The engine turns over: the piston slides and the rod keeps its length between the crank's throw
+    // and the piston's pin.
+    engine::GameObject* engineObject = splash->gameObject();
+    engine::GameObject* piston = engineObject->Find("Piston");
+    engine::GameObject* pin = engineObject->Find("Crank/Throw");
+    ASSERT_TRUE(piston && pin);
+    float lowest = 1e9f, highest = -1e9f;
+    for (int frame = 0; frame < 60; ++frame) {
+        run.Frames(1);
+        const glm::vec3 a = piston->transform()->position(), b = pin->transform()->position();
+        EXPECT_NEAR(glm::length(glm::vec2(a.x - b.x, a.y - b.y)), 0.9f, 0.01f) << frame;
+        lowest = std::min(lowest, a.y);
+        highest = std::max(highest, a.y);
+    }
+    EXPECT_NEAR(highest - lowest, 0.6f, 0.05f);  // the full stroke within a second
+    run.Frames(60 * 2);
     EXPECT_EQ(run.Active(), "Splash");  // 3 s in: still the splash
     run.Frames(60 * 2);
     EXPECT_EQ(run.Active(), "Garage");  // through "Loading"
