@@ -71,12 +71,17 @@ void AddDelayedAICar(engine::Scene& scene) {
     const engine::Template* car = scene.engine().FindTemplate(TrafficCarTemplate(0));
     if (!car) return;
     GameObject* ai = scene.CreateGameObject("GhanGhan");
-    ai->transform()->SetPosition({300.0f + CityMap::LaneOffset, 0.6f, -500.0f});
+    // Round the block in the traffic's own lanes (out along a road at -LaneOffset, back at +LaneOffset),
+    // so that it meets the traffic nose to tail, not head on.
+    constexpr float kLane = CityMap::LaneOffset;
+    ai->transform()->SetPosition({300.0f - kLane, 0.6f, -500.0f});
     car->build(*ai);
     ai->GetComponent<engine::CarController>()->SetEnabled(false);
     auto* driver = ai->AddComponent<engine::AIDriver>();
-    driver->points = {
-        {303.5f, 0.3f, -300.0f}, {500.0f, 0.3f, -296.5f}, {496.5f, 0.3f, -500.0f}, {300.0f, 0.3f, -503.5f}};
+    driver->points = {{300.0f - kLane, 0.3f, -300.0f - kLane},
+                      {500.0f + kLane, 0.3f, -300.0f - kLane},
+                      {500.0f + kLane, 0.3f, -500.0f + kLane},
+                      {300.0f - kLane, 0.3f, -500.0f + kLane}};
     driver->maximumSpeed = 45.0f;
     driver->SetEnabled(false);
     ai->AddComponent<game::GhanGhan>();

@@ -109,8 +109,13 @@ constexpr float kNightShade = 0.42f;
 }  // namespace
 
 void CityLights::Start() {
-    isNight = game::GameData::Of(engine()).GetInt(game::StoreKeys::LRealTime) != 1;
-    if (!isNight) return;
+    if (NightLamps::IsNight(game::GameData::Of(engine()).GetInt(game::StoreKeys::LRealTime), clockHour()))
+        ShowNight();
+}
+
+void CityLights::ShowNight() {
+    if (isNight) return;
+    isNight = true;
     for (engine::GameObject* object : night) {
         if (!object) continue;
         object->SetActive(true);
@@ -131,10 +136,10 @@ void CityLights::Start() {
             material->SetColor(engine::Color(c.r * kNightShade, c.g * kNightShade, c.b * kNightShade, c.a));
         }
     }
-    if (Sun)
-        if (auto* moon = Sun->GetComponent<engine::Light>()) {
+    for (engine::GameObject* sun : {Sun, engine().FindIncludingInactive("RealTimeSun")})
+        if (auto* moon = sun ? sun->GetComponent<engine::Light>() : nullptr) {
             moon->color = engine::Color(0.55f, 0.65f, 0.95f, 1.0f);
-            moon->intensity = 0.3f;
+            moon->intensity = sun == Sun ? 0.3f : 0.0f;  // one moon is enough
         }
     if (engine::Camera* camera = engine::Camera::main(engine())) {
         camera->clearFlags = engine::Camera::ClearFlags::SolidColor;

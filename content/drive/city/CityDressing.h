@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "content/drive/NightLamps.h"
 #include "engine/reflect/Reflect.h"
 
 namespace engine {
@@ -26,12 +28,13 @@ const std::vector<JobPlace>& JobPlaces();
 /// Dresses the city: pavements and kerbs, road markings, blocks of buildings with shops, parked cars,
 /// lamps and trees, a park, a square and the job places; "CityDressing" (merged meshes and colliders per
 /// block), a "Building" per footprint under "Blocks" for the minimap, and "CityLights", which lights the
-/// lamps and windows when the map opens without its sun.
+/// lamps and windows when the map opens at night.
 void AddCityDressing(engine::Scene& scene);
 
-/// The night switch: when the map opens without the real-time sun (the player's "LRealTime" is not 1),
-/// shows the glowing lamp heads, lit windows and pools of light, darkens the streets, walls and ground,
-/// dims `Sun` to moonlight and gives the main camera a night sky.
+/// The night switch, the same rule as the other maps' lamps: night comes from the real clock (19:00 to
+/// 05:59) when the real-time sun is on ("LRealTime" 1); with it off the City is always in daylight.
+/// At night it shows the glowing lamp heads, lit windows and pools of light, darkens the streets, walls
+/// and ground, dims the suns to moonlight and gives the main camera a night sky.
 class CityLights : public engine::Component {
     VORNIK_COMPONENT(CityLights)
 public:
@@ -39,11 +42,18 @@ public:
     engine::GameObject* Sun = nullptr;
     /// The night's objects, inactive until it is dark.
     std::vector<engine::GameObject*> night;
-    /// Whether the last start found it night.
+    /// Whether the City shows the night.
     bool isNight = false;
+    /// The local hour 0..23; the real clock unless set otherwise.
+    std::function<int()> clockHour = NightLamps::LocalHour;
 
     void Start() override;
-    static void Reflect(engine::TypeBuilder<CityLights>& t) { VORNIK_FIELDS(t, Sun, night, isNight); }
+    /// Turns the City to night (once; a second call changes nothing).
+    void ShowNight();
+    static void Reflect(engine::TypeBuilder<CityLights>& t) {
+        VORNIK_FIELDS(t, Sun, night, isNight);
+        t.Op("ShowNight", &CityLights::ShowNight);
+    }
 };
 
 /// Far blocks draw cheaper: each cell's detail (lamps, trees, parked cars, benches, roof clutter) is

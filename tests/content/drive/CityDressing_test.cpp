@@ -180,18 +180,22 @@ TEST_F(CityDressingTest, OnlyTheCellsNearTheCameraShowTheirDetail) {
     }
 }
 
-// The night follows the real-time sun setting: without it the lamps, windows and pools are lit.
-TEST(CityNight, LampsAndWindowsLightWhenTheMapOpensWithoutItsSun) {
+// The night follows the real-time sun and the clock, as on the other maps (the rule's hours are tested
+// with theirs): without the setting the City is always in daylight; with it the evening lights the
+// lamps, windows and pools.
+TEST(CityNight, LampsAndWindowsLightAtNightAndNotByDay) {
     struct Case {
         int realTime;
         bool night;
     };
     float plainSum[2] = {0.0f, 0.0f};  // a plain-coloured piece's brightness by day and by night
-    for (const Case c : {Case{0, true}, Case{1, false}}) {
+    for (const Case c : {Case{0, false}, Case{1, true}}) {
         SCOPED_TRACE(c.realTime);
         DriveGame game;
         game.data().SetInt("LRealTime", c.realTime);
         game.Enter("City");
+        // The clock is the machine's: the evening is brought on as the clock would bring it.
+        if (c.night) game.Run("call CityLights.ShowNight");
         auto* lights = game.engine.FindObjectOfType<content::city::CityLights>();
         ASSERT_NE(lights, nullptr);
         EXPECT_EQ(lights->isNight, c.night);
@@ -204,7 +208,10 @@ TEST(CityNight, LampsAndWindowsLightWhenTheMapOpensWithoutItsSun) {
         }
         engine::GameObject* realSun = game.engine.FindIncludingInactive("RealTimeSun");
         ASSERT_NE(realSun, nullptr);
-        EXPECT_EQ(realSun->activeSelf(), !c.night);
+        EXPECT_EQ(realSun->activeSelf(), c.realTime == 1);
+        if (c.night) {
+            EXPECT_EQ(realSun->GetComponent<engine::Light>()->intensity, 0.0f);
+        }
         // The unlit dressing darkens with the night; what glows does not.
         engine::GameObject* walls = game.engine.Find("CityDressing/Cell2_2/Solid0");
         ASSERT_NE(walls, nullptr);
