@@ -758,7 +758,11 @@ void SceneRenderer::Render(DrawList& list, int width, int height) {
     }
     glViewport(0, 0, width, height);
     if (scaled) {
-        // Stretched by one textured triangle: a scaling blit costs a software rasteriser more.
+        // Stretched by one textured triangle: a scaling blit costs a software rasteriser more. On
+        // llvmpipe the stretch costs about twice a plain fill of the window, and no other way tried
+        // was cheaper: two triangles, a BGRA texture, unfiltered fetches at the same cost, drawing
+        // into a window-sized texture and copying that 1:1 cost more; nearest filtering is cheaper but
+        // shows blocks. Drawing the view at the window's size instead costs as much in total.
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         upscaleProgram_.Use();
         glUniform1i(upscaleScene_, 0);

@@ -126,6 +126,8 @@ uniform vec4 uProjShape[PROJECTOR_COUNT];  // range, tangent of the half angle, 
 out vec4 fragColor;
 )";
 
+// One plain fetch per tap: on llvmpipe a comparing sampler with linear filtering (sampler2DShadow)
+// makes the lit passes slower than this, not faster.
 constexpr const char* kLitFragmentBody = R"(
 float ShadowAt(vec2 uv, float depth) {
     return depth - 0.0015 > texture(uShadowMap, uv).r ? 0.0 : 1.0;

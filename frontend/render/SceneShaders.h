@@ -20,6 +20,8 @@ struct LitFeatures {
     /// A small number naming the variant.
     int Key() const;
     /// Lit per vertex: nothing in the variant varies faster over a primitive than the sun's diffuse term.
+    /// (A draw with point lights stays wholly per pixel: lighting only them per pixel over the rest
+    /// lit per vertex was slower in the City, not faster: more values to interpolate per triangle.)
     bool VertexLit() const { return lightCount == 0 && projectorCount == 0 && reflectionMode == 0; }
 };
 
