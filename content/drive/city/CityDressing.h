@@ -61,7 +61,7 @@ public:
 class CityDetail : public engine::Component {
     VORNIK_COMPONENT(CityDetail)
 public:
-    float drawDistance = 110.0f;
+    float drawDistance = 70.0f;
     /// Each cell's detail object and its square on the ground (x0, z0, x1, z1).
     std::vector<engine::GameObject*> cells;
     std::vector<glm::vec4> squares;
