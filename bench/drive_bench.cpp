@@ -4,52 +4,27 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <memory>
 
-#include "content/boot/BootScenes.h"
-#include "content/drive/DriveScenes.h"
+#include "bench/support/CityDrive.h"
 #include "engine/core/Engine.h"
-#include "engine/log/Log.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/traffic/TrafficSpawner.h"
-#include "engine/vehicle/AIDriver.h"
 #include "engine/vehicle/CarController.h"
-#include "engine/vehicle/PlayerVehicleManager.h"
-#include "game/boot/DATA.h"
-#include "game/boot/GameData.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kFrame = benchsupport::CityDrive::kFrame;
 constexpr int kSimulatedSeconds = 60;
 
 void BM_CityMinute(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        engine::Log log;
-        log.SetEchoToStderr(false);
-        auto prefs = engine::PlayerPrefs::OpenInMemory();
-        engine::EngineOptions options;
-        options.log = &log;
-        options.prefs = prefs.get();
-        engine::Engine engine(std::move(options));
-        content::RegisterBootScenes(engine);
-        content::RegisterDriveScenes(engine);
-        game::DATA& data = game::GameData::Of(engine);
-        data.SetInt("TrafficState", 1);
-        data.SetInt("TrafficMuch", 25);
-        data.SetInt("TrafficDis", 150);
-        engine.sceneManager().LoadScene("City");
-        for (int i = 0; i < 5; ++i) engine.Tick(kFrame);
-        engine::CarController* car = engine::PlayerVehicleManager::Of(engine).activePlayerVehicle();
-        engine::GameObject* route = engine.Find("TrafficLanes/LaneNS3");
-        if (!car || !route) {
+        benchsupport::CityDrive city(25);
+        if (!city.car) {
             state.SkipWithError("no player car or route in City");
             return;
         }
-        auto* driver = car->gameObject()->AddComponent<engine::AIDriver>();
-        for (size_t i = 0; i < route->childCount(); ++i) driver->waypoints.push_back(route->GetChild(i));
-        driver->maximumSpeed = 70.0f;
+        engine::Engine& engine = city.engine;
+        engine::CarController* car = city.car;
         state.ResumeTiming();
 
         const auto begin = std::chrono::steady_clock::now();

@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/CityDrive.h"
 #include "content/boot/BootScenes.h"
 #include "content/drive/DriveScenes.h"
 #include "engine/core/Engine.h"
@@ -86,31 +87,13 @@ void BM_EngineFrame(benchmark::State& state) {
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_CityTrafficFrame(benchmark::State& state) {
-    constexpr float kFrame = 1.0f / 60.0f;
-    engine::Log log;
-    log.SetEchoToStderr(false);
-    auto prefs = engine::PlayerPrefs::OpenInMemory();
-    engine::EngineOptions options;
-    options.log = &log;
-    options.prefs = prefs.get();
-    engine::Engine engine(std::move(options));
-    content::RegisterBootScenes(engine);
-    content::RegisterDriveScenes(engine);
-    game::DATA& data = game::GameData::Of(engine);
-    data.SetInt("TrafficState", 1);
-    data.SetInt("TrafficMuch", 15);
-    data.SetInt("TrafficDis", 150);
-    engine.sceneManager().LoadScene("City");
-    for (int i = 0; i < 5; ++i) engine.Tick(kFrame);
-    engine::CarController* car = engine::PlayerVehicleManager::Of(engine).activePlayerVehicle();
-    engine::GameObject* route = engine.Find("TrafficLanes/LaneNS3");
-    if (!car || !route) {
+    constexpr float kFrame = benchsupport::CityDrive::kFrame;
+    benchsupport::CityDrive city(15);
+    if (!city.car) {
         state.SkipWithError("no player car or route in City");
         return;
     }
-    auto* driver = car->gameObject()->AddComponent<engine::AIDriver>();
-    for (size_t i = 0; i < route->childCount(); ++i) driver->waypoints.push_back(route->GetChild(i));
-    driver->maximumSpeed = 70.0f;
+    engine::Engine& engine = city.engine;
     for (int i = 0; i < 180; ++i) engine.Tick(kFrame);  // the traffic spawned, the car under way
     auto* traffic = engine.FindObjectOfType<engine::TrafficSpawner>();
     const int respawnedBefore = traffic ? traffic->respawnedCars : 0;
