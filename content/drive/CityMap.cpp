@@ -29,8 +29,10 @@ namespace kit = mapkit;
 constexpr float kPointStep = 40.0f;
 constexpr float kEnd = CityMap::HalfSize - 40.0f;  // where a road's loop turns back
 
-// One loop per road: out along one lane, back along the other.
+// One loop per road: out along one lane, back along the other, keeping right. (Facing +Z the right hand
+// is -X; facing +X it is +Z.)
 GameObject* AddRoadLoop(GameObject& lanes, std::string name, float line, bool northSouth) {
+    const float outbound = northSouth ? -CityMap::LaneOffset : CityMap::LaneOffset;
     GameObject* lane = lanes.CreateChild(std::move(name));
     auto point = [&](float along, float side) {
         glm::vec3 at = northSouth ? glm::vec3(line + side, 0.3f, along) : glm::vec3(along, 0.3f, line + side);
@@ -39,8 +41,8 @@ GameObject* AddRoadLoop(GameObject& lanes, std::string name, float line, bool no
             ->transform()
             ->SetPosition(at);
     };
-    for (float a = -kEnd; a <= kEnd + 0.1f; a += kPointStep) point(a, -CityMap::LaneOffset);
-    for (float a = kEnd; a >= -kEnd - 0.1f; a -= kPointStep) point(a, CityMap::LaneOffset);
+    for (float a = -kEnd; a <= kEnd + 0.1f; a += kPointStep) point(a, outbound);
+    for (float a = kEnd; a >= -kEnd - 0.1f; a -= kPointStep) point(a, -outbound);
     return lane;
 }
 
@@ -71,17 +73,17 @@ void AddDelayedAICar(engine::Scene& scene) {
     const engine::Template* car = scene.engine().FindTemplate(TrafficCarTemplate(0));
     if (!car) return;
     GameObject* ai = scene.CreateGameObject("GhanGhan");
-    // Round the block in the traffic's own lanes (out along a road at -LaneOffset, back at +LaneOffset),
-    // so that it meets the traffic nose to tail, not head on.
+    // Round the block keeping right, in the traffic's own lanes, so that it meets the traffic nose to
+    // tail, not head on: north, east, south, west.
     constexpr float kLane = CityMap::LaneOffset;
     ai->transform()->SetPosition({300.0f - kLane, 0.6f, -500.0f});
     car->build(*ai);
     ai->GetComponent<engine::CarController>()->SetEnabled(false);
     auto* driver = ai->AddComponent<engine::AIDriver>();
-    driver->points = {{300.0f - kLane, 0.3f, -300.0f - kLane},
-                      {500.0f + kLane, 0.3f, -300.0f - kLane},
-                      {500.0f + kLane, 0.3f, -500.0f + kLane},
-                      {300.0f - kLane, 0.3f, -500.0f + kLane}};
+    driver->points = {{300.0f - kLane, 0.3f, -300.0f + kLane},
+                      {500.0f + kLane, 0.3f, -300.0f + kLane},
+                      {500.0f + kLane, 0.3f, -500.0f - kLane},
+                      {300.0f - kLane, 0.3f, -500.0f - kLane}};
     driver->maximumSpeed = 45.0f;
     driver->SetEnabled(false);
     ai->AddComponent<game::GhanGhan>();

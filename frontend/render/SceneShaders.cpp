@@ -37,10 +37,11 @@ flat out vec4 vColor;
 flat out float vEmissive;
 #if VERTEX_LIT
 // The cosine between the front face and the sun (the back face of a flat piece, seen from behind, takes
-// its negative), and the fog as its colour already weighted (rgb) with what is left of the surface (a).
+// its negative), and the fog's colour with the offset to the camera (whose length sets the fog per pixel).
 out float vDiffuse;
 #if FOG
-out vec4 vFog;
+out vec3 vFogColor;
+out vec3 vToCamera;
 #endif
 // The light that does not depend on the pixel (rgb: the ambient, or a lamp's own glow) and how much of
 // the sun's there is (a: none on a switched-on lamp); a lamp's lift above its colour.
@@ -65,17 +66,17 @@ void main() {
     // (exactly not at all over a box's face or a plane): worked out per vertex, not per pixel.
     vDiffuse = dot(normal, -uSunDir);
 #if FOG
+    // The fog's colour varies slowly and is taken per vertex; its amount is worked out per pixel from
+    // the interpolated offset to the camera (a long road's far corners are deep in the fog, its near
+    // part is not).
     vec3 toCamera = uCameraPos - world.xyz;
-    float dist = length(toCamera);
-    float fog = clamp((dist - uFogFar * 0.5) / (uFogFar * 0.5), 0.0, 1.0);
-    fog *= fog;
+    vToCamera = toCamera;
 #if SKY
-    vec3 v = toCamera / max(dist, 0.0001);
-    vec3 fogColor = SkyGradient(vec3(-v.x, max(-v.y, 0.0), -v.z));
+    vec3 v = toCamera / max(length(toCamera), 0.0001);
+    vFogColor = SkyGradient(vec3(-v.x, max(-v.y, 0.0), -v.z));
 #else
-    vec3 fogColor = uSkyColor;
+    vFogColor = uSkyColor;
 #endif
-    vFog = vec4(fogColor * fog, 1.0 - fog);
 #endif
 #else
     vWorld = world.xyz;
@@ -94,7 +95,8 @@ flat in float vEmissive;
 #if VERTEX_LIT
 in float vDiffuse;
 #if FOG
-in vec4 vFog;
+in vec3 vFogColor;
+in vec3 vToCamera;
 #endif
 flat in vec4 vLamp;
 flat in float vGlow;
@@ -190,7 +192,8 @@ void main() {
     // A switched-on lamp glows in its own colour, unlit (the framebuffer keeps it at most white).
     vec3 color = base.rgb * (vLamp.rgb + uSunColor * (facing * Shadow(facing) * vLamp.a)) + vGlow;
 #if FOG
-    color = color * vFog.a + vFog.rgb;
+    float fog = clamp((length(vToCamera) - uFogFar * 0.5) / (uFogFar * 0.5), 0.0, 1.0);
+    color = mix(color, vFogColor, fog * fog);
 #endif
     fragColor = vec4(color, base.a);
 #else
