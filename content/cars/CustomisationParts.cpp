@@ -28,6 +28,10 @@ using engine::Color;
 using engine::GameObject;
 using Kind = engine::MeshShape::Kind;
 
+// The interior mirror hangs just under the roof, above the driver's eye line, so that from the cockpit
+// it sits at the top of the windscreen rather than across the road ahead.
+constexpr float kMirrorBelowRoof = 0.06f;
+
 constexpr char GlassShader[] = "VornikCarGlass";
 
 GameObject* Child(GameObject& parent, const std::string& name, glm::vec3 at,
@@ -109,8 +113,8 @@ void AddCabin(GameObject& root, game::Customizeation_V3& dress, const CarBodyLay
     Mesh(*lever, Kind::Cylinder, {0.025f, 0.1f, 0.025f}, Color{0.12f, 0.12f, 0.12f, 1});
     Mesh(*Child(*lever, "Knob", {0, 0.11f, 0}), Kind::Sphere, {0.05f, 0.05f, 0.05f},
          Color{0.2f, 0.2f, 0.2f, 1});
-    const glm::vec3 mirrorAt{0.0f, roofTop - 0.12f, l.roofFrontZ - 0.08f};
-    Mesh(*Child(root, "InteriorMirror", mirrorAt), Kind::Cube, {0.22f, 0.07f, 0.03f},
+    const glm::vec3 mirrorAt{0.0f, roofTop - kMirrorBelowRoof, l.roofFrontZ - 0.08f};
+    Mesh(*Child(root, "InteriorMirror", mirrorAt), Kind::Cube, {0.2f, 0.05f, 0.03f},
          Color{0.1f, 0.1f, 0.1f, 1});
     // The garage's seat view, which starts looking straight ahead: from between the front seats' backs,
     // a little below the driver's eye, so that the wheel, the dashboard with its figure and the mirror's
@@ -175,7 +179,7 @@ void AddCustomisationParts(GameObject& root, const CarSheet& sheet, const Varian
     // interior mirror; the interior colour shop paints all but the wheel's rim and the lever. Only
     // the player's cars have one: nobody looks into a passing car, whose look hides the driver anyway.
     const float dashZ = l.dashboard.z;
-    const glm::vec3 mirrorAt{0.0f, roofTop - 0.12f, l.roofFrontZ - 0.08f};
+    const glm::vec3 mirrorAt{0.0f, roofTop - kMirrorBelowRoof, l.roofFrontZ - 0.08f};
     if (sheet.index >= 0) AddCabin(root, *dress, l);
     // The drive cameras' place at the driver's eye.
     Child(root, "CockpitCamera", l.eye);
