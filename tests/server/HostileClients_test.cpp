@@ -392,3 +392,10 @@ TEST_F(HostileClientsTest, AmbiguousBodiesAreRefused) {
 
 }  // namespace
 }  // namespace vornik::server::test
+
+// The sanitizer build keeps freed memory in a quarantine of up to 256 MiB before reusing it, which
+// alone can carry the process past the flood tests' bound; a smaller one still catches a use after
+// free of what was freed lately. (ASAN_OPTIONS still wins for what it names.)
+extern "C" const char* __asan_default_options() {
+    return "quarantine_size_mb=16";
+}
