@@ -229,11 +229,11 @@ GameObject* AddHandlingChoice(engine::Scene& scene, HandlingChoice choice) {
     GameObject* root =
         panel->CreateChild(choice == HandlingChoice::Mountain ? "ChalosRacingMod" : "RacingMod");
     engine::RectTransform::Ensure(*root).Place({0.5f, 0.5f}, {0.0f, -170.0f}, {440.0f, 110.0f});
-    AddCaption(*root, "Title", kHandling, {0.5f, 1.0f}, {0.0f, -18.0f}, {440.0f, 36.0f}, 24);
+    AddCaption(*root, "Title", kHandling, {0.5f, 1.0f}, {0.0f, -4.0f}, {440.0f, 36.0f}, 24);
     auto* group = root->AddComponent<engine::ToggleGroup>();
     auto toggle = [&](const char* name, const char* caption, float x) {
         GameObject* object = root->CreateChild(name);
-        engine::RectTransform::Ensure(*object).Place({0.5f, 0.0f}, {x, 30.0f}, {200.0f, 56.0f});
+        engine::RectTransform::Ensure(*object).Place({0.5f, 0.0f}, {x, 4.0f}, {200.0f, 56.0f});
         object->AddComponent<engine::Image>()->color = engine::Color(0.15f, 0.15f, 0.18f, 0.8f);
         auto* t = object->AddComponent<engine::Toggle>();
         AddCaption(*object, "Label", caption, {0.5f, 0.5f}, {0.0f, 0.0f}, {200.0f, 56.0f}, 24);
