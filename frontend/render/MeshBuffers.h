@@ -1,13 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 
-namespace engine {
-class TriangleMesh;
-}
+#include "engine/render/TriangleMesh.h"
 
 namespace frontend {
+
+/// Fills vertex array `vao` (with its buffers `vbo` and `ebo`) from vertices in the one layout every lit
+/// and depth shader reads (position 0, normal 1, uv 2) and three indices per triangle; needs a current
+/// GL context.
+void UploadVertexArray(unsigned vao, unsigned vbo, unsigned ebo,
+                       std::span<const engine::TriangleMesh::Vertex> vertices,
+                       std::span<const std::uint32_t> indices);
 
 /// The vertex arrays of the triangle meshes made in code (car bodies), uploaded the first time one is
 /// drawn and kept by the mesh's id; same attribute layout as PrimitiveMeshes (position 0, normal 1, uv 2), so
