@@ -15,11 +15,18 @@ constexpr const char* kPassNames[PassProfile::Count] = {"collect",  "shadow",   
 
 // glFinish alone returns before a software rasteriser has written every tile (llvmpipe leaves the last
 // bins to the next read of the target), so the next pass was charged with this one's pixels. Reading one
-// depth value of the bound target waits for all of it; every target drawn to has a depth buffer.
+// value of the bound target waits for all of it: its depth (the shadow map has nothing else), or its
+// colour where it has no depth (the window).
 void PassProfile::WaitForGpu() {
     glFinish();
+    while (glGetError() != GL_NO_ERROR) {
+    }
     float depth = 0.0f;
     glReadPixels(0, 0, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+    if (glGetError() != GL_NO_ERROR) {
+        unsigned char colour[4];
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, colour);
+    }
 }
 
 void PassProfile::Begin() {

@@ -215,7 +215,7 @@ void SceneRenderer::EnsureShadowMap(int size) {
     shadowCache_.valid = false;
 }
 
-void SceneRenderer::EnsureScaledTarget(int width, int height) {
+void SceneRenderer::EnsureSceneTarget(int width, int height) {
     if (width == sceneWidth_ && height == sceneHeight_) return;
     if (!sceneFbo_) {
         glGenFramebuffers(1, &sceneFbo_);
@@ -223,7 +223,10 @@ void SceneRenderer::EnsureScaledTarget(int width, int height) {
         glGenRenderbuffers(1, &sceneDepth_);
     }
     glBindTexture(GL_TEXTURE_2D, sceneColor_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // Stored as BGRA, the window's own order: copying it into the window then takes llvmpipe's
+    // byte-wise path for plain textured draws (about half the cost of its general one).
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -653,11 +656,13 @@ void SceneRenderer::Render(DrawList& list, int width, int height) {
     if (scaled) {
         w = std::max(1, static_cast<int>(width * renderScale_));
         h = std::max(1, static_cast<int>(height * renderScale_));
-        EnsureScaledTarget(w, h);
     }
-    // The view's own target: the scaled one or the window; with anti-aliasing a multisampled one
-    // that is resolved into it at the end.
-    const unsigned target = scaled ? sceneFbo_ : 0;
+    // The view has its own target, at the window's size or scaled down, copied into the window at the
+    // end; with anti-aliasing a multisampled one is resolved into it first. The window itself has no
+    // depth buffer: llvmpipe takes its cheap path for the copy and the interface only into a target
+    // without one.
+    EnsureSceneTarget(w, h);
+    const unsigned target = sceneFbo_;
     const bool multisampled = samples_ > 1;
     if (multisampled) EnsureMultisampleTarget(w, h);
     glBindFramebuffer(GL_FRAMEBUFFER, multisampled ? msaaFbo_ : target);
@@ -757,22 +762,18 @@ void SceneRenderer::Render(DrawList& list, int width, int height) {
         glBindFramebuffer(GL_FRAMEBUFFER, target);
     }
     glViewport(0, 0, width, height);
-    if (scaled) {
-        // Stretched by one textured triangle: a scaling blit costs a software rasteriser more. On
-        // llvmpipe the stretch costs about twice a plain fill of the window, and no other way tried
-        // was cheaper: two triangles, a BGRA texture, unfiltered fetches at the same cost, drawing
-        // into a window-sized texture and copying that 1:1 cost more; nearest filtering is cheaper but
-        // shows blocks. Drawing the view at the window's size instead costs as much in total.
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        upscaleProgram_.Use();
-        glUniform1i(upscaleScene_, 0);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, sceneColor_);
-        glBindVertexArray(upscaleVao_);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        glBindVertexArray(0);
-        glBindTexture(GL_TEXTURE_2D, 0);
-    }
+    // Copied (or stretched, with bilinear filtering) by one textured triangle: with a BGRA source and
+    // a window without depth this is llvmpipe's byte-wise path, cheaper than a blit, two triangles or
+    // unfiltered fetches.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    upscaleProgram_.Use();
+    glUniform1i(upscaleScene_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, sceneColor_);
+    glBindVertexArray(upscaleVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glBindTexture(GL_TEXTURE_2D, 0);
     Mark(PassProfile::Blit);
 }
 

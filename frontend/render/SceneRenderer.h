@@ -70,7 +70,7 @@ private:
     static constexpr int kTextureBits = 3, kReflective = 4, kFogged = 8, kShadowed = 16, kLightShift = 5,
                          kProjectorShift = kLightShift + 8;
     void EnsureShadowMap(int size);
-    void EnsureScaledTarget(int width, int height);
+    void EnsureSceneTarget(int width, int height);
     void EnsureMultisampleTarget(int width, int height);
     void RenderShadowPass(const DrawList& list, glm::mat4& lightViewProj);
     // The shadow box for a camera: centre, the light's view-projection (whole texels), its extent.
