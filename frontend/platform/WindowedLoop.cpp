@@ -241,7 +241,7 @@ void WindowedLoop::Draw(FrameTiming& timing) {
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     // The minimap lies on the 3D view under the interface; toasts come over everything.
-    DrawMinimapOverlay(engine_, *ImGui::GetBackgroundDrawList(), ui_);
+    DrawMinimapOverlay(engine_, *ImGui::GetBackgroundDrawList(), ui_, &minimapPicture_);
     ui_.Draw(engine_, *ImGui::GetBackgroundDrawList());
     DrawToastOverlay(engine_, *ImGui::GetForegroundDrawList(), ui_);
     if (overlay_.visible()) {

@@ -17,6 +17,7 @@
 #include "frontend/render/SceneRenderer.h"
 #include "frontend/render/TextureLibrary.h"
 #include "frontend/render/WindowFrameCapture.h"
+#include "frontend/ui/MinimapPicture.h"
 #include "frontend/ui/UiFonts.h"
 #include "frontend/ui/UiLayer.h"
 #include "frontend/ui/UiRenderer.h"
@@ -68,6 +69,7 @@ private:
     UiFonts fonts_;
     std::unique_ptr<ImGuiSession> imgui_;
     UiRenderer uiRenderer_;
+    MinimapPicture minimapPicture_;  // after the window: its texture goes before the context
     SceneRenderer renderer_;
     TextureLibrary textures_;
     AudioDevice audio_;

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/vehicle/CarController.h"
 #include "engine/vehicle/PlayerVehicleManager.h"
+#include "frontend/ui/MinimapPicture.h"
 #include "frontend/ui/UiLayer.h"
 
 namespace frontend {
@@ -60,6 +61,11 @@ struct MapProjection {
         glm::vec2 d = world - centre;
         return glm::vec2(-(d.x * cosYaw - d.y * sinYaw), d.x * sinYaw + d.y * cosYaw) / radius;
     }
+    // The world point a map point shows (ToMap undone).
+    glm::vec2 ToWorld(glm::vec2 map) const {
+        const float a = -map.x * radius, b = map.y * radius;
+        return centre + glm::vec2(a * cosYaw + b * sinYaw, -a * sinYaw + b * cosYaw);
+    }
 };
 
 // Map space to window coordinates inside `rect`.
@@ -90,8 +96,7 @@ void DrawArrow(ImDrawList& drawList, ImVec2 at, float size, float rotation, ImU3
 }
 
 // A road or block item: the footprint of its object's drawn box (or an iconSize-metre square).
-void DrawArea(ImDrawList& drawList, const engine::MapItem& item, const MapProjection& projection,
-              const MapFrame& frame) {
+MinimapPicture::Area AreaOf(const engine::MapItem& item) {
     const engine::Transform& t = *item.transform();
     glm::vec2 half(item.iconSize * 0.5f);
     if (const auto* mesh = item.gameObject()->GetComponent<engine::MeshRenderer>()) {
@@ -100,18 +105,23 @@ void DrawArea(ImDrawList& drawList, const engine::MapItem& item, const MapProjec
     }
     glm::vec3 p = t.position(), r = t.right(), f = t.forward();
     glm::vec2 centre(p.x, p.z), right(r.x, r.z), forward(f.x, f.z);
-    const glm::vec2 corners[] = {
-        centre - right * half.x - forward * half.y, centre + right * half.x - forward * half.y,
-        centre + right * half.x + forward * half.y, centre - right * half.x + forward * half.y};
+    return {{centre - right * half.x - forward * half.y, centre + right * half.x - forward * half.y,
+             centre + right * half.x + forward * half.y, centre - right * half.x + forward * half.y},
+            ToImColor(item.iconColor)};
+}
+
+// An area as its own polygon (without a picture to draw it from).
+void DrawArea(ImDrawList& drawList, const MinimapPicture::Area& area, const MapProjection& projection,
+              const MapFrame& frame) {
     glm::vec2 map[4];
-    for (int i = 0; i < 4; ++i) map[i] = projection.ToMap(corners[i]);
+    for (int i = 0; i < 4; ++i) map[i] = projection.ToMap(area.corners[i]);
     // Wholly beyond the map's edge: nothing of it would show after clipping.
     const glm::vec2 lo = glm::min(glm::min(map[0], map[1]), glm::min(map[2], map[3]));
     const glm::vec2 hi = glm::max(glm::max(map[0], map[1]), glm::max(map[2], map[3]));
     if (lo.x > 1.0f || lo.y > 1.0f || hi.x < -1.0f || hi.y < -1.0f) return;
     ImVec2 shape[4];
     for (int i = 0; i < 4; ++i) shape[i] = frame.ToWindow(map[i]);
-    drawList.AddConvexPolyFilled(shape, 4, ToImColor(item.iconColor));
+    drawList.AddConvexPolyFilled(shape, 4, area.colour);
 }
 
 }  // namespace
@@ -149,7 +159,8 @@ MinimapRect PlaceMinimap(const engine::MinimapView& view, engine::Engine& engine
     return {ImVec2(topLeft.x, topLeft.y), ImVec2(bottomRight.x, bottomRight.y)};
 }
 
-void DrawMinimapOverlay(engine::Engine& engine, ImDrawList& drawList, const UiLayer& ui) {
+void DrawMinimapOverlay(engine::Engine& engine, ImDrawList& drawList, const UiLayer& ui,
+                        MinimapPicture* picture) {
     // One walk of the scene finds the view and every map item (areas and icons alike).
     engine::MinimapView* view = nullptr;
     std::vector<engine::MapItem*> items;
@@ -175,10 +186,23 @@ void DrawMinimapOverlay(engine::Engine& engine, ImDrawList& drawList, const UiLa
     drawList.PushClipRect(rect.min, rect.max, true);
     drawList.AddRectFilled(rect.min, rect.max, IM_COL32(40, 46, 54, 220));
 
-    // Roads and blocks first, under every icon; each is drawn whole and clipped at the map's edge.
+    // Roads and blocks first, under every icon: from the picture of them all, or each drawn whole and
+    // clipped at the map's edge.
+    std::vector<MinimapPicture::Area> areas;
     for (engine::MapItem* item : items)
-        if (item->shown && item->isActiveAndEnabled() && IsArea(item->icon))
-            DrawArea(drawList, *item, projection, frame);
+        if (item->shown && item->isActiveAndEnabled() && IsArea(item->icon)) areas.push_back(AreaOf(*item));
+    if (picture && picture->Update(areas, frame.half / projection.radius)) {
+        const glm::vec2 corners[4] = {{-1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, -1.0f}, {-1.0f, -1.0f}};
+        ImVec2 at[4], uv[4];
+        for (int i = 0; i < 4; ++i) {
+            at[i] = frame.ToWindow(corners[i]);
+            const glm::vec2 t = picture->ToUv(projection.ToWorld(corners[i]));
+            uv[i] = ImVec2(t.x, t.y);
+        }
+        drawList.AddImageQuad(picture->texture(), at[0], at[1], at[2], at[3], uv[0], uv[1], uv[2], uv[3]);
+    } else {
+        for (const MinimapPicture::Area& area : areas) DrawArea(drawList, area, projection, frame);
+    }
 
     for (const engine::MinimapIcon& icon : view->Icons(items)) {
         if (IsArea(icon.icon) || (target && icon.item->gameObject() == target)) continue;

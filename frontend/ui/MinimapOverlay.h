@@ -9,11 +9,14 @@ class MinimapView;
 
 namespace frontend {
 
+class MinimapPicture;
 class UiLayer;
 
 /// Draws the minimap of the active scene (its MinimapView and MapItems) over the 3D view and under
-/// the UI's dialogs; draws nothing in a scene without a minimap.
-void DrawMinimapOverlay(engine::Engine& engine, ImDrawList& drawList, const UiLayer& ui);
+/// the UI's dialogs; draws nothing in a scene without a minimap. With a picture (which needs a GL
+/// context) the roads and blocks come from it, painted once; without one each is drawn as a polygon.
+void DrawMinimapOverlay(engine::Engine& engine, ImDrawList& drawList, const UiLayer& ui,
+                        MinimapPicture* picture = nullptr);
 
 /// The square the minimap fills, in window coordinates (ImGui's: origin top-left, y down).
 struct MinimapRect {

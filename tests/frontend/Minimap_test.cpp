@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "frontend/Frontend.h"
 #include "frontend/ui/MinimapOverlay.h"
+#include "frontend/ui/MinimapPicture.h"
 #include "frontend/ui/UiFonts.h"
 #include "frontend/ui/UiLayer.h"
 #include "tests/frontend/WindowShot.h"
@@ -242,6 +244,61 @@ TEST_F(MinimapOverlayTest, ABlockReachingIntoTheMapIsDrawnAndOneWhollyBeyondItIs
     EXPECT_EQ(drawn.Of(kRed).count, 0);
 }
 
+// The roads and blocks painted into the picture a frame draws them from.
+struct Painted {
+    MinimapPicture::Image image;
+    std::uint32_t At(glm::vec2 world) const {
+        const glm::vec2 t = (world - image.origin) * image.texelsPerMetre;
+        return image.pixels[static_cast<std::size_t>(t.y) * image.width + static_cast<std::size_t>(t.x)];
+    }
+    static int Alpha(std::uint32_t texel) { return (texel >> IM_COL32_A_SHIFT) & 0xFF; }
+};
+MinimapPicture::Area Square(glm::vec2 lo, glm::vec2 hi, ImU32 colour) {
+    return {{{lo.x, lo.y}, {hi.x, lo.y}, {hi.x, hi.y}, {lo.x, hi.y}}, colour};
+}
+
+TEST(MinimapPictureTest, AreasArePaintedWhereTheyLieLaterOnesOverEarlierOnes) {
+    const MinimapPicture::Area areas[] = {
+        Square({0, 0}, {20, 40}, kGreen),
+        // Overlapping the first one's top; given clockwise.
+        {{{10, 30}, {10, 50}, {30, 50}, {30, 30}}, kRed},
+        // A diamond (a square turned 45°) round (60, 10).
+        {{{60, 0}, {70, 10}, {60, 20}, {50, 10}}, kBlue},
+    };
+    const Painted p{MinimapPicture::Paint(areas, 2.0f)};
+    EXPECT_FLOAT_EQ(p.image.texelsPerMetre, 2.0f);
+    EXPECT_EQ(p.image.width, 70 * 2 + 4) << "the extent and a margin of two texels each side";
+    EXPECT_EQ(p.image.height, 50 * 2 + 4);
+    struct Case {
+        glm::vec2 at;
+        ImU32 expected;
+        const char* what;
+    } cases[] = {
+        {{5, 5}, kGreen, "inside the first"},
+        {{15, 35}, kRed, "where the second covers the first"},
+        {{25, 45}, kRed, "the second alone"},
+        {{60, 10}, kBlue, "the diamond's centre"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(p.At(c.at), c.expected) << c.what;
+    for (glm::vec2 empty : {glm::vec2(25, 5), glm::vec2(52, 2), glm::vec2(68, 18)})
+        EXPECT_EQ(Painted::Alpha(p.At(empty)), 0) << "outside every area: " << empty.x << "," << empty.y;
+    // An edge through a texel's middle: half covered, and the ground next to an area takes its colour
+    // (the smoothing does not darken it).
+    const MinimapPicture::Area half[] = {Square({0, 0}, {10.25f, 10}, kGreen)};
+    const Painted q{MinimapPicture::Paint(half, 2.0f)};
+    EXPECT_NEAR(Painted::Alpha(q.At({10.2f, 5})), 128, 20);
+    EXPECT_EQ(Painted::Alpha(q.At({10.7f, 5})), 0);
+    EXPECT_EQ(q.At({10.7f, 5}) & ~IM_COL32_A_MASK, kGreen & ~IM_COL32_A_MASK);
+}
+
+TEST(MinimapPictureTest, ALargeMapIsPaintedCoarserToFitAndNoAreasPaintNothing) {
+    const MinimapPicture::Area wide[] = {Square({-2000, 0}, {2000, 100}, kGreen)};
+    const MinimapPicture::Image image = MinimapPicture::Paint(wide, 2.0f, 1024);
+    EXPECT_LE(image.width, 1024);
+    EXPECT_LT(image.texelsPerMetre, 0.26f);
+    EXPECT_TRUE(MinimapPicture::Paint({}, 2.0f).pixels.empty());
+}
+
 // The same overlay in a real window: its pixels stay inside its square.
 class MinimapWindowTest : public testing::Test {
 protected:
@@ -302,6 +359,27 @@ TEST_F(MinimapWindowTest, TheMapIsDrawnInItsSquareOnlyAndNotWithoutAView) {
     const int half = static_cast<int>((rect.max.x - rect.min.x) * 0.5f);
     // The pickup, 40 of the 80 metres ahead: red half way up from the centre.
     EXPECT_TRUE(shot.IsRed(cx, static_cast<int>((rect.min.y + rect.max.y) * 0.5f) - half / 2));
+    // The blocks come from the map's picture: a green one 40 m to the player's left (world +X) and
+    // 40 m behind, a blue one 40 m to the right, each where the map shows it.
+    const int cy = static_cast<int>((rect.min.y + rect.max.y) * 0.5f);
+    for (const auto& [name, at, colour] :
+         {std::tuple{"Left", glm::vec3(40, -50, -40), engine::Color(0, 1, 0, 1)},
+          std::tuple{"Right", glm::vec3(-40, -50, 0), engine::Color(0, 0, 1, 1)}}) {
+        engine::GameObject* block = engine.CreateGameObject(name);
+        block->transform()->SetPosition(at);
+        auto* area = block->AddComponent<engine::MapItem>();
+        area->icon = "block";
+        area->iconColor = colour;
+        block->AddComponent<engine::MeshRenderer>()->shape.size = {16.0f, 3.0f, 16.0f};
+    }
+    Shot blocks = Run();
+    ASSERT_TRUE(blocks.s.rgb);
+    const unsigned char* left = blocks.s.At(cx - half / 2, cy + half / 2);
+    const unsigned char* right = blocks.s.At(cx + half / 2, cy);
+    EXPECT_TRUE(left[1] > 200 && left[0] < 60 && left[2] < 60)
+        << int(left[0]) << "," << int(left[1]) << "," << int(left[2]);
+    EXPECT_TRUE(right[2] > 200 && right[0] < 60 && right[1] < 60)
+        << int(right[0]) << "," << int(right[1]) << "," << int(right[2]);
     // Inside the square the map's own ground; outside it the camera's background everywhere.
     EXPECT_FALSE(shot.IsBackground(static_cast<int>(rect.min.x) + 10, static_cast<int>(rect.max.y) - 10));
     for (int y = 0; y < 720; y += 5)
