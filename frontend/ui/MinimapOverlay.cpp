@@ -219,6 +219,12 @@ void DrawMinimapOverlay(engine::Engine& engine, ImDrawList& drawList, const UiLa
             at.x = std::clamp(at.x, rect.min.x + inset, rect.max.x - inset);
             at.y = std::clamp(at.y, rect.min.y + inset, rect.max.y - inset);
         }
+        if (picture) {
+            const float r = size * 0.5f + 0.5f;
+            drawList.AddImage(picture->Disc(icon.atEdge), ImVec2(at.x - r, at.y - r),
+                              ImVec2(at.x + r, at.y + r), ImVec2(0, 0), ImVec2(1, 1), fill);
+            continue;
+        }
         drawList.AddCircleFilled(at, size * 0.5f, fill, 16);
         drawList.AddCircle(at, size * 0.5f, IM_COL32(0, 0, 0, 180), 16, icon.atEdge ? 2.0f : 1.0f);
     }

@@ -139,6 +139,45 @@ MinimapPicture::Image MinimapPicture::Paint(std::span<const Area> areas, float t
 
 MinimapPicture::~MinimapPicture() {
     if (texture_) glDeleteTextures(1, &texture_);
+    for (unsigned disc : discs_)
+        if (disc) glDeleteTextures(1, &disc);
+}
+
+std::vector<std::uint32_t> MinimapPicture::PaintDisc(int side, float ring) {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(side) * static_cast<std::size_t>(side));
+    const float r = static_cast<float>(side) * 0.5f - 1.0f, c = static_cast<float>(side) * 0.5f;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const float d = std::hypot(static_cast<float>(x) + 0.5f - c, static_cast<float>(y) + 0.5f - c);
+            // One texel of smoothing at the rim and between the ring and the disc.
+            const float alpha = std::clamp(r - d + 0.5f, 0.0f, 1.0f);
+            const float white = std::clamp(r - ring - d + 0.5f, 0.0f, 1.0f);
+            const auto v = static_cast<std::uint32_t>(std::lround(white * 255.0f));
+            const auto a = static_cast<std::uint32_t>(std::lround(alpha * 255.0f));
+            pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(side) +
+                   static_cast<std::size_t>(x)] = IM_COL32(v, v, v, a);
+        }
+    return pixels;
+}
+
+ImTextureID MinimapPicture::Disc(bool thick) {
+    unsigned& disc = discs_[thick ? 1 : 0];
+    if (!disc) {
+        // 64 texels for icons of 8 to 20 pixels: the ring a pixel (or two) wide at about 12.
+        constexpr int kSide = 64;
+        const std::vector<std::uint32_t> pixels = PaintDisc(kSide, thick ? 10.0f : 5.0f);
+        glGenTextures(1, &disc);
+        glBindTexture(GL_TEXTURE_2D, disc);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSide, kSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    return reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(disc));
 }
 
 bool MinimapPicture::Update(std::span<const Area> areas, float texelsPerMetre) {

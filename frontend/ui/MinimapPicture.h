@@ -43,11 +43,18 @@ public:
     /// nothing to show.
     bool Update(std::span<const Area> areas, float texelsPerMetre);
     ImTextureID texture() const;
+    /// A round icon's picture: a white disc in a black ring, `thick` for one kept at the map's edge;
+    /// drawn in the icon's colour (which tints the white), two triangles instead of some hundred for a
+    /// smoothed circle and its outline. Made the first time it is asked for (needs a GL context).
+    ImTextureID Disc(bool thick);
+    /// The disc's pixels, `side` texels square (RGBA as in Image).
+    static std::vector<std::uint32_t> PaintDisc(int side, float ring);
     /// Where a world point (x, z) falls in the picture, as texture coordinates.
     glm::vec2 ToUv(glm::vec2 world) const;
 
 private:
     unsigned texture_ = 0;
+    unsigned discs_[2] = {0, 0};
     std::uint64_t key_ = 0;
     bool painted_ = false;
     int width_ = 0, height_ = 0;

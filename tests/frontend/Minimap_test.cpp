@@ -299,6 +299,16 @@ TEST(MinimapPictureTest, ALargeMapIsPaintedCoarserToFitAndNoAreasPaintNothing) {
     EXPECT_TRUE(MinimapPicture::Paint({}, 2.0f).pixels.empty());
 }
 
+TEST(MinimapPictureTest, TheRoundIconIsAWhiteDiscInABlackRing) {
+    const std::vector<std::uint32_t> disc = MinimapPicture::PaintDisc(64, 5.0f);
+    auto at = [&](int x, int y) {
+        return disc[static_cast<std::size_t>(y) * 64 + static_cast<std::size_t>(x)];
+    };
+    EXPECT_EQ(at(32, 32), IM_COL32(255, 255, 255, 255)) << "the middle takes the icon's colour";
+    EXPECT_EQ(at(32, 3), IM_COL32(0, 0, 0, 255)) << "the ring, whatever the colour";
+    EXPECT_EQ(Painted::Alpha(at(1, 1)), 0) << "outside the disc";
+}
+
 // The same overlay in a real window: its pixels stay inside its square.
 class MinimapWindowTest : public testing::Test {
 protected:
