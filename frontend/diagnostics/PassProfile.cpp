@@ -42,6 +42,12 @@ void PassProfile::Mark(Pass pass) {
     last_ = now;
 }
 
+void PassProfile::AddCounts(long long draws, long long triangles, long long uiTriangles) {
+    draws_ += draws;
+    triangles_ += triangles;
+    uiTriangles_ += uiTriangles;
+}
+
 std::string PassProfile::Summary() {
     if (frames_ == 0) return {};
     std::string line = "ms per frame by pass (" + std::to_string(frames_) + " frames):";
@@ -53,10 +59,15 @@ std::string PassProfile::Summary() {
         line += part;
         total += sum_[i];
     }
-    char end[40];
-    std::snprintf(end, sizeof end, "; drawing %.2f", total / static_cast<double>(frames_));
+    const double n = static_cast<double>(frames_);
+    char end[160];
+    std::snprintf(end, sizeof end,
+                  "; drawing %.2f; per frame %.0f draw calls, %.0f triangles, %.0f interface triangles",
+                  total / n, static_cast<double>(draws_) / n, static_cast<double>(triangles_) / n,
+                  static_cast<double>(uiTriangles_) / n);
     line += end;
     sum_ = {};
+    draws_ = triangles_ = uiTriangles_ = 0;
     frames_ = 0;
     return line;
 }

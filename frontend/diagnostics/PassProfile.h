@@ -18,6 +18,9 @@ public:
     void Begin();
     /// Charges the time since the previous mark (after the GPU is done) to `pass`.
     void Mark(Pass pass);
+    /// What the frame drew: the 3D view's draw calls and triangles (every pass) and the interface's
+    /// triangles. On a software rasteriser each triangle has a cost of its own, whatever its size.
+    void AddCounts(long long draws, long long triangles, long long uiTriangles);
     /// "ms per frame: collect 1.20, shadow 2.10, …" over the frames since the last summary; starts afresh.
     /// Empty when no frame was timed.
     std::string Summary();
@@ -27,6 +30,7 @@ private:
     using Clock = std::chrono::steady_clock;
     Clock::time_point last_{};
     std::array<double, Count> sum_{};
+    long long draws_ = 0, triangles_ = 0, uiTriangles_ = 0;
     long long frames_ = 0;
 };
 

@@ -255,7 +255,10 @@ void WindowedLoop::Draw(FrameTiming& timing) {
     ImGui::Render();
     if (options_.profilePasses) passes_.Mark(PassProfile::UiBuild);
     uiRenderer_.Render(*ImGui::GetDrawData());
-    if (options_.profilePasses) passes_.Mark(PassProfile::UiRaster);
+    if (options_.profilePasses) {
+        passes_.Mark(PassProfile::UiRaster);
+        passes_.AddCounts(renderer_.DrawCalls(), renderer_.Triangles(), uiRenderer_.Triangles());
+    }
     double t2 = NowMs();
     timing.render = t1 - t0;
     timing.ui = t2 - t1;

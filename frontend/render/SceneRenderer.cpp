@@ -447,10 +447,14 @@ void SceneRenderer::DrawMeshes(const std::vector<Item>& items, bool textured) {
         attribute(10, 4, offsetof(Instance, color));
         attribute(11, 1, offsetof(Instance, reflection));
         attribute(12, 1, offsetof(Instance, emissive));
+        const auto instances = static_cast<int>(end - first);
         if (shape.mesh)
-            MeshBuffers::DrawInstances(meshIndices, static_cast<int>(end - first));
+            MeshBuffers::DrawInstances(meshIndices, instances);
         else
-            meshes_.DrawInstances(kind, level, static_cast<int>(end - first));
+            meshes_.DrawInstances(kind, level, instances);
+        triangles_ +=
+            static_cast<long long>(shape.mesh ? meshIndices / 3 : meshes_.TriangleCount(kind, level)) *
+            instances;
         ++drawCalls_;
         first = end;
     }
@@ -645,6 +649,7 @@ SceneRenderer::LitVariant* SceneRenderer::UseLit(int variant) {
 
 void SceneRenderer::Render(DrawList& list, int width, int height) {
     drawCalls_ = 0;
+    triangles_ = 0;
     if (width <= 0 || height <= 0) return;
     glm::mat4 lightViewProj(1.0f);
     const bool shadows = quality_.shadowMapSize > 0;
@@ -706,8 +711,13 @@ void SceneRenderer::Render(DrawList& list, int width, int height) {
     PrepareLighting(list, viewProj, lightViewProj, shadows);
     batch_.clear();
     blended_.clear();
+    // So is what would cover less than a couple of pixels (a far car's lamps, handles and plate): the
+    // rasteriser's cost is per triangle as much as per pixel.
+    constexpr float kSmallest = 1.0f;  // radius in pixels
     for (const MeshDraw& d : list.opaque)
-        if (InFrustum(planes, d)) batch_.push_back(item(d));
+        if (InFrustum(planes, d) &&
+            BoundingRadius(d) * pixelsPerUnit >= kSmallest * std::max(d.viewDepth, 0.01f))
+            batch_.push_back(item(d));
 
     // Grouped by shader variant, kind and texture for the fewest switches, each group nearest first so
     // the depth test rejects hidden pixels before they are shaded. (A depth pre-pass does not pay on a

@@ -50,6 +50,8 @@ public:
     void Render(DrawList& list, int width, int height);
 
     int DrawCalls() const { return drawCalls_; }
+    /// Triangles the last frame drew, every pass and instance counted.
+    long long Triangles() const { return triangles_; }
     /// Where named textures and sprites come from (null: everything is drawn untextured).
     void SetTextures(TextureLibrary* textures);
     /// The same from any source (a test's own textures); replaces the library.
@@ -177,6 +179,7 @@ private:
     unsigned particleVao_ = 0, particleVbo_ = 0;
     int particleCapacity_ = 0;
     int drawCalls_ = 0;
+    long long triangles_ = 0;
 
     struct DepthUniforms {
         int viewProj;

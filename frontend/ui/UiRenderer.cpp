@@ -108,6 +108,7 @@ void UiRenderer::SetUpState(const ImDrawData& data, int fbWidth, int fbHeight) {
 
 void UiRenderer::Render(const ImDrawData& data) {
     drawCalls_ = 0;
+    triangles_ = data.TotalIdxCount / 3;
     const int fbWidth = static_cast<int>(data.DisplaySize.x * data.FramebufferScale.x);
     const int fbHeight = static_cast<int>(data.DisplaySize.y * data.FramebufferScale.y);
     if (fbWidth <= 0 || fbHeight <= 0 || data.CmdListsCount == 0) return;

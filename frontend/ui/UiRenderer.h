@@ -27,6 +27,7 @@ public:
     void Render(const ImDrawData& data);
     /// Draw calls of the last Render.
     int DrawCalls() const { return drawCalls_; }
+    int Triangles() const { return triangles_; }
 
 private:
     void SetUpState(const ImDrawData& data, int fbWidth, int fbHeight);
@@ -36,6 +37,7 @@ private:
     unsigned vao_ = 0, vbo_ = 0, ebo_ = 0;
     std::vector<unsigned char> solid_;  // per triangle of a command: drawn plain
     int drawCalls_ = 0;
+    int triangles_ = 0;
 };
 
 }  // namespace frontend
