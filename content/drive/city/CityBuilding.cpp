@@ -50,6 +50,9 @@ void Building(CityCanvas& canvas, const BuildingPlan& p) {
     CityMesh& walls = solid;
     CityMesh& trim = solid;
     CityMesh& shops = solid;
+    // The coping on the parapet: four thin boxes, half a building's triangles and a pixel or two tall
+    // from a block away, so they are drawn with the near detail.
+    CityMesh& edges = canvas.Mesh(centre, Layer::Detail);
     CityMesh& glow = canvas.Mesh(centre, Layer::Glow);
 
     const Wall sides[4] = {
@@ -124,14 +127,14 @@ void Building(CityCanvas& canvas, const BuildingPlan& p) {
     // The roof, a cap on the parapet and a few things standing on it.
     const engine::Color trimColour = TrimOf(p.facade);
     trim.Flat(p.x0, p.z0, p.x1, p.z1, top + 0.3f, colour::kRoof);
-    trim.Box({p.x0 - 0.15f, top + kParapet, p.z0 - 0.15f},
-             {p.x1 + 0.15f, top + kParapet + 0.2f, p.z0 + 0.35f}, trimColour, true);
-    trim.Box({p.x0 - 0.15f, top + kParapet, p.z1 - 0.35f},
-             {p.x1 + 0.15f, top + kParapet + 0.2f, p.z1 + 0.15f}, trimColour, true);
-    trim.Box({p.x0 - 0.15f, top + kParapet, p.z0 + 0.35f},
-             {p.x0 + 0.35f, top + kParapet + 0.2f, p.z1 - 0.35f}, trimColour, true);
-    trim.Box({p.x1 - 0.35f, top + kParapet, p.z0 + 0.35f},
-             {p.x1 + 0.15f, top + kParapet + 0.2f, p.z1 - 0.35f}, trimColour, true);
+    edges.Box({p.x0 - 0.15f, top + kParapet, p.z0 - 0.15f},
+              {p.x1 + 0.15f, top + kParapet + 0.2f, p.z0 + 0.35f}, trimColour, true);
+    edges.Box({p.x0 - 0.15f, top + kParapet, p.z1 - 0.35f},
+              {p.x1 + 0.15f, top + kParapet + 0.2f, p.z1 + 0.15f}, trimColour, true);
+    edges.Box({p.x0 - 0.15f, top + kParapet, p.z0 + 0.35f},
+              {p.x0 + 0.35f, top + kParapet + 0.2f, p.z1 - 0.35f}, trimColour, true);
+    edges.Box({p.x1 - 0.35f, top + kParapet, p.z0 + 0.35f},
+              {p.x1 + 0.15f, top + kParapet + 0.2f, p.z1 - 0.35f}, trimColour, true);
     if (p.shops) {
         // A cornice over the shop fronts.
         trim.Box({p.x0 - 0.25f, upper - 0.1f, p.z0 - 0.25f}, {p.x1 + 0.25f, upper + 0.25f, p.z1 + 0.25f},
