@@ -16,20 +16,31 @@ namespace {
 using engine::GameObject;
 
 // Cells of 200 m whose edges are the road centre lines (-500, -300, ... 500); the outer ring falls in
-// the cells past the last roads. What stands up (walls, detail, lit windows) is kept in quarters of a
-// cell, 100 m square: finer pieces for the view and the sun's frustum to drop, and nearer-first order
-// for the depth test to reject hidden pixels before they are shaded.
+// the cells past the last roads. What stands up is kept in smaller squares of a cell: walls and lit
+// windows in quarters (100 m), the near detail in sixteenths (50 m), so that the view and the sun's
+// frustum drop finer pieces, the detail shown round the camera reaches less far, and nearer-first
+// order lets the depth test reject hidden pixels before they are shaded.
 constexpr float kCell = 200.0f, kOrigin = -500.0f;
 int CellOf(float v) {
     return static_cast<int>(std::floor((v - kOrigin) / kCell));
 }
-int QuarterOf(glm::vec3 at) {
-    const int qx = static_cast<int>(std::floor((at.x - kOrigin) / (kCell * 0.5f))) & 1;
-    const int qz = static_cast<int>(std::floor((at.z - kOrigin) / (kCell * 0.5f))) & 1;
-    return qx + 2 * qz;
+// How many pieces a cell's side is cut into for a layer.
+int PiecesOf(Layer layer) {
+    switch (layer) {
+        case Layer::Solid:
+        case Layer::Glow:
+            return 2;
+        case Layer::Detail:
+            return 4;
+        default:
+            return 1;
+    }
 }
-bool Quartered(Layer layer) {
-    return layer == Layer::Solid || layer == Layer::Detail || layer == Layer::Glow;
+int PieceOf(glm::vec3 at, int pieces) {
+    const float size = kCell / static_cast<float>(pieces);
+    const int px = static_cast<int>(std::floor((at.x - kOrigin) / size)) % pieces;
+    const int pz = static_cast<int>(std::floor((at.z - kOrigin) / size)) % pieces;
+    return (px + pieces) % pieces + pieces * ((pz + pieces) % pieces);
 }
 
 // The flat colour a triangle's texture point names in the colour cube, if it lies there.
@@ -67,7 +78,7 @@ constexpr float kSwitchDepth = -5000.0f;
 }  // namespace
 
 CityMesh& CityCanvas::Mesh(glm::vec3 at, Layer layer) {
-    return meshes_[{CellOf(at.x), CellOf(at.z), Quartered(layer) ? QuarterOf(at) : 0, layer}];
+    return meshes_[{CellOf(at.x), CellOf(at.z), PieceOf(at, PiecesOf(layer)), layer}];
 }
 
 void CityCanvas::Collider(glm::vec3 min, glm::vec3 max) {
@@ -121,13 +132,13 @@ CityCanvas::Made CityCanvas::Finish(engine::Scene& scene) {
     };
     for (const auto& [key, mesh] : meshes_) {
         if (mesh.empty()) continue;
-        const auto& [x, z, quarter, layer] = key;
-        const float size = Quartered(layer) ? kCell * 0.5f : kCell;
-        const float x0 = static_cast<float>(x) * kCell + kOrigin + static_cast<float>(quarter % 2) * size;
-        const float z0 = static_cast<float>(z) * kCell + kOrigin + static_cast<float>(quarter / 2) * size;
+        const auto& [x, z, piece, layer] = key;
+        const int pieces = PiecesOf(layer);
+        const float size = kCell / static_cast<float>(pieces);
+        const float x0 = static_cast<float>(x) * kCell + kOrigin + static_cast<float>(piece % pieces) * size;
+        const float z0 = static_cast<float>(z) * kCell + kOrigin + static_cast<float>(piece / pieces) * size;
         const glm::vec4 square(x0, z0, x0 + size, z0 + size);
-        const std::string name =
-            std::string(LayerName(layer)) + (Quartered(layer) ? std::to_string(quarter) : "");
+        const std::string name = std::string(LayerName(layer)) + (pieces > 1 ? std::to_string(piece) : "");
         if (layer == Layer::Ground) {
             // The ground's flat pieces cover much of the screen: one plain mesh per colour.
             int n = 0;

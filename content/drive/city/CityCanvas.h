@@ -27,8 +27,9 @@ enum class Layer {
 };
 
 /// The city's static dressing as it is laid out: triangles sorted into one mesh per 200-m cell of the
-/// map and layer, all in the one city picture (so that each block draws in five calls and cells out of
-/// view are dropped whole), the collider boxes the car can hit, and the building footprints for the minimap.
+/// map and layer (walls and lit windows per quarter of a cell, the near detail per sixteenth), all in the
+/// one city picture (so that a block draws in a few calls and pieces out of view are dropped whole), the
+/// collider boxes the car can hit, and the building footprints for the minimap.
 /// Finish() turns it all into scene objects.
 class CityCanvas {
 public:

@@ -153,8 +153,8 @@ TEST_F(CityDressingTest, EachBlockDrawsInAFewMergedMeshes) {
         ++perCell[mesh->transform()->parent()->gameObject()];
     }
     ASSERT_GE(perCell.size(), 25u);
-    // Walls, detail and lit windows per quarter, pools, and the ground's few colours.
-    for (const auto& [cell, meshes] : perCell) EXPECT_LE(meshes, 30) << cell->name();
+    // Walls and lit windows per quarter, detail per sixteenth, pools, and the ground's few colours.
+    for (const auto& [cell, meshes] : perCell) EXPECT_LE(meshes, 40) << cell->name();
 }
 
 TEST_F(CityDressingTest, OnlyTheCellsNearTheCameraShowTheirDetail) {
