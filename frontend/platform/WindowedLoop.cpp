@@ -1,5 +1,6 @@
 #include "frontend/platform/WindowedLoop.h"
 
+#include <GL/gl.h>
 #include <SDL2/SDL.h>
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
@@ -105,17 +106,33 @@ int WindowedLoop::Run() {
 
         std::string screenshotRequest;
         bool last = Simulate(screenshotRequest);
-        timing.simulation = NowMs() - afterEvents;
+        double afterSimulation = NowMs();
+        timing.simulation = afterSimulation - afterEvents;
+        // The frame drawn in the previous pass is shown only now: its rasterising (a software
+        // rasteriser's threads finish it after the submission, see the flush at the end of Draw) ran
+        // beside this frame's events and simulation instead of holding them up.
+        if (presentPending_) {
+            Present(false, {});
+            presentPending_ = false;
+        }
+        timing.present = NowMs() - afterSimulation;
 
         ApplyQuality();
         Draw(timing);
         double beforePresent = NowMs();
-        Present(last, screenshotRequest);
+        // A frame someone waits for (a screenshot, a capture, the last one) is shown at once, so
+        // what is saved is this frame and the answer comes in time.
+        const bool waitedFor =
+            last || !screenshotRequest.empty() || (frameCapture_ && frameCapture_->waiting());
+        if (waitedFor)
+            Present(last, screenshotRequest);
+        else
+            presentPending_ = true;
         double afterSwap = NowMs();
         Pace(frameStart);
 
         double end = NowMs();
-        timing.present = afterSwap - beforePresent;
+        timing.present += afterSwap - beforePresent;
         timing.wait = end - afterSwap;
         timing.total = end - frameStart;
         stats_.Add(timing);
@@ -255,6 +272,7 @@ void WindowedLoop::Draw(FrameTiming& timing) {
     ImGui::Render();
     if (options_.profilePasses) passes_.Mark(PassProfile::UiBuild);
     uiRenderer_.Render(*ImGui::GetDrawData());
+    glFlush();  // the rasteriser starts on the frame's end now, not at the swap
     if (options_.profilePasses) {
         passes_.Mark(PassProfile::UiRaster);
         passes_.AddCounts(renderer_.DrawCalls(), renderer_.Triangles(), uiRenderer_.Triangles());

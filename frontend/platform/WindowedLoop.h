@@ -88,6 +88,7 @@ private:
 
     bool running_ = true;
     bool screenshotPending_ = false;
+    bool presentPending_ = false;  // the frame drawn last is shown after the next one's simulation
     int exitCode_ = 0;
     float dt_ = 1.0f / 60.0f;
     double lastFrameEnd_ = 0.0;

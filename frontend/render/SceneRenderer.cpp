@@ -452,13 +452,26 @@ void SceneRenderer::DrawMeshes(const std::vector<Item>& items, bool textured) {
             MeshBuffers::DrawInstances(meshIndices, instances);
         else
             meshes_.DrawInstances(kind, level, instances);
-        triangles_ +=
+        const long long drawn =
             static_cast<long long>(shape.mesh ? meshIndices / 3 : meshes_.TriangleCount(kind, level)) *
             instances;
+        triangles_ += drawn;
         ++drawCalls_;
+        HandOver(drawn);
         first = end;
     }
     if (textured) glActiveTexture(GL_TEXTURE0);
+}
+
+// A software rasteriser (llvmpipe) only starts on what it was given at a flush: left to the end of
+// the frame, its threads wait while the whole view is submitted and the submitting thread then waits
+// for them. Handed over in parts, the two overlap (about 7 % more frames in the City).
+void SceneRenderer::HandOver(long long triangles, bool now) {
+    constexpr long long kTrianglesPerPart = 2500;
+    sinceHandOver_ += triangles;
+    if (!now && sinceHandOver_ < kTrianglesPerPart) return;
+    glFlush();
+    sinceHandOver_ = 0;
 }
 
 void SceneRenderer::DrawPoints(const std::vector<ParticleDraw>& points, const glm::mat4& viewProj,
@@ -653,7 +666,10 @@ void SceneRenderer::Render(DrawList& list, int width, int height) {
     if (width <= 0 || height <= 0) return;
     glm::mat4 lightViewProj(1.0f);
     const bool shadows = quality_.shadowMapSize > 0;
-    if (shadows) RenderShadowPass(list, lightViewProj);
+    if (shadows) {
+        RenderShadowPass(list, lightViewProj);
+        HandOver(0, true);
+    }
     Mark(PassProfile::Shadow);
 
     const bool scaled = renderScale_ < 0.999f;

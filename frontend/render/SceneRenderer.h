@@ -75,6 +75,8 @@ private:
     void EnsureSceneTarget(int width, int height);
     void EnsureMultisampleTarget(int width, int height);
     void RenderShadowPass(const DrawList& list, glm::mat4& lightViewProj);
+    // Counts what was submitted and flushes every few thousand triangles (or `now`).
+    void HandOver(long long triangles, bool now = false);
     // The shadow box for a camera: centre, the light's view-projection (whole texels), its extent.
     glm::mat4 ShadowBox(const glm::vec3& centre, const glm::vec3& sun, float extent) const;
     struct LitUniforms {
@@ -180,6 +182,7 @@ private:
     int particleCapacity_ = 0;
     int drawCalls_ = 0;
     long long triangles_ = 0;
+    long long sinceHandOver_ = 0;
 
     struct DepthUniforms {
         int viewProj;
