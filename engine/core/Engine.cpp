@@ -400,6 +400,7 @@ void Engine::DestroyObjectNow(GameObject& object) {
             Component& c = *(*it)->components_[i];
             if (c.destroyed_) continue;
             c.destroyed_ = true;
+            HierarchyChanged();  // the kept lists drop it before any OnDestroy reads them
             if (c.awoken_) Guarded(&c, "OnDestroy", [&c] { c.OnDestroy(); });
             if (c.live_) MakeDead(c);  // re-enabled by a hook
             if (c.routineCount_ > 0) StopAllCoroutines(c);
@@ -433,6 +434,7 @@ void Engine::DestroyComponentNow(Component& c) {
     if (c.live_) MakeDead(c);
     if (c.routineCount_ > 0) StopAllCoroutines(c);
     c.destroyed_ = true;
+    HierarchyChanged();  // the kept lists drop it before its OnDestroy reads them
     if (c.awoken_) Guarded(&c, "OnDestroy", [&c] { c.OnDestroy(); });
     if (c.live_) MakeDead(c);
     if (c.routineCount_ > 0) StopAllCoroutines(c);
@@ -559,7 +561,7 @@ const std::vector<KindedComponent>& Engine::Indexed(KindOf kindOf) const {
     entries.clear();
     VisitObjects(true, [&](GameObject& o) {
         for (const auto& c : o.components_)
-            if (int kind = kindOf(*c); kind >= 0) entries.push_back({c.get(), kind});
+            if (int kind = c->destroyed_ ? -1 : kindOf(*c); kind >= 0) entries.push_back({c.get(), kind});
         return true;
     });
     index->revision = s.hierarchyRevision;

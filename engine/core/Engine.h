@@ -157,19 +157,17 @@ public:
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> found;
-        for (const KindedComponent& k : ComponentsOfKinds<T>()) {
-            Component* c = k.component;
-            if (c->destroyed_ || (!includeInactive && !c->gameObject_->activeInHierarchy_)) continue;
-            found.push_back(static_cast<T*>(c));  // kind 0: it is a T
-        }
+        for (const KindedComponent& k : ComponentsOfKinds<T>())
+            if (includeInactive || k.component->gameObject_->activeInHierarchy_)
+                found.push_back(static_cast<T*>(k.component));  // kind 0: it is a T
         return found;
     }
-    /// Every component that is one of Ts, on the objects of the active scene and the survivors, active
-    /// or not, in the order VisitObjects(true) meets them (component order within an object), each
-    /// with the index of the first of Ts it is. What per-frame consumers read instead of walking the
-    /// scene and casting every component: the list is kept between calls and made again, in one walk,
-    /// only after components were added or removed or objects were moved in the hierarchy. It stays
-    /// valid until then; the consumer checks activeInHierarchy, enabled and destroyed itself.
+    /// Every component that is one of Ts and not destroyed, on the objects of the active scene and the
+    /// survivors, active or not, in the order VisitObjects(true) meets them (component order within an
+    /// object), each with the index of the first of Ts it is. What per-frame consumers read instead of
+    /// walking the scene and casting every component: the list is kept between calls and made again, in
+    /// one walk, only after components were added, destroyed or removed or objects were moved in the
+    /// hierarchy. It stays valid until then; the consumer checks activeInHierarchy and enabled itself.
     template <class... T>
     const std::vector<KindedComponent>& ComponentsOfKinds() const {
         static_assert(sizeof...(T) > 0 && (std::is_base_of_v<Component, T> && ...));

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -30,6 +31,29 @@ engine::MeshRenderer* AddBox(engine::GameObject& object, engine::Color color) {
     material->SetColor("_Color", color);
     mesh->SetSharedMaterial(material);
     return mesh;
+}
+
+// The view comes from the first enabled camera on an active object tagged "MainCamera".
+TEST(SceneCollector, TheViewFollowsWhichCameraIsTheMainOne) {
+    Collected c;
+    const glm::vec3 fallback = c.Frame().view.cameraPosition;  // no camera: the default view
+    engine::GameObject* untagged = c.engine.CreateGameObject("Untagged");
+    untagged->AddComponent<engine::Camera>();
+    engine::GameObject* first = c.engine.CreateGameObject("First");
+    first->SetTag("MainCamera");
+    first->transform()->SetPosition({1, 2, 3});
+    auto* firstCamera = first->AddComponent<engine::Camera>();
+    engine::GameObject* second = c.engine.CreateGameObject("Second");
+    second->SetTag("MainCamera");
+    second->transform()->SetPosition({4, 5, 6});
+    second->AddComponent<engine::Camera>();
+    EXPECT_EQ(c.Frame().view.cameraPosition, glm::vec3(1, 2, 3));
+    firstCamera->SetEnabled(false);
+    EXPECT_EQ(c.Frame().view.cameraPosition, glm::vec3(4, 5, 6));
+    second->SetActive(false);
+    EXPECT_EQ(c.Frame().view.cameraPosition, fallback);
+    firstCamera->SetEnabled(true);
+    EXPECT_EQ(c.Frame().view.cameraPosition, glm::vec3(1, 2, 3));
 }
 
 TEST(SceneCollector, EachFrameShowsTheSceneAndItsMaterialsAsTheyAreNow) {

@@ -20,12 +20,12 @@ using Entries = std::vector<std::pair<engine::Component*, int>>;
 Entries WalkedKinds(engine::Engine& e) {
     Entries out;
     e.VisitObjects(true, [&](GameObject& o) {
-        for (const auto& c : o.components()) {
-            int kind = dynamic_cast<Special*>(c.get())  ? 0
-                       : dynamic_cast<Marker*>(c.get()) ? 1
-                       : dynamic_cast<Other*>(c.get())  ? 2
-                                                        : -1;
-            if (kind >= 0) out.emplace_back(c.get(), kind);
+        for (engine::Component* c : o.GetComponents<engine::Component>()) {
+            int kind = dynamic_cast<Special*>(c)  ? 0
+                       : dynamic_cast<Marker*>(c) ? 1
+                       : dynamic_cast<Other*>(c)  ? 2
+                                                  : -1;
+            if (kind >= 0) out.emplace_back(c, kind);
         }
         return true;
     });
@@ -101,6 +101,37 @@ TEST(ComponentIndex, KeptListsAlwaysMatchAWalkOfTheScene) {
     world.Frames(1);
     ExpectLikeAWalk(e, "scene unloaded");
     EXPECT_EQ(e.FindObjectsOfType<Marker>().size(), 3u);  // D's (disabled) and C's two
+}
+
+// OnDestroy hooks see what a walk sees: the components already destroyed are gone from the lists.
+TEST(ComponentIndex, DestroyedComponentsLeaveTheListsBeforeTheOnDestroyHooksRun) {
+    TestWorld world;
+    engine::Engine& e = world.e();
+    struct Checker : engine::Component {
+        explicit Checker(int* checks) : checks(checks) {}
+        int* checks;
+        void OnDestroy() override {
+            ++*checks;
+            ExpectLikeAWalk(engine(), "in OnDestroy");
+        }
+    };
+    int checks = 0;
+    GameObject* a = e.CreateGameObject("A");
+    a->AddComponent<Marker>();
+    a->AddComponent<Checker>(&checks);
+    a->CreateChild("Child")->AddComponent<Special>();
+    GameObject* b = e.CreateGameObject("B");
+    auto* marker = b->AddComponent<Marker>();
+    auto* bChecker = b->AddComponent<Checker>(&checks);
+    ExpectLikeAWalk(e, "built");
+    e.Destroy(marker);
+    e.Destroy(bChecker);
+    world.Frames(1);
+    ExpectLikeAWalk(e, "one object left");  // the lists are up to date when A goes
+    e.Destroy(a);
+    world.Frames(1);
+    EXPECT_EQ(checks, 2);
+    ExpectLikeAWalk(e, "all gone");
 }
 
 // A hook that adds components while the list is being read elsewhere gets them into the next read.
