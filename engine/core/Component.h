@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -140,6 +141,33 @@ private:
     int32_t liveIndex_ = -1;  // slot in the engine's list of live components
     uint32_t routineCount_ = 0;
 };
+
+/// A component a per-frame consumer wants, and which of the consumer's types it is.
+struct KindedComponent {
+    Component* component;
+    int kind;  // the index of the first of the consumer's types it is
+};
+
+/// dynamic_cast<T*>, the exact type looked at first: most lookups name the class itself, and one
+/// address compare is far cheaper than the runtime's search of the class tree with its name compares.
+template <class T>
+T* ComponentCast(Component* component) {
+    if constexpr (requires { static_cast<T*>(component); })
+        if (&typeid(*component) == &typeid(T)) return static_cast<T*>(component);
+    return dynamic_cast<T*>(component);
+}
+template <class T>
+const T* ComponentCast(const Component* component) {
+    return ComponentCast<const T>(const_cast<Component*>(component));
+}
+
+/// The index of the first of Ts that the component is (or derives from), or -1.
+template <class... T>
+int KindAmong(const Component& component) {
+    int kind = -1, index = 0;
+    ((kind < 0 && ComponentCast<T>(&component) ? (kind = index) : 0, ++index), ...);
+    return kind;
+}
 
 }  // namespace engine
 

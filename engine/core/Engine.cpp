@@ -400,6 +400,7 @@ void Engine::DestroyObjectNow(GameObject& object) {
             Component& c = *(*it)->components_[i];
             if (c.destroyed_) continue;
             c.destroyed_ = true;
+            HierarchyChanged();  // the kept lists drop it before any OnDestroy reads them
             if (c.awoken_) Guarded(&c, "OnDestroy", [&c] { c.OnDestroy(); });
             if (c.live_) MakeDead(c);  // re-enabled by a hook
             if (c.routineCount_ > 0) StopAllCoroutines(c);
@@ -417,6 +418,7 @@ void Engine::DestroyObjectNow(GameObject& object) {
             s.liveHoles = true;
         }
     // Free it.
+    HierarchyChanged();
     auto& siblings = object.parent_ ? object.parent_->children_ : object.scene_->roots_;
     auto it =
         std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == &object; });
@@ -432,6 +434,7 @@ void Engine::DestroyComponentNow(Component& c) {
     if (c.live_) MakeDead(c);
     if (c.routineCount_ > 0) StopAllCoroutines(c);
     c.destroyed_ = true;
+    HierarchyChanged();  // the kept lists drop it before its OnDestroy reads them
     if (c.awoken_) Guarded(&c, "OnDestroy", [&c] { c.OnDestroy(); });
     if (c.live_) MakeDead(c);
     if (c.routineCount_ > 0) StopAllCoroutines(c);
@@ -444,6 +447,7 @@ void Engine::DestroyComponentNow(Component& c) {
         s.live[static_cast<size_t>(c.liveIndex_)] = nullptr;
         s.liveHoles = true;
     }
+    HierarchyChanged();
     auto& list = c.gameObject_->components_;
     auto it = std::find_if(list.begin(), list.end(), [target](const auto& p) { return p.get() == target; });
     assert(it != list.end());
@@ -462,6 +466,7 @@ void Engine::DestroyAllIn(Scene& scene) {
             if (scene.roots_.size() >= before) break;
         }
     }
+    HierarchyChanged();
     scene.roots_.clear();
 }
 
@@ -473,6 +478,7 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
     auto& roots = from->roots_;
     auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& p) { return p.get() == root; });
     if (it == roots.end()) return;
+    HierarchyChanged();
     std::unique_ptr<GameObject> moved = std::move(*it);
     roots.erase(it);
     survivors_->roots_.push_back(std::move(moved));
@@ -492,6 +498,7 @@ void Engine::SwitchScene(const std::string& name, const SceneBuilder& builder) {
     ForEachSystem("system OnSceneUnloading",
                   [this](EngineSystem& system) { system.OnSceneUnloading(*this, *activeScene_); });
     DestroyAllIn(*activeScene_);
+    HierarchyChanged();
     activeScene_ = std::make_unique<Scene>(*this, name);
     time_.levelLoadTime_ = time_.time_;
     Scene& scene = *activeScene_;
@@ -530,6 +537,35 @@ void Engine::VisitObjectsImpl(bool includeInactive, ObjectVisitor visit) const {
     for (const Scene* scene : {activeScene_.get(), survivors_.get()})
         for (size_t i = 0; i < scene->roots_.size(); ++i)
             if (!walk(*scene->roots_[i])) return;
+}
+
+void Engine::HierarchyChanged() {
+    ++state_->hierarchyRevision;
+}
+
+const std::vector<KindedComponent>& Engine::Indexed(KindOf kindOf) const {
+    EngineState& s = *state_;
+    ComponentIndex* index = nullptr;
+    for (ComponentIndex& i : s.indexes)
+        if (i.kindOf == kindOf) {
+            index = &i;
+            break;
+        }
+    if (!index) {
+        index = &s.indexes.emplace_back();
+        index->kindOf = kindOf;
+    }
+    if (index->revision == s.hierarchyRevision) return index->entries;
+    // Made again in one walk: the casts are paid once per change, not once per frame.
+    std::vector<KindedComponent>& entries = index->entries;
+    entries.clear();
+    VisitObjects(true, [&](GameObject& o) {
+        for (const auto& c : o.components_)
+            if (int kind = c->destroyed_ ? -1 : kindOf(*c); kind >= 0) entries.push_back({c.get(), kind});
+        return true;
+    });
+    index->revision = s.hierarchyRevision;
+    return entries;
 }
 
 GameObject* Engine::Find(std::string_view nameOrPath) const {

@@ -157,12 +157,21 @@ public:
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> found;
-        VisitObjects(includeInactive, [&](GameObject& o) {
-            for (const auto& c : o.components())
-                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) found.push_back(t);
-            return true;
-        });
+        for (const KindedComponent& k : ComponentsOfKinds<T>())
+            if (includeInactive || k.component->gameObject_->activeInHierarchy_)
+                found.push_back(static_cast<T*>(k.component));  // kind 0: it is a T
         return found;
+    }
+    /// Every component that is one of Ts and not destroyed, on the objects of the active scene and the
+    /// survivors, active or not, in the order VisitObjects(true) meets them (component order within an
+    /// object), each with the index of the first of Ts it is. What per-frame consumers read instead of
+    /// walking the scene and casting every component: the list is kept between calls and made again, in
+    /// one walk, only after components were added, destroyed or removed or objects were moved in the
+    /// hierarchy. It stays valid until then; the consumer checks activeInHierarchy and enabled itself.
+    template <class... T>
+    const std::vector<KindedComponent>& ComponentsOfKinds() const {
+        static_assert(sizeof...(T) > 0 && (std::is_base_of_v<Component, T> && ...));
+        return Indexed(&KindAmong<T...>);
     }
     /// The first component whose registered type (or a base of it) has this name, on an active object
     /// (or any object with includeInactive): how scripts address "Type.field".
@@ -235,6 +244,10 @@ private:
         bool (*call_)(void*, GameObject&);
     };
     void VisitObjectsImpl(bool includeInactive, ObjectVisitor visit) const;
+    using KindOf = int (*)(const Component&);
+    const std::vector<KindedComponent>& Indexed(KindOf kindOf) const;
+    // Components were added or removed, or objects moved: the kept lists are made again on next use.
+    void HierarchyChanged();
     void AdoptSystem(std::unique_ptr<EngineSystem> system);
     template <class Hook>
     void ForEachSystem(std::string_view what, Hook&& hook);

@@ -3,12 +3,14 @@
 // Engine internals shared by Engine.cpp and Routine.cpp; not for game code.
 
 #include <cstdint>
+#include <deque>
 #include <exception>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
 
@@ -37,6 +39,13 @@ struct PendingDestroy {
     double due = 0.0;
 };
 
+/// The components of one consumer's types, in hierarchy order, as of `revision`.
+struct ComponentIndex {
+    int (*kindOf)(const Component&) = nullptr;
+    uint64_t revision = 0;
+    std::vector<KindedComponent> entries;
+};
+
 struct EngineState {
     // Live components with hooks still believed overridden, in the order they became live; null
     // entries are holes left by components that stopped being live, removed by CompactLive().
@@ -59,6 +68,10 @@ struct EngineState {
     std::vector<Component*> builtComponents;
 
     std::map<std::string, std::unique_ptr<Template>, std::less<>> templates;
+
+    // Counts additions and removals of components and moves of objects in the hierarchy.
+    uint64_t hierarchyRevision = 1;
+    std::deque<ComponentIndex> indexes;  // a deque: a list handed out stays put when another is added
 };
 
 }  // namespace engine

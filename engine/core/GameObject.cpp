@@ -40,6 +40,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     glm::quat rotation = transform_.rotation();
     glm::vec3 scale = transform_.lossyScale();
 
+    engine_->HierarchyChanged();
     auto& from = parent_ ? parent_->children_ : scene_->roots_;
     auto it = std::find_if(from.begin(), from.end(), [this](const auto& p) { return p.get() == this; });
     assert(it != from.end());
@@ -116,6 +117,7 @@ int GameObject::GetSiblingIndex() const {
 }
 
 void GameObject::SetSiblingIndex(int index) {
+    engine_->HierarchyChanged();
     auto& list = parent_ ? parent_->children_ : scene_->roots_;
     auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
     assert(it != list.end());
@@ -128,6 +130,7 @@ void GameObject::SetSiblingIndex(int index) {
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
+    engine_->HierarchyChanged();
     components_.push_back(std::move(component));
     engine_->ComponentAdded(*raw);
     return raw;

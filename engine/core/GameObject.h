@@ -82,14 +82,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyed_) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) found.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyed_) found.push_back(t);
         return found;
     }
     /// On this object or a descendant, depth first in child order.
@@ -140,7 +140,7 @@ private:
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) found.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyed_) found.push_back(t);
         for (const auto& child : children_) child->CollectInChildren(found, includeInactive);
     }
     Component* Attach(std::unique_ptr<Component> component);

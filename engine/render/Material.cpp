@@ -1,6 +1,33 @@
 #include "engine/render/Material.h"
 
+#include <atomic>
+
 namespace engine {
+
+uint64_t Material::NextRevision() {
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+// A copy has the same properties but its own storage: a revision of its own.
+Material::Material(const Material& other)
+    : name(other.name),
+      shader(other.shader),
+      colors_(other.colors_),
+      floats_(other.floats_),
+      textures_(other.textures_),
+      revision_(NextRevision()) {}
+
+Material& Material::operator=(const Material& other) {
+    if (this == &other) return *this;
+    name = other.name;
+    shader = other.shader;
+    colors_ = other.colors_;
+    floats_ = other.floats_;
+    textures_ = other.textures_;
+    Changed();
+    return *this;
+}
 
 Color Material::GetColor(std::string_view property) const {
     auto it = colors_.find(property);

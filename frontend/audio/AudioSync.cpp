@@ -51,12 +51,9 @@ void AudioSync::Update(engine::Engine& engine) {
     const float master = engine::AudioSettings::VolumeOf(engine);
     const bool paused = engine::AudioSettings::PausedOf(engine);
     sources_.clear();
-    engine.VisitObjects(false, [&](engine::GameObject& object) {
-        for (const auto& c : object.components())
-            if (auto* s = dynamic_cast<engine::AudioSource*>(c.get()); s && s->enabled())
-                sources_.push_back(s);
-        return true;
-    });
+    for (const engine::KindedComponent& k : engine.ComponentsOfKinds<engine::AudioSource>())
+        if (k.component->enabled() && k.component->gameObject()->activeInHierarchy())
+            sources_.push_back(static_cast<engine::AudioSource*>(k.component));
     for (engine::AudioSource* source : sources_) {
         Voice& v = voices_[source];
         if (!v.source) {

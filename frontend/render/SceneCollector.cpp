@@ -69,12 +69,21 @@ std::string_view DiffuseMap(const engine::Material& m) {
     return {};
 }
 
-// The object's switched-on point or spot light, if any.
-const engine::Light* LitLamp(const engine::GameObject& object) {
-    for (const auto& component : object.components())
-        if (auto* light = dynamic_cast<const engine::Light*>(component.get()))
-            if (light->enabled() && light->type != engine::LightType::Directional && light->intensity > 0.0f)
-                return light;
+// The light when it is a switched-on point or spot light (a lamp), else null.
+const engine::Light* LitLamp(const engine::Light& light) {
+    return light.enabled() && light.type != engine::LightType::Directional && light.intensity > 0.0f
+               ? &light
+               : nullptr;
+}
+
+// Camera::main's answer (the first enabled Camera on an active object tagged "MainCamera", in
+// hierarchy order), read from the engine's kept list of cameras instead of a walk of the whole scene.
+engine::Camera* MainCamera(engine::Engine& engine) {
+    for (const engine::KindedComponent& k : engine.ComponentsOfKinds<engine::Camera>()) {
+        engine::GameObject& object = *k.component->gameObject();
+        if (k.component->enabled() && object.activeInHierarchy() && object.CompareTag("MainCamera"))
+            return static_cast<engine::Camera*>(k.component);
+    }
     return nullptr;
 }
 
@@ -111,13 +120,27 @@ float SceneCollector::MaterialReflection(const engine::Material& m) {
     return 0.0f;
 }
 
+const SceneCollector::MaterialLook& SceneCollector::LookOf(const engine::Material& material) {
+    MaterialLook& look = looks_[&material];
+    if (look.revision != material.revision() || look.shader != material.shader) {
+        look.revision = material.revision();
+        look.shader = material.shader;
+        look.color = MaterialColor(material);
+        look.reflection = MaterialReflection(material);
+        look.texture = DiffuseMap(material);
+    }
+    return look;
+}
+
 void SceneCollector::Collect(engine::Engine& engine, float aspect, float dt, const RenderQuality& quality,
                              DrawList& list) {
     list.Clear();
+    // Entries of materials long gone are dropped now and then (an address used again is worked out anew).
+    if (looks_.size() > 8192) looks_.clear();
     systems_.clear();
     wheels_.clear();
     ViewSetup& view = list.view;
-    if (engine::Camera* camera = engine::Camera::main(engine)) {
+    if (engine::Camera* camera = MainCamera(engine)) {
         view.view = camera->worldToCameraMatrix();
         view.projection = camera->ProjectionMatrix(aspect);
         view.cameraPosition = camera->transform()->position();
@@ -139,9 +162,10 @@ void SceneCollector::Collect(engine::Engine& engine, float aspect, float dt, con
         const engine::MaterialPtr& material = renderer.sharedMaterial();
         float reflection = 0.0f;
         if (material) {
-            color *= MaterialColor(*material);
-            reflection = MaterialReflection(*material);
-            if (texture.empty()) texture = DiffuseMap(*material);
+            const MaterialLook& look = LookOf(*material);
+            color *= look.color;
+            reflection = look.reflection;
+            if (texture.empty()) texture = look.texture;
         }
         if (color.a <= 0.001f) return nullptr;
         MeshDraw d;
@@ -158,81 +182,109 @@ void SceneCollector::Collect(engine::Engine& engine, float aspect, float dt, con
         return &target.back();
     };
 
-    engine.VisitObjects(false, [&](engine::GameObject& object) {
+    // The render components in hierarchy order, kept by the engine between frames; one object's
+    // components are next to each other in it.
+    const auto& components =
+        engine.ComponentsOfKinds<engine::MeshRenderer, engine::SpriteRenderer, engine::Light,
+                                 engine::Projector, engine::ParticleSystem, engine::WheelCollider>();
+    enum Kind { kMesh, kSprite, kLight, kProjector, kParticles, kWheel };
+    for (std::size_t first = 0, end = 0; first < components.size(); first = end) {
+        engine::GameObject& object = *components[first].component->gameObject();
+        end = first + 1;
+        while (end < components.size() && components[end].component->gameObject() == &object) ++end;
+        if (!object.activeInHierarchy()) continue;
         const engine::Light* lamp = nullptr;
         bool lampLooked = false;
-        for (const auto& component : object.components()) {
-            engine::Component* c = component.get();
+        for (std::size_t i = first; i < end; ++i) {
+            engine::Component* c = components[i].component;
             if (!c->enabled()) continue;
-            if (auto* mesh = dynamic_cast<engine::MeshRenderer*>(c)) {
-                glm::mat4 fit;
-                MeshKind kind = KindOf(mesh->shape, fit);
-                if (kind == MeshKind::Count) continue;
-                const glm::mat4 model = object.transform()->localToWorld() * fit;
-                MeshDraw* d = addDraw(*mesh, model, kind, glm::vec4(1.0f), {}, false);
-                if (d && mesh->shape.kind == engine::MeshShape::Kind::Mesh) {
-                    d->mesh = mesh->shape.mesh.get();
-                    d->viewDepth = glm::dot(
-                        glm::vec3(model * glm::vec4(d->mesh->boundsCentre(), 1.0f)) - view.cameraPosition,
-                        viewForward);
-                }
-                if (!lampLooked) {
-                    lamp = LitLamp(object);
-                    lampLooked = true;
-                }
-                if (d && lamp) {
-                    d->emissive = true;
-                    d->castsShadow = false;
-                    const glm::vec3 halo = glm::vec3(d->color) * 0.5f +
-                                           glm::vec3(lamp->color.r, lamp->color.g, lamp->color.b) * 0.5f;
-                    const float size = glm::length(glm::vec3(model[0])) + glm::length(glm::vec3(model[1])) +
-                                       glm::length(glm::vec3(model[2]));
-                    list.halos.push_back(
-                        {glm::vec3(model[3]), glm::vec4(halo, 0.55f), std::max(0.6f, size * 1.6f)});
-                }
-            } else if (auto* sprite = dynamic_cast<engine::SpriteRenderer*>(c)) {
-                if (sprite->sprite.empty()) continue;  // nothing to show yet
-                glm::mat4 model = object.transform()->localToWorld();
-                if (sprite->flipX) model = glm::scale(model, glm::vec3(-1, 1, 1));
-                if (sprite->flipY) model = glm::scale(model, glm::vec3(1, -1, 1));
-                addDraw(*sprite, model, MeshKind::Quad, ToVec(sprite->color), sprite->sprite, true);
-            } else if (auto* light = dynamic_cast<engine::Light*>(c)) {
-                glm::vec3 color =
-                    glm::vec3(light->color.r, light->color.g, light->color.b) * light->intensity;
-                if (light->type == engine::LightType::Directional) {
-                    if (!sunFound) {
-                        view.sunDirection = object.transform()->forward();
-                        view.sunColor = color;
-                        sunFound = true;
+            switch (components[i].kind) {
+                case kMesh: {
+                    auto* mesh = static_cast<engine::MeshRenderer*>(c);
+                    glm::mat4 fit;
+                    MeshKind kind = KindOf(mesh->shape, fit);
+                    if (kind == MeshKind::Count) continue;
+                    const glm::mat4 model = object.transform()->localToWorld() * fit;
+                    MeshDraw* d = addDraw(*mesh, model, kind, glm::vec4(1.0f), {}, false);
+                    if (d && mesh->shape.kind == engine::MeshShape::Kind::Mesh) {
+                        d->mesh = mesh->shape.mesh.get();
+                        d->viewDepth = glm::dot(
+                            glm::vec3(model * glm::vec4(d->mesh->boundsCentre(), 1.0f)) - view.cameraPosition,
+                            viewForward);
                     }
-                } else {
-                    list.lights.push_back({object.transform()->position(), color, light->range});
+                    if (!lampLooked) {
+                        // The object's switched-on point or spot light, if any: its lights are in this run.
+                        for (std::size_t j = first; j < end && !lamp; ++j)
+                            if (components[j].kind == kLight)
+                                lamp = LitLamp(*static_cast<const engine::Light*>(components[j].component));
+                        lampLooked = true;
+                    }
+                    if (d && lamp) {
+                        d->emissive = true;
+                        d->castsShadow = false;
+                        const glm::vec3 halo = glm::vec3(d->color) * 0.5f +
+                                               glm::vec3(lamp->color.r, lamp->color.g, lamp->color.b) * 0.5f;
+                        const float size = glm::length(glm::vec3(model[0])) +
+                                           glm::length(glm::vec3(model[1])) +
+                                           glm::length(glm::vec3(model[2]));
+                        list.halos.push_back(
+                            {glm::vec3(model[3]), glm::vec4(halo, 0.55f), std::max(0.6f, size * 1.6f)});
+                    }
+                    break;
                 }
-            } else if (auto* projector = dynamic_cast<engine::Projector*>(c)) {
-                if (!projector->material) continue;
-                const glm::vec3 color = ProjectorColor(*projector->material);
-                if (color.r + color.g + color.b <= 0.01f) continue;
-                const engine::Transform& t = *object.transform();
-                ProjectorDraw p;
-                p.position = t.position();
-                p.direction = glm::normalize(t.forward());
-                p.right = glm::normalize(t.right());
-                p.up = glm::normalize(t.up());
-                p.color = color;
-                p.orthographic = projector->orthographic;
-                p.halfSize = std::max(projector->orthographicSize, 0.01f);
-                p.halfAngle = glm::radians(std::clamp(projector->fieldOfView, 1.0f, 170.0f) * 0.5f);
-                // A lamp's pool, not the far clip: its light is spent long before 100 m.
-                p.range = std::clamp(projector->farClipPlane, 0.5f, p.orthographic ? 3.0f : 30.0f);
-                list.projectors.push_back(p);
-            } else if (auto* particles = dynamic_cast<engine::ParticleSystem*>(c)) {
-                systems_.push_back(particles);
-            } else if (auto* wheel = dynamic_cast<engine::WheelCollider*>(c)) {
-                wheels_.push_back(wheel);
+                case kSprite: {
+                    auto* sprite = static_cast<engine::SpriteRenderer*>(c);
+                    if (sprite->sprite.empty()) continue;  // nothing to show yet
+                    glm::mat4 model = object.transform()->localToWorld();
+                    if (sprite->flipX) model = glm::scale(model, glm::vec3(-1, 1, 1));
+                    if (sprite->flipY) model = glm::scale(model, glm::vec3(1, -1, 1));
+                    addDraw(*sprite, model, MeshKind::Quad, ToVec(sprite->color), sprite->sprite, true);
+                    break;
+                }
+                case kLight: {
+                    auto* light = static_cast<engine::Light*>(c);
+                    glm::vec3 color =
+                        glm::vec3(light->color.r, light->color.g, light->color.b) * light->intensity;
+                    if (light->type == engine::LightType::Directional) {
+                        if (!sunFound) {
+                            view.sunDirection = object.transform()->forward();
+                            view.sunColor = color;
+                            sunFound = true;
+                        }
+                    } else {
+                        list.lights.push_back({object.transform()->position(), color, light->range});
+                    }
+                    break;
+                }
+                case kProjector: {
+                    auto* projector = static_cast<engine::Projector*>(c);
+                    if (!projector->material) continue;
+                    const glm::vec3 color = ProjectorColor(*projector->material);
+                    if (color.r + color.g + color.b <= 0.01f) continue;
+                    const engine::Transform& t = *object.transform();
+                    ProjectorDraw p;
+                    p.position = t.position();
+                    p.direction = glm::normalize(t.forward());
+                    p.right = glm::normalize(t.right());
+                    p.up = glm::normalize(t.up());
+                    p.color = color;
+                    p.orthographic = projector->orthographic;
+                    p.halfSize = std::max(projector->orthographicSize, 0.01f);
+                    p.halfAngle = glm::radians(std::clamp(projector->fieldOfView, 1.0f, 170.0f) * 0.5f);
+                    // A lamp's pool, not the far clip: its light is spent long before 100 m.
+                    p.range = std::clamp(projector->farClipPlane, 0.5f, p.orthographic ? 3.0f : 30.0f);
+                    list.projectors.push_back(p);
+                    break;
+                }
+                case kParticles:
+                    systems_.push_back(static_cast<engine::ParticleSystem*>(c));
+                    break;
+                case kWheel:
+                    wheels_.push_back(static_cast<const engine::WheelCollider*>(c));
+                    break;
             }
         }
-        return true;
-    });
+    }
     if (!wheels_.empty() || skidMarks_.liveCount() > 0) {
         const engine::VehicleSettings& settings = engine::VehicleSettings::Of(engine);
         skidMarks_.Update(wheels_, settings.useSkidmarks && !settings.dontUseAnyParticleEffects, dt);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "frontend/render/DrawList.h"
@@ -44,11 +48,22 @@ public:
     std::size_t skidMarkCount() const { return skidMarks_.liveCount(); }
 
 private:
+    // What a material draws with, worked out again only when its properties or shader change.
+    struct MaterialLook {
+        uint64_t revision = 0;
+        std::string shader;
+        glm::vec4 color{1.0f};
+        float reflection = 0.0f;
+        std::string_view texture;  // into the material
+    };
+    const MaterialLook& LookOf(const engine::Material& material);
+
     ParticleField particles_;
     SkidMarks skidMarks_;
     bool skyForSkyboxCameras_ = false;
     std::vector<engine::ParticleSystem*> systems_;      // reused every frame
     std::vector<const engine::WheelCollider*> wheels_;  // reused every frame
+    std::unordered_map<const engine::Material*, MaterialLook> looks_;
 };
 
 }  // namespace frontend

@@ -164,16 +164,16 @@ void DrawMinimapOverlay(engine::Engine& engine, ImDrawList& drawList, const UiLa
     // One walk of the scene finds the view and every map item (areas and icons alike).
     engine::MinimapView* view = nullptr;
     std::vector<engine::MapItem*> items;
-    engine.VisitObjects(false, [&](engine::GameObject& object) {
-        for (engine::MapItem* item : object.GetComponents<engine::MapItem>()) items.push_back(item);
-        if (!view)
-            for (engine::MinimapView* v : object.GetComponents<engine::MinimapView>())
-                if (v->visible && v->isActiveAndEnabled()) {
-                    view = v;
-                    break;
-                }
-        return true;
-    });
+    for (const engine::KindedComponent& k :
+         engine.ComponentsOfKinds<engine::MapItem, engine::MinimapView>()) {
+        if (!k.component->gameObject()->activeInHierarchy()) continue;
+        if (k.kind == 0) {
+            items.push_back(static_cast<engine::MapItem*>(k.component));
+        } else if (auto* v = static_cast<engine::MinimapView*>(k.component);
+                   !view && v->visible && v->isActiveAndEnabled()) {
+            view = v;
+        }
+    }
     if (!view) return;
     const MinimapRect rect = PlaceMinimap(*view, engine, ui);
     if (rect.max.x - rect.min.x < 8.0f || rect.max.y - rect.min.y < 8.0f) return;

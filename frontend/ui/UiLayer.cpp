@@ -360,12 +360,16 @@ void UiLayer::DrawDropdownList(UiPainter& painter) {
 void UiLayer::Draw(engine::Engine& engine, ImDrawList& drawList) {
     caretTime_ += ImGui::GetIO().DeltaTime;
     canvases_.clear();
-    engine.VisitObjects(false, [&](engine::GameObject& o) {
-        if (auto* c = o.GetComponent<engine::Canvas>();
-            c && c->enabled() && engine::Canvas::RootCanvasOf(o) == c)
+    // An object's first Canvas, in hierarchy order.
+    const engine::GameObject* previous = nullptr;
+    for (const engine::KindedComponent& k : engine.ComponentsOfKinds<engine::Canvas>()) {
+        engine::GameObject& o = *k.component->gameObject();
+        if (&o == previous) continue;
+        previous = &o;
+        auto* c = static_cast<engine::Canvas*>(k.component);
+        if (c->enabled() && o.activeInHierarchy() && engine::Canvas::RootCanvasOf(o) == c)
             canvases_.push_back(c);
-        return true;
-    });
+    }
     std::stable_sort(
         canvases_.begin(), canvases_.end(),
         [](const engine::Canvas* a, const engine::Canvas* b) { return a->sortOrder < b->sortOrder; });
