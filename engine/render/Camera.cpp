@@ -6,18 +6,15 @@
 
 namespace engine {
 
+// Read from the engine's kept list of cameras (in hierarchy order), not a walk of the whole scene:
+// traffic, the City's detail and the renderer ask for it every frame.
 Camera* Camera::main(const Engine& engine) {
-    Camera* found = nullptr;
-    engine.VisitObjects(false, [&](GameObject& o) {
-        if (o.CompareTag("MainCamera"))
-            for (Camera* c : o.GetComponents<Camera>())
-                if (c->enabled()) {
-                    found = c;
-                    break;
-                }
-        return found == nullptr;
-    });
-    return found;
+    for (const KindedComponent& k : engine.ComponentsOfKinds<Camera>()) {
+        const GameObject& object = *k.component->gameObject();
+        if (k.component->enabled() && object.activeInHierarchy() && object.CompareTag("MainCamera"))
+            return static_cast<Camera*>(k.component);
+    }
+    return nullptr;
 }
 
 glm::mat4 Camera::worldToCameraMatrix() const {

@@ -113,13 +113,15 @@ WidgetHit WidgetAt(Engine& engine, glm::vec2 screenPoint) {
         size_t order;
     };
     std::vector<Entry> canvases;
-    engine.VisitObjects(false, [&](GameObject& o) {
-        if (auto* canvas = o.GetComponent<Canvas>();
-            canvas != nullptr && canvas->enabled() && Canvas::RootCanvasOf(o) == canvas) {
+    // From the engine's kept list of canvases (hierarchy order), not a walk of the whole scene: the
+    // pointer is tested against the interface every frame.
+    for (const KindedComponent& k : engine.ComponentsOfKinds<Canvas>()) {
+        GameObject& o = *k.component->gameObject();
+        auto* canvas = static_cast<Canvas*>(k.component);
+        if (o.activeInHierarchy() && o.GetComponent<Canvas>() == canvas && canvas->enabled() &&
+            Canvas::RootCanvasOf(o) == canvas)
             canvases.push_back({canvas, canvases.size()});
-        }
-        return true;
-    });
+    }
     std::stable_sort(canvases.begin(), canvases.end(), [](const Entry& a, const Entry& b) {
         return a.canvas->sortOrder != b.canvas->sortOrder ? a.canvas->sortOrder > b.canvas->sortOrder
                                                           : a.order > b.order;

@@ -76,17 +76,6 @@ const engine::Light* LitLamp(const engine::Light& light) {
                : nullptr;
 }
 
-// Camera::main's answer (the first enabled Camera on an active object tagged "MainCamera", in
-// hierarchy order), read from the engine's kept list of cameras instead of a walk of the whole scene.
-engine::Camera* MainCamera(engine::Engine& engine) {
-    for (const engine::KindedComponent& k : engine.ComponentsOfKinds<engine::Camera>()) {
-        engine::GameObject& object = *k.component->gameObject();
-        if (k.component->enabled() && object.activeInHierarchy() && object.CompareTag("MainCamera"))
-            return static_cast<engine::Camera*>(k.component);
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 glm::vec4 SceneCollector::MaterialColor(const engine::Material& m) {
@@ -140,7 +129,7 @@ void SceneCollector::Collect(engine::Engine& engine, float aspect, float dt, con
     systems_.clear();
     wheels_.clear();
     ViewSetup& view = list.view;
-    if (engine::Camera* camera = MainCamera(engine)) {
+    if (engine::Camera* camera = engine::Camera::main(engine)) {
         view.view = camera->worldToCameraMatrix();
         view.projection = camera->ProjectionMatrix(aspect);
         view.cameraPosition = camera->transform()->position();
