@@ -46,7 +46,7 @@ public:
     /// driver offers. With samples the view is drawn into a multisampled target and resolved.
     void SetSamples(int samples);
     int samples() const { return samples_; }
-    /// Renders into the currently bound default framebuffer of size width × height.
+    /// Renders the view into its own target and copies it into the window's framebuffer (width × height).
     void Render(DrawList& list, int width, int height);
 
     int DrawCalls() const { return drawCalls_; }

@@ -161,7 +161,7 @@ MinimapRect PlaceMinimap(const engine::MinimapView& view, engine::Engine& engine
 
 void DrawMinimapOverlay(engine::Engine& engine, ImDrawList& drawList, const UiLayer& ui,
                         MinimapPicture* picture) {
-    // One walk of the scene finds the view and every map item (areas and icons alike).
+    // The engine's kept list gives the view and every map item (areas and icons alike) in scene order.
     engine::MinimapView* view = nullptr;
     std::vector<engine::MapItem*> items;
     for (const engine::KindedComponent& k :
